@@ -1,0 +1,49 @@
+# Common flags and the helpers that every layer uses to declare its targets.
+
+set(ORV_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+set(ORV_FLOAT_FLAGS -ffp-contract=off -fno-fast-math)
+
+add_library(orv_options INTERFACE)
+target_compile_options(orv_options INTERFACE ${ORV_WARNINGS} ${ORV_FLOAT_FLAGS})
+target_include_directories(orv_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(ORV_SANITIZE)
+    target_compile_options(orv_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined)
+    target_link_options(orv_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# orv_layer(NAME SOURCES... DEPENDS layers... LIBS libraries...)
+# Declares the library of one folder of src/, named orv_<NAME>.
+function(orv_layer name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LIBS;PRIVATE_LIBS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    endif()
+    if(ARG_SOURCES)
+        add_library(orv_${name} STATIC ${ARG_SOURCES})
+        set(scope PUBLIC)
+    else()
+        add_library(orv_${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_link_libraries(orv_${name} ${scope} orv_options)
+    foreach(dep IN LISTS ARG_DEPENDS)
+        target_link_libraries(orv_${name} ${scope} orv_${dep})
+    endforeach()
+    if(ARG_LIBS)
+        target_link_libraries(orv_${name} ${scope} ${ARG_LIBS})
+    endif()
+    if(ARG_PRIVATE_LIBS AND ARG_SOURCES)
+        target_link_libraries(orv_${name} PRIVATE ${ARG_PRIVATE_LIBS})
+    endif()
+endfunction()
+
+# orv_test(NAME SOURCES... LIBS...) : one GoogleTest binary, its cases registered with CTest.
+function(orv_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE orv_options ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "ORV_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_AUDIODRIVER=dummy")
+endfunction()

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+namespace Engine
+{
+
+/// A list of listeners called in the order they were added, over a snapshot: a listener added during a raise is
+/// not called by it, one removed during a raise is still called that once, but a destroyed scene object never is.
+/// Duplicates are allowed; removal by (object, method) takes the last match. Raises nest and allocate nothing.
+template <class... Args>
+class Signal
+{
+public:
+    using Function = std::function<void(Args...)>;
+
+    template <class T>
+    void Add(T* object, void (T::*method)(Args...))
+    {
+        Entry e;
+        e.object = object;
+        e.method = MethodKey(method);
+        e.call = [object, method](Args... args) { (object->*method)(args...); };
+        if constexpr (std::is_base_of_v<Object, T>)
+            e.alive = static_cast<const Object*>(object)->LifeToken();
+        m_Entries.push_back(std::move(e));
+    }
+    template <class T>
+    void Remove(T* object, void (T::*method)(Args...))
+    {
+        RemoveLast(object, MethodKey(method));
+    }
+
+    /// A free listener, removable by its owner token (any address; often the subscribing object).
+    void Add(const void* owner, Function function)
+    {
+        Entry e;
+        e.object = owner;
+        e.call = std::move(function);
+        m_Entries.push_back(std::move(e));
+    }
+    /// Removes the last free listener of that owner.
+    void Remove(const void* owner) { RemoveLast(owner, {}); }
+    void RemoveAll(const void* owner);
+    void Clear();
+
+    bool Empty() const;
+    int Count() const;
+
+    void Raise(Args... args) const;
+    void operator()(Args... args) const { Raise(args...); }
+
+private:
+    using Key = std::vector<unsigned char>;
+    template <class M>
+    static Key MethodKey(M method)
+    {
+        Key key(sizeof(M));
+        std::memcpy(key.data(), &method, sizeof(M));
+        return key;
+    }
+
+    struct Entry
+    {
+        const void* object = nullptr;
+        Key method;
+        Function call;
+        std::shared_ptr<bool> alive;          ///< set when the object is a scene object
+        std::uint64_t removedAt = UINT64_MAX; ///< raise serial at removal; raises begun before still call it
+    };
+    void RemoveLast(const void* object, const Key& method);
+    void Compact() const;
+
+    // A deque keeps each entry in place while listeners added during a raise are appended.
+    mutable std::deque<Entry> m_Entries;
+    mutable int m_Depth = 0;
+    mutable std::uint64_t m_Serial = 0;
+};
+
+} // namespace Engine
+
+#include "engine/core/Signal.inl"
