@@ -32,7 +32,7 @@ enum class FramePhase
 class Scene final
 {
 public:
-    explicit Scene(std::string name) : m_Name(std::move(name)) {}
+    explicit Scene(std::string name);
     ~Scene();
     const std::string& Name() const { return m_Name; }
     std::vector<Node*> Roots() const;
