@@ -78,25 +78,5 @@ private:
 
 } // namespace Engine
 
+// Node.h defines the template members above once Node is complete.
 #include "engine/core/Node.h"
-
-namespace Engine
-{
-
-template <class T>
-T* Component::GetComponent() const
-{
-    return m_Node->GetComponent<T>();
-}
-template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const
-{
-    return m_Node->GetComponentInChildren<T>(includeInactive);
-}
-template <class T>
-T* Component::GetComponentInParent() const
-{
-    return m_Node->GetComponentInParent<T>();
-}
-
-} // namespace Engine

@@ -152,3 +152,24 @@ private:
 };
 
 } // namespace Engine
+
+namespace Engine
+{
+
+template <class T>
+T* Component::GetComponent() const
+{
+    return m_Node->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const
+{
+    return m_Node->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const
+{
+    return m_Node->GetComponentInParent<T>();
+}
+
+} // namespace Engine
