@@ -1,0 +1,121 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystems.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+
+ORV_REGISTER_COMPONENT(Canvas);
+
+namespace
+{
+
+constexpr EnumName RENDER_MODE_NAMES[] = {
+    {"ScreenSpace", static_cast<int>(CanvasRenderMode::ScreenSpace)},
+    {"WorldSpace", static_cast<int>(CanvasRenderMode::WorldSpace)},
+};
+
+std::vector<Handle<Canvas>>& Registry()
+{
+    static std::vector<Handle<Canvas>> canvases;
+    return canvases;
+}
+
+} // namespace
+
+const std::vector<Canvas*>& Canvas::All()
+{
+    static std::vector<Canvas*> live;
+    auto& registry = Registry();
+    std::erase_if(registry, [](const Handle<Canvas>& h) { return !h; });
+    live.clear();
+    for (const auto& handle : registry)
+        live.push_back(handle.Get());
+    return live;
+}
+
+void Canvas::SetRenderMode(CanvasRenderMode mode)
+{
+    m_RenderMode = mode;
+    DriveRootRect();
+}
+
+Canvas* Canvas::ParentCanvas() const
+{
+    Node* parent = GetNode().Parent();
+    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+}
+
+Canvas* Canvas::RootCanvas()
+{
+    Canvas* root = this;
+    while (Canvas* parent = root->ParentCanvas())
+        root = parent;
+    return root;
+}
+
+float Canvas::ScaleFactor() const
+{
+    const Canvas* root = this;
+    while (const Canvas* parent = root->ParentCanvas())
+        root = parent;
+    return root->m_ScaleFactor;
+}
+
+void Canvas::DriveRootRect()
+{
+    if (m_Driving || m_RenderMode != CanvasRenderMode::ScreenSpace || !IsRootCanvas())
+        return;
+    RectTransform* rect = GetComponent<RectTransform>();
+    if (!rect)
+        return;
+    m_Driving = true;
+    const glm::vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    m_ScaleFactor = scaler ? scaler->ScaleFactorFor(screen.x) : 1.0f;
+    Transform& transform = GetNode().GetTransform();
+    if (transform.LocalScale() != glm::vec3(m_ScaleFactor, m_ScaleFactor, 1.0f))
+        transform.SetLocalScale({m_ScaleFactor, m_ScaleFactor, 1.0f});
+    rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+    rect->SetPivot(glm::vec2(0.5f));
+    rect->SetSizeDelta(screen / m_ScaleFactor);
+    rect->SetAnchoredPosition(screen * 0.5f);
+    m_Driving = false;
+}
+
+void Canvas::Awake()
+{
+    if (!m_Listed)
+    {
+        m_Listed = true;
+        Registry().push_back(Handle<Canvas>(this));
+    }
+    UiSystems::Ensure();
+    DriveRootRect();
+}
+
+void Canvas::OnEnable()
+{
+    DriveRootRect();
+}
+
+void Canvas::OnDestroy()
+{
+    std::erase_if(Registry(), [this](const Handle<Canvas>& h) { return !h || h.Get() == this; });
+}
+
+void Canvas::VisitFields(FieldVisitor& visitor)
+{
+    visitor.Enum("m_RenderMode", m_RenderMode, RENDER_MODE_NAMES);
+    visitor.Value("m_SortOrder", m_SortOrder);
+    visitor.Value("m_OverrideSorting", m_OverrideSorting);
+}
+
+} // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldVisitor.h"
+
+#include <vector>
+
+namespace Engine
+{
+
+class Camera;
+
+enum class CanvasRenderMode
+{
+    ScreenSpace, ///< drawn over every camera; world units are screen pixels divided by the scale factor
+    WorldSpace,  ///< a rectangle in the scene, drawn into its camera's target after the scene
+};
+
+/// The root of a tree of UI rectangles that it draws in hierarchy order. A nested canvas draws in its parent's
+/// order unless it overrides sorting, in which case it lies at its own fixed sort order among all canvases.
+/// Switching the component off hides the subtree; the nodes stay active, so their components and routines run on.
+class Canvas final : public Component
+{
+public:
+    CanvasRenderMode RenderMode() const { return m_RenderMode; }
+    void SetRenderMode(CanvasRenderMode mode);
+    int SortOrder() const { return m_SortOrder; }
+    void SetSortOrder(int order) { m_SortOrder = order; }
+    bool OverrideSorting() const { return m_OverrideSorting; }
+    void SetOverrideSorting(bool on) { m_OverrideSorting = on; }
+
+    /// The nearest canvas above this one, or null for a root canvas.
+    Canvas* ParentCanvas() const;
+    Canvas* RootCanvas();
+    bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
+    /// Whether this canvas starts a draw layer of its own (a root, or nested with its own sort order).
+    bool StartsLayer() const { return IsRootCanvas() || m_OverrideSorting; }
+    /// Screen pixels per canvas unit (from the root's scaler; 1 without one).
+    float ScaleFactor() const;
+    /// A screen-space root canvas covers the screen: its rectangle is driven from the screen size and the scaler.
+    void DriveRootRect();
+
+    /// Every canvas that exists, enabled or not, in the order they woke.
+    static const std::vector<Canvas*>& All();
+
+    void VisitFields(FieldVisitor& visitor) override;
+    const char* TypeName() const override { return "Canvas"; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    CanvasRenderMode m_RenderMode = CanvasRenderMode::ScreenSpace;
+    int m_SortOrder = 0;
+    bool m_OverrideSorting = false;
+    float m_ScaleFactor = 1.0f;
+    bool m_Driving = false;
+    bool m_Listed = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Node.h"
+
+namespace Engine
+{
+
+ORV_REGISTER_COMPONENT(CanvasGroup);
+
+bool CanvasGroup::AllowsInteraction(const Node& node)
+{
+    for (const Node* n = &node; n; n = n->Parent())
+        for (CanvasGroup* group : n->GetComponents<CanvasGroup>())
+        {
+            if (!group->IsActiveAndEnabled())
+                continue;
+            if (!group->m_Interactable)
+                return false;
+            if (group->m_IgnoreParentGroups)
+                return true;
+        }
+    return true;
+}
+
+void CanvasGroup::VisitFields(FieldVisitor& visitor)
+{
+    visitor.Value("m_Alpha", m_Alpha);
+    visitor.Value("m_Interactable", m_Interactable);
+    visitor.Value("m_BlocksRaycasts", m_BlocksRaycasts);
+    visitor.Value("m_IgnoreParentGroups", m_IgnoreParentGroups);
+}
+
+} // namespace Engine
