@@ -66,6 +66,13 @@ public:
     /// Draw into camera's target after its scene, with the camera's view-projection.
     static int AddCameraPass(Camera* camera, int order, Pass pass);
     static void Remove(int id);
+
+    /// Called by the frame renderer: runs the overlays, or one camera's passes, in order. A pass that throws is
+    /// logged and skipped, so that one broken canvas leaves the rest of the frame standing.
+    static void DrawOverlays(Renderer2D& renderer);
+    static void DrawCameraPasses(const Camera& camera, Renderer2D& renderer);
+    /// Removes every pass (tests, World resets).
+    static void Clear();
 };
 
 } // namespace Engine

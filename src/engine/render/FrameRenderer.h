@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/GlContext.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine
+{
+
+class Camera;
+class Material;
+class ShaderProgram;
+class SpriteBatch;
+class Window;
+struct RenderItem;
+
+/// Draws a frame: every enabled camera in depth order (its renderers culled, sorted and drawn, then its camera
+/// passes), then the overlays into the window. Opaque items go front to back, transparent ones back to front.
+/// Nothing in a frame depends on time or addresses: the same scene gives the same picture.
+class FrameRenderer
+{
+public:
+    explicit FrameRenderer(Window& window);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    /// Draws the whole frame into the window's picture (not presented).
+    void RenderFrame();
+    /// Draws one camera into its target, with its camera passes.
+    void RenderCamera(Camera& camera);
+
+    /// Runs RenderFrame and presents the window in every frame's Draw phase. Headless programs leave it off and
+    /// call RenderFrame only when they need a picture.
+    void AttachToWorld();
+    void DetachFromWorld();
+
+    /// Counts of the last RenderFrame.
+    const RenderStats& LastFrame() const { return m_LastFrame; }
+
+private:
+    struct Sorted;
+    void DrawItem(const RenderItem& item, const Camera& camera);
+    void ApplyMaterial(const Material& material, ShaderProgram& program);
+    void ApplyCamera(ShaderProgram& program, const Camera& camera);
+
+    Window& m_Window;
+    std::unique_ptr<SpriteBatch> m_Sprites;
+    std::vector<RenderItem> m_Items;
+    std::vector<Sorted> m_Order;
+    RenderStats m_LastFrame;
+    int m_SystemId = -1;
+    // What the GL holds now, so that equal consecutive draws set nothing twice.
+    unsigned m_CameraStamp = 0;
+    std::vector<std::pair<const ShaderProgram*, unsigned>> m_ProgramStamps;
+    const Material* m_LastMaterial = nullptr;
+    unsigned m_LastMaterialVersion = 0;
+    const ShaderProgram* m_LastProgram = nullptr;
+};
+
+} // namespace Engine
