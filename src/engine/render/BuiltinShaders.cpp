@@ -2,6 +2,8 @@
 
 #include "engine/render/Shader.h"
 
+#include <string>
+
 namespace Engine
 {
 
@@ -27,13 +29,22 @@ void main()
 }
 )";
 
-constexpr const char* UNLIT_FRAGMENT = R"(
-uniform sampler2D u_MainTex;
-uniform vec4 u_Color;
+// What the mesh vertex stage hands on, as the fragment stages read it.
+constexpr const char* MESH_INPUTS = R"(
 in vec2 v_UV;
 in vec4 v_Color;
 in vec3 v_Normal;
 in vec3 v_World;
+)";
+
+std::string MeshFragment(const char* body)
+{
+    return std::string(MESH_INPUTS) + body;
+}
+
+constexpr const char* UNLIT_FRAGMENT = R"(
+uniform sampler2D u_MainTex;
+uniform vec4 u_Color;
 void main()
 {
     vec4 c = texture(u_MainTex, v_UV) * v_Color * u_Color;
@@ -44,10 +55,6 @@ void main()
 constexpr const char* LIT_FRAGMENT = R"(
 uniform sampler2D u_MainTex;
 uniform vec4 u_Color;
-in vec2 v_UV;
-in vec4 v_Color;
-in vec3 v_Normal;
-in vec3 v_World;
 void main()
 {
     vec3 n = normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
@@ -66,10 +73,6 @@ uniform vec4 u_RimColor;
 uniform float u_RimPower;
 uniform float u_RampThreshold;
 uniform float u_RampSmoothness;
-in vec2 v_UV;
-in vec4 v_Color;
-in vec3 v_Normal;
-in vec3 v_World;
 void main()
 {
     vec3 n = normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
@@ -155,13 +158,15 @@ void main()
 
 void RegisterBuiltinShaders()
 {
-    ShaderLibrary::Register(std::string(ShaderLibrary::UNLIT),
-                            {{{MESH_VERTEX, UNLIT_FRAGMENT}}, {{"_Color", glm::vec4(1.0f)}}, {}, {"_MainTex"}});
-    ShaderLibrary::Register(std::string(ShaderLibrary::LIT),
-                            {{{MESH_VERTEX, LIT_FRAGMENT}}, {{"_Color", glm::vec4(1.0f)}}, {}, {"_MainTex"}});
+    ShaderLibrary::Register(
+        std::string(ShaderLibrary::UNLIT),
+        {{{MESH_VERTEX, MeshFragment(UNLIT_FRAGMENT)}}, {{"_Color", glm::vec4(1.0f)}}, {}, {"_MainTex"}});
+    ShaderLibrary::Register(
+        std::string(ShaderLibrary::LIT),
+        {{{MESH_VERTEX, MeshFragment(LIT_FRAGMENT)}}, {{"_Color", glm::vec4(1.0f)}}, {}, {"_MainTex"}});
     ShaderLibrary::Register(
         std::string(ShaderLibrary::TOON),
-        {{{MESH_VERTEX, TOON_FRAGMENT}, {OUTLINE_VERTEX, OUTLINE_FRAGMENT, PassCull::Front}},
+        {{{MESH_VERTEX, MeshFragment(TOON_FRAGMENT)}, {OUTLINE_VERTEX, OUTLINE_FRAGMENT, PassCull::Front}},
          {{"_Color", glm::vec4(1.0f)},
           {"_ShadowColor", glm::vec4(0.55f, 0.5f, 0.75f, 1.0f)},
           {"_RimColor", glm::vec4(1.0f, 1.0f, 1.0f, 0.5f)},

@@ -19,12 +19,6 @@ namespace Engine
 namespace
 {
 
-std::vector<Camera*>& Cameras()
-{
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
 constexpr EnumName CLEAR_NAMES[] = {
     {"Color", static_cast<int>(CameraClear::Color)},
     {"Depth", static_cast<int>(CameraClear::Depth)},
@@ -36,17 +30,6 @@ constexpr EnumName PROJECTION_NAMES[] = {
 };
 
 } // namespace
-
-Camera::Camera()
-{
-    Cameras().push_back(this);
-}
-
-Camera::~Camera()
-{
-    auto& all = Cameras();
-    all.erase(std::find(all.begin(), all.end(), this));
-}
 
 void Camera::SetClipPlanes(float nearClip, float farClip)
 {
@@ -153,7 +136,7 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const
 std::vector<Camera*> Camera::AllEnabled()
 {
     std::vector<Camera*> enabled;
-    for (Camera* camera : Cameras())
+    for (Camera* camera : InstanceList<Camera>::All())
         if (camera->IsActiveAndEnabled())
             enabled.push_back(camera);
     std::stable_sort(enabled.begin(), enabled.end(), [](Camera* a, Camera* b) { return a->m_Depth < b->m_Depth; });

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/InstanceList.h"
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -37,9 +38,6 @@ enum class CameraProjection
 class Camera : public Component
 {
 public:
-    Camera();
-    ~Camera() override;
-
     /// x, y, width, height as fractions of the target.
     const glm::vec4& Viewport() const { return m_Viewport; }
     void SetViewport(const glm::vec4& rect) { m_Viewport = rect; }
@@ -109,6 +107,7 @@ private:
     float m_Near = 0.3f;
     float m_Far = 1000.0f;
     std::shared_ptr<RenderTexture> m_Target;
+    InstanceList<Camera> m_Instance{this};
 };
 
 } // namespace Engine

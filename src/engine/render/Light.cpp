@@ -4,31 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSettings.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace Engine
 {
-
-namespace
-{
-std::vector<Light*>& Lights()
-{
-    static std::vector<Light*> lights;
-    return lights;
-}
-} // namespace
-
-Light::Light()
-{
-    Lights().push_back(this);
-}
-
-Light::~Light()
-{
-    auto& all = Lights();
-    all.erase(std::find(all.begin(), all.end(), this));
-}
 
 glm::vec3 Light::Direction() const
 {
@@ -37,7 +14,7 @@ glm::vec3 Light::Direction() const
 
 Light* Light::Main()
 {
-    for (Light* light : Lights())
+    for (Light* light : InstanceList<Light>::All())
         if (light->IsActiveAndEnabled())
             return light;
     return nullptr;

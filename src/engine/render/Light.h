@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/InstanceList.h"
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -12,9 +13,6 @@ namespace Engine
 class Light : public Component
 {
 public:
-    Light();
-    ~Light() override;
-
     const glm::vec4& Color() const { return m_Color; }
     void SetColor(const glm::vec4& color) { m_Color = color; }
     float Intensity() const { return m_Intensity; }
@@ -31,6 +29,7 @@ public:
 private:
     glm::vec4 m_Color{1.0f};
     float m_Intensity = 1.0f;
+    InstanceList<Light> m_Instance{this};
 };
 
 } // namespace Engine

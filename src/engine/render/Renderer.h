@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/InstanceList.h"
 
 #include <glm/mat4x4.hpp>
 #include <vector>
@@ -28,8 +29,6 @@ struct RenderItem
 class Renderer : public Component
 {
 public:
-    ~Renderer() override;
-
     /// World-space bounds for culling.
     virtual Bounds WorldBounds() const = 0;
     /// Appends what to draw for this camera.
@@ -39,7 +38,10 @@ public:
     static const std::vector<Renderer*>& All();
 
 protected:
-    Renderer();
+    Renderer() = default;
+
+private:
+    InstanceList<Renderer> m_Instance{this};
 };
 
 } // namespace Engine
