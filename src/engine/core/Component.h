@@ -67,6 +67,7 @@ private:
     friend class Node;
     friend class Scene;
     friend class World;
+    friend class Lifecycle;
 
     Node* m_Node = nullptr;
     bool m_Enabled = true;

@@ -123,6 +123,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class Lifecycle;
     Node(std::string name, Scene* scene);
 
     template <class T>
@@ -137,7 +138,6 @@ private:
             child->CollectInChildren(found, includeInactive);
     }
     void AttachComponent(std::unique_ptr<Component> component);
-    void UpdateActiveInHierarchy(bool parentActive);
 
     std::string m_Name;
     int m_Layer = 0;
@@ -149,6 +149,18 @@ private:
     Scene* m_Scene = nullptr;
     std::vector<std::unique_ptr<Node>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
+};
+
+/// Holds back the wakes of components added or activated while it lives. When the outermost batch ends, every
+/// held component wakes, in the order it was added, before any of them is enabled. Loaders and the cloner build a
+/// subtree and fill its fields inside one, so that each Awake sees the finished template.
+class WakeBatch
+{
+public:
+    WakeBatch();
+    ~WakeBatch();
+    WakeBatch(const WakeBatch&) = delete;
+    WakeBatch& operator=(const WakeBatch&) = delete;
 };
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine
@@ -41,6 +42,7 @@ public:
 private:
     friend class Node;
     friend class World;
+    friend class Lifecycle;
     std::string m_Name;
     std::vector<std::unique_ptr<Node>> m_Roots;
 };
@@ -80,6 +82,11 @@ public:
     Signal<> OnResume;
     Signal<> OnQuit;
 
+    /// Exceptions that a hook, system, listener or routine let escape: each is logged as an error and counted,
+    /// and the frame goes on. The playtest driver fails a run on any.
+    int UncaughtCount() const { return m_UncaughtCount; }
+    Signal<const std::string&> OnUncaught;
+
 private:
     World();
     struct Impl;
@@ -88,6 +95,8 @@ private:
     bool m_Paused = false;
     bool m_QuitRequested = false;
     bool m_Quitting = false;
+    int m_UncaughtCount = 0;
+    friend void ReportUncaught(std::string_view where) noexcept;
 };
 
 } // namespace Engine
