@@ -5,22 +5,27 @@
 namespace Engine
 {
 
-glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistance)
+namespace
 {
-    const glm::vec3 delta = target - current;
+template <class V>
+V MoveVectorTowards(const V& current, const V& target, float maxDistance)
+{
+    const V delta = target - current;
     const float distance = glm::length(delta);
     if (distance <= maxDistance || distance == 0.0f)
         return target;
     return current + delta / distance * maxDistance;
 }
+} // namespace
+
+glm::vec3 MoveTowards(const glm::vec3& current, const glm::vec3& target, float maxDistance)
+{
+    return MoveVectorTowards(current, target, maxDistance);
+}
 
 glm::vec2 MoveTowards(const glm::vec2& current, const glm::vec2& target, float maxDistance)
 {
-    const glm::vec2 delta = target - current;
-    const float distance = glm::length(delta);
-    if (distance <= maxDistance || distance == 0.0f)
-        return target;
-    return current + delta / distance * maxDistance;
+    return MoveVectorTowards(current, target, maxDistance);
 }
 
 float MoveTowardsAngle(float current, float target, float maxDelta)
