@@ -80,8 +80,9 @@ void main()
     vec4 albedo = texture(u_MainTex, v_UV) * v_Color * u_Color;
     float ndl = dot(n, u_LightDirection);
     float ramp = smoothstep(u_RampThreshold - u_RampSmoothness, u_RampThreshold + u_RampSmoothness, ndl);
-    vec3 shade = mix(u_ShadowColor.rgb, vec3(1.0), ramp);
-    vec3 c = albedo.rgb * (u_Ambient + u_LightColor * shade);
+    vec3 shade = u_LightColor * mix(u_ShadowColor.rgb, vec3(1.0), ramp);
+    // Two flat tones rather than a gradient; ambient light is a floor, so the shadow side never goes black.
+    vec3 c = albedo.rgb * max(shade, u_Ambient);
     float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), max(u_RimPower, 0.01));
     c += u_RimColor.rgb * (u_RimColor.a * rim * (0.35 + 0.65 * ramp));
     o_Color = vec4(ApplyFog(c, distance(v_World, u_CameraPosition)), albedo.a);

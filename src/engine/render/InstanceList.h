@@ -23,8 +23,9 @@ public:
 
     static std::vector<T*>& All()
     {
-        static std::vector<T*> all;
-        return all;
+        // Never destroyed: objects that outlive static destruction (scenes torn down at exit) still find it.
+        static auto* all = new std::vector<T*>();
+        return *all;
     }
 
 private:

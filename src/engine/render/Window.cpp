@@ -148,7 +148,11 @@ Image Window::ReadPixels()
 {
     BindTarget();
     const glm::ivec2 size = Size();
-    return ReadBoundPixels(size.x, size.y);
+    Image image = ReadBoundPixels(size.x, size.y);
+    // What the player sees has no transparency, whatever alpha the draws left behind.
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+        image.pixels[i] = 255;
+    return image;
 }
 
 } // namespace Engine
