@@ -1,0 +1,175 @@
+#include "engine/scene/SceneLoader.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneParser.h"
+#include "engine/scene/Theme.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace Engine
+{
+
+namespace
+{
+
+SceneLoader::SpriteLookup& SpriteHook()
+{
+    static SceneLoader::SpriteLookup lookup;
+    return lookup;
+}
+
+} // namespace
+
+void SceneLoader::SetSpriteLookup(SpriteLookup lookup)
+{
+    SpriteHook() = std::move(lookup);
+}
+
+const SceneLoader::SpriteLookup& SceneLoader::GetSpriteLookup()
+{
+    return SpriteHook();
+}
+
+struct SceneLoader::Impl
+{
+    std::filesystem::path root;
+    std::optional<Theme> theme;
+    std::map<std::string, std::unique_ptr<FileSpec>, std::less<>> files;
+    std::set<std::string, std::less<>> checked;
+    std::vector<std::string> parsing; ///< files being read, outermost first: a second visit is a cycle
+
+    /// The file on disk; a name that is absolute or climbs out of the content folder is refused.
+    std::filesystem::path Resolve(const std::string& file, const SourceLocation& at) const
+    {
+        const std::filesystem::path relative = std::filesystem::path(file).lexically_normal();
+        const bool climbs = !relative.empty() && *relative.begin() == "..";
+        if (file.empty() || relative.is_absolute() || climbs || relative.has_root_name())
+            throw SceneFileError(at, "the file name " + file + " must lie inside the content folder");
+        return root / relative;
+    }
+
+    const FileSpec& Get(const std::string& file, const SourceLocation& at)
+    {
+        if (auto it = files.find(file); it != files.end())
+            return *it->second;
+        if (std::find(parsing.begin(), parsing.end(), file) != parsing.end())
+        {
+            std::string cycle;
+            for (const std::string& name : parsing)
+                cycle += name + " -> ";
+            throw SceneFileError(at, "include cycle: " + cycle + file);
+        }
+        const std::filesystem::path path = Resolve(file, at);
+        if (!std::filesystem::is_regular_file(path))
+            throw SceneFileError(at, "no file " + file);
+        parsing.push_back(file);
+        std::unique_ptr<FileSpec> spec;
+        try
+        {
+            spec = ParseSceneFile(file, path,
+                                  [this](const std::string& included, const SourceLocation& where) -> const FileSpec&
+                                  { return Get(included, where); });
+        }
+        catch (...)
+        {
+            parsing.pop_back();
+            throw;
+        }
+        parsing.pop_back();
+        return *files.emplace(file, std::move(spec)).first->second;
+    }
+
+    const Theme* ThemePtr() const { return theme ? &*theme : nullptr; }
+
+    const FileSpec& GetChecked(const std::string& file)
+    {
+        const FileSpec& spec = Get(file, {file, 0});
+        if (!checked.count(file))
+        {
+            SceneBuilder(spec, ThemePtr(), GetSpriteLookup(), false).Build(nullptr);
+            checked.insert(file);
+        }
+        return spec;
+    }
+};
+
+SceneLoader::SceneLoader(std::filesystem::path contentRoot) : m_Impl(std::make_unique<Impl>())
+{
+    m_Impl->root = std::move(contentRoot);
+}
+
+SceneLoader::~SceneLoader() = default;
+
+void SceneLoader::LoadTheme(const std::string& file)
+{
+    const std::filesystem::path path = m_Impl->Resolve(file, {file, 0});
+    m_Impl->theme = Theme::Load(file, path);
+    m_Impl->checked.clear();
+}
+
+const Theme* SceneLoader::GetTheme() const
+{
+    return m_Impl->ThemePtr();
+}
+
+Scene& SceneLoader::LoadScene(const std::string& file)
+{
+    const FileSpec& spec = m_Impl->GetChecked(file);
+    if (spec.isTemplate)
+        throw SceneFileError({file, 1}, "a template is instantiated, not loaded as a scene");
+
+    World& world = World::Get();
+    const bool first = world.Scenes().empty();
+    Scene* previous = first ? nullptr : &world.ActiveScene();
+    const std::string name = spec.sceneName.empty() ? std::filesystem::path(file).stem().string() : spec.sceneName;
+    Scene& scene = world.CreateScene(name);
+
+    // Roots go to the active scene, so the new one is active while it is built.
+    world.SetActiveScene(scene);
+    SceneBuilder builder(spec, m_Impl->ThemePtr(), GetSpriteLookup(), true);
+    try
+    {
+        builder.Build(nullptr);
+    }
+    catch (...)
+    {
+        if (previous)
+            world.SetActiveScene(*previous);
+        world.UnloadScene(scene);
+        throw;
+    }
+    if (previous)
+        world.SetActiveScene(*previous);
+    builder.Activate();
+    return scene;
+}
+
+Node* SceneLoader::Instantiate(const std::string& file, Node* parent)
+{
+    const FileSpec& spec = m_Impl->GetChecked(file);
+    if (!spec.isTemplate)
+        throw SceneFileError({file, 1}, "a scene is loaded, not instantiated as a template");
+    SceneBuilder builder(spec, m_Impl->ThemePtr(), GetSpriteLookup(), true);
+    builder.Build(parent);
+    builder.Activate();
+    return builder.Roots().front();
+}
+
+void SceneLoader::Check(const std::string& file)
+{
+    m_Impl->checked.erase(file);
+    m_Impl->GetChecked(file);
+}
+
+void SceneLoader::ClearCache()
+{
+    m_Impl->checked.clear();
+    m_Impl->files.clear();
+}
+
+} // namespace Engine
