@@ -14,3 +14,18 @@ SystemLanguage SystemLanguageFromCode(std::string_view code)
             return static_cast<SystemLanguage>(i);
     return SystemLanguage::Unknown;
 }
+
+std::string_view GameLanguageCode(SystemLanguage language)
+{
+    switch (language)
+    {
+    case SystemLanguage::Russian:
+        return "RU";
+    case SystemLanguage::Portuguese:
+        return "PT";
+    case SystemLanguage::Spanish:
+        return "ES";
+    default:
+        return "EN";
+    }
+}

@@ -57,3 +57,6 @@ inline constexpr std::string_view SYSTEM_LANGUAGE_CODES[] = {
 
 /// The language of a two-letter code in either letter case; Unknown when the code is none of the list.
 SystemLanguage SystemLanguageFromCode(std::string_view code);
+
+/// The short code of a language the game has texts for: "EN", "RU", "PT" or "ES"; "EN" for every other language.
+std::string_view GameLanguageCode(SystemLanguage language);
