@@ -467,8 +467,19 @@ void PlayerPrefsHelper::SetLong(std::string_view name, std::int64_t value)
 void PlayerPrefsHelper::ClearPrefs()
 {
     const std::string keys[] = {
-        std::string(AUTO_CAST), std::string(PLAY_SPEED), std::string(LAST_LOCATION), Language(), Key(), Login(),
-        Token(), VesknetEmail(), VesknetLogin(), VesknetToken(), ChatPassword(), SocialNetworks(), OldBlocksToSave(),
+        std::string(AUTO_CAST),
+        std::string(PLAY_SPEED),
+        std::string(LAST_LOCATION),
+        Language(),
+        Key(),
+        Login(),
+        Token(),
+        VesknetEmail(),
+        VesknetLogin(),
+        VesknetToken(),
+        ChatPassword(),
+        SocialNetworks(),
+        OldBlocksToSave(),
         BlocksToSave(),
     };
     for (const std::string& key : keys)

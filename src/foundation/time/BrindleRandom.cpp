@@ -1,7 +1,7 @@
 #include "foundation/time/BrindleRandom.h"
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
-#include "foundation/util/Saturate.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ float BrindleRandom::GetRandom(int valueMin, int valueMax)
         return value;
     const float r =
         value * static_cast<float>(static_cast<std::int64_t>(valueMax) - valueMin) + static_cast<float>(valueMin);
-    return static_cast<float>(Game::Utils::SaturateToInt64(r));
+    return static_cast<float>(Engine::SaturateToInt64(r));
 }
 
 float BrindleRandom::GetRandom(std::int64_t newSeed)

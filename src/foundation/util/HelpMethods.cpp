@@ -1,24 +1,24 @@
 #include "foundation/util/HelpMethods.h"
 
+#include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
 #include "foundation/time/BrindleRandom.h"
-#include "foundation/util/Saturate.h"
 
 #include <cmath>
 
 int HelpMethods::Round(float v)
 {
-    return Game::Utils::SaturateToInt(v + 0.5f);
+    return Engine::SaturateToInt(v + 0.5f);
 }
 
 int HelpMethods::RoundPercentage(float v)
 {
-    return Game::Utils::SaturateToInt(v * 100.0f + 0.5f);
+    return Engine::SaturateToInt(v * 100.0f + 0.5f);
 }
 
 int HelpMethods::GetRandom()
 {
-    return Game::Utils::SaturateToInt(BrindleRandom::GetRandom(0, 100));
+    return Engine::SaturateToInt(BrindleRandom::GetRandom(0, 100));
 }
 
 bool HelpMethods::CheckProbability(int chance)
@@ -34,7 +34,7 @@ bool HelpMethods::IsEqual(float v1, float v2)
 void HelpMethods::ChangeDamageWithKoef(int& damage, int koef)
 {
     const float scale = static_cast<float>(koef) * 0.01f + 1.0f;
-    damage = Game::Utils::SaturateToInt(scale * static_cast<float>(damage) + 0.5f);
+    damage = Engine::SaturateToInt(scale * static_cast<float>(damage) + 0.5f);
 }
 
 float HelpMethods::GetHeightForParabolicMove(float g, float t, float time)
