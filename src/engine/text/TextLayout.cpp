@@ -233,6 +233,7 @@ TextLayoutResult TextLayout::Build(const TextRect& rect, GraphicMesh* mesh)
     result.fontSize = fontSize;
     result.height = m_Chars.empty() ? 0.0f : BlockHeight(lineCount, fontSize);
     result.lineHeight = (metrics.ascender - metrics.descender) * size;
+    result.ascender = metrics.ascender * size;
     result.visibleLines = visible;
     result.carets.resize(m_Chars.size() + 1);
     for (int l = 0; l < lineCount; ++l)

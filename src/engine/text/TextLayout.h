@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/Markup.h"
 
@@ -26,6 +27,11 @@ enum class TextAnchor
     LowerRight,
 };
 
+inline constexpr EnumName TEXT_ANCHOR_NAMES[] = {
+    {"UpperLeft", 0},   {"UpperCenter", 1}, {"UpperRight", 2},  {"MiddleLeft", 3}, {"MiddleCenter", 4},
+    {"MiddleRight", 5}, {"LowerLeft", 6},   {"LowerCenter", 7}, {"LowerRight", 8},
+};
+
 /// What happens to a line wider than the rectangle.
 enum class HorizontalWrapMode
 {
@@ -33,12 +39,16 @@ enum class HorizontalWrapMode
     Overflow, ///< run on past the edge
 };
 
+inline constexpr EnumName HORIZONTAL_WRAP_MODE_NAMES[] = {{"Wrap", 0}, {"Overflow", 1}};
+
 /// What happens to lines below the rectangle.
 enum class VerticalWrapMode
 {
     Truncate, ///< drop the lines that do not fit, keeping at least the first
     Overflow, ///< draw them past the edge
 };
+
+inline constexpr EnumName VERTICAL_WRAP_MODE_NAMES[] = {{"Truncate", 0}, {"Overflow", 1}};
 
 /// How a text is set. Sizes are in local units (pixels of the canvas before its scale).
 struct TextSettings
@@ -88,6 +98,7 @@ struct TextLayoutResult
     float width = 0.0f;      ///< the widest line
     float height = 0.0f;     ///< all lines, top of the first to the bottom of the last; 0 for an empty text
     float lineHeight = 0.0f; ///< ascender to descender of one line
+    float ascender = 0.0f;   ///< baseline to the top of a line
     int visibleLines = 0;
     std::vector<TextLine> lines;
     /// Where a caret stands before each character, and after the last: x and baseline.

@@ -87,6 +87,14 @@ TEST_F(TextLayoutTest, WrapsCyrillicAndMarkupByWhatIsShown)
     EXPECT_EQ(Wrap("<color=#FF8400>Привет</color> мир снова", width, Settings()), (Lines{"Привет мир", "снова"}));
 }
 
+TEST_F(TextLayoutTest, KerningPullsPairsTogetherWithinOneFace)
+{
+    ASSERT_TRUE(m_Fonts->Main().HasKerning());
+    EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1.0f);
+    // No kerning across faces: the fallback star keeps its own advance.
+    EXPECT_FLOAT_EQ(Width("A★"), Width("A") + Width("★"));
+}
+
 TEST_F(TextLayoutTest, LineWidthLeavesOutTrailingSpaces)
 {
     TextLayout layout("word   ", Settings());
