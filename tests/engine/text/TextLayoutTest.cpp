@@ -200,8 +200,8 @@ TEST_F(TextLayoutTest, MeshHasAQuadPerVisibleGlyphWithMarkupColours)
     EXPECT_EQ(mesh.indices.size(), 18u);
     EXPECT_EQ(mesh.state.texture, GlyphAtlas::Shared().GetTexture().get());
     EXPECT_TRUE(mesh.state.alphaFromRed);
-    EXPECT_EQ(mesh.vertices[0].color, glm::u8vec4(255, 255, 255, 127));
-    EXPECT_EQ(mesh.vertices[4].color, glm::u8vec4(0, 255, 0, 127)) << "markup colour, faded with the text";
+    EXPECT_EQ(mesh.vertices[0].color, glm::u8vec4(255, 255, 255, 128));
+    EXPECT_EQ(mesh.vertices[4].color, glm::u8vec4(0, 255, 0, 128)) << "markup colour, faded with the text";
     for (const Vertex2D& v : mesh.vertices)
     {
         EXPECT_GE(v.uv.x, 0.0f);
@@ -213,8 +213,8 @@ TEST_F(TextLayoutTest, MeshHasAQuadPerVisibleGlyphWithMarkupColours)
     GraphicMesh outlined;
     TextLayout("A B★", s).Build({0, 0, 300, 100}, &outlined);
     ASSERT_EQ(outlined.vertices.size(), 5u * 12u);
-    EXPECT_EQ(outlined.vertices[0].color, glm::u8vec4(0, 0, 0, 127)) << "outline drawn first";
-    EXPECT_EQ(outlined.vertices.back().color, glm::u8vec4(255, 255, 255, 127));
+    EXPECT_EQ(outlined.vertices[0].color, glm::u8vec4(0, 0, 0, 128)) << "outline drawn first";
+    EXPECT_EQ(outlined.vertices.back().color, glm::u8vec4(255, 255, 255, 128));
 }
 
 TEST_F(TextLayoutTest, ScaledCanvasRastersSharperGlyphsOfTheSameLayout)
