@@ -20,6 +20,8 @@ find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 if(ORV_TESTS)
     find_package(GTest REQUIRED)
+    # A real HTTP(S) server on loopback for the network tests.
+    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
     include(GoogleTest)
 endif()
 find_package(benchmark QUIET)

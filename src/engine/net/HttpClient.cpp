@@ -41,11 +41,15 @@ UrlCheck CheckUrl(const std::string& url)
     return check;
 }
 
-/// An unparsable URL names no host either, since a setting left empty leaves only the path ("/api").
-bool HasNoHost(const std::string& url)
+/// A host setting left empty leaves only the path ("/api") or an empty authority ("https:///api"). curl would read
+/// the latter's path as a host, so this is decided on the text.
+bool HasNoHost(std::string_view url)
 {
-    return url.empty() || url.front() == '/' || url.find("://") == std::string::npos ||
-           url.compare(url.find("://"), 4, ":///") == 0;
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos)
+        return true;
+    const std::size_t authority = scheme + 3;
+    return authority == url.size() || url[authority] == '/' || url[authority] == '?' || url[authority] == '#';
 }
 
 std::string_view Trim(std::string_view s)
@@ -135,7 +139,7 @@ std::shared_ptr<HttpCall> HttpClient::Send(HttpRequest request, HttpCall::Callba
     const UrlCheck url = CheckUrl(call->m_Request.url);
     if (!Reachability::IsReachable())
         Finish(*call, HttpOutcome::Unreachable, "the network is not reachable");
-    else if (!url.hasHost && HasNoHost(call->m_Request.url))
+    else if (HasNoHost(call->m_Request.url))
         Finish(*call, HttpOutcome::Unreachable, "no host is set for " + call->m_Request.url);
     else if (!url.hasHost || !url.supported)
         Finish(*call, HttpOutcome::NetworkError, "not an http or https address: " + call->m_Request.url);
