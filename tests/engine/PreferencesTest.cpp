@@ -37,6 +37,9 @@ TEST(Preferences, TypedValuesSurviveAReload)
     EXPECT_EQ(prefs.GetString("release_pref_login"), "p-17 \"quoted\" ü");
     EXPECT_TRUE(prefs.GetBool("ChatHistory"));
     EXPECT_FALSE(prefs.HasKey("Deleted"));
+    const auto text = Engine::Files::Read(path);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("\"MusicVolume\": 0.3,"), std::string::npos) << *text;
 
     // Absent keys and keys of another type give the fallback.
     EXPECT_EQ(prefs.GetFloat("SoundsVolume", 1.0f), 1.0f);

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
+#include <charconv>
+#include <climits>
 #include <nlohmann/json.hpp>
 
 namespace Engine
@@ -67,7 +69,10 @@ FileStatus Preferences::Open(const std::filesystem::path& path)
 int Preferences::GetInt(std::string_view key, int fallback) const
 {
     const Json* v = m_Impl->Find(key);
-    return v && v->is_number_integer() ? v->get<int>() : fallback;
+    if (!v || !v->is_number_integer())
+        return fallback;
+    const auto wide = v->get<std::int64_t>();
+    return wide < INT_MIN || wide > INT_MAX ? fallback : static_cast<int>(wide);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const
@@ -96,8 +101,13 @@ void Preferences::SetInt(std::string_view key, int value)
 
 void Preferences::SetFloat(std::string_view key, float value)
 {
-    // Stored as a double of the same value, so it reads back exactly; a float tag keeps 1.0 apart from 1.
-    m_Impl->values[std::string(key)] = static_cast<double>(value);
+    // The double nearest the float's shortest decimal: the file shows 0.3 rather than 0.30000001192092896, and the
+    // value still reads back as the same float.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double shortest = static_cast<double>(value);
+    std::from_chars(text, end, shortest);
+    m_Impl->values[std::string(key)] = shortest;
     m_Dirty = true;
 }
 
