@@ -23,5 +23,6 @@ if(ORV_TESTS)
     # A real HTTP(S) server on loopback for the network tests.
     pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
     include(GoogleTest)
+    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 find_package(benchmark QUIET)

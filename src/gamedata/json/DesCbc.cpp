@@ -1,10 +1,9 @@
 #include "gamedata/json/DesCbc.h"
 
-#include <nettle/base64.h>
+#include <algorithm>
 #include <nettle/cbc.h>
 #include <nettle/des.h>
 #include <stdexcept>
-#include <vector>
 
 namespace Game::Utils::Json
 {
@@ -29,8 +28,8 @@ std::string DesCbcEncrypt(std::string_view plain, const GameDataSettings::Bytes8
                           const GameDataSettings::Bytes8& iv)
 {
     const std::size_t pad = DES_BLOCK_SIZE - plain.size() % DES_BLOCK_SIZE;
-    std::string padded(plain);
-    padded.append(pad, static_cast<char>(pad));
+    std::string padded(plain.size() + pad, static_cast<char>(pad));
+    std::copy(plain.begin(), plain.end(), padded.begin());
     std::string out(padded.size(), '\0');
     des_ctx ctx = MakeContext(key);
     GameDataSettings::Bytes8 chain = iv;
@@ -57,33 +56,6 @@ std::string DesCbcDecrypt(std::string_view cipher, const GameDataSettings::Bytes
         if (static_cast<unsigned char>(out[i]) != pad)
             throw std::runtime_error("padding is invalid and cannot be removed");
     out.resize(out.size() - pad);
-    return out;
-}
-
-std::string Base64Encode(std::string_view bytes)
-{
-    std::string out(BASE64_ENCODE_RAW_LENGTH(bytes.size()), '\0');
-    base64_encode_raw(out.data(), bytes.size(), Bytes(bytes));
-    return out;
-}
-
-std::string Base64Decode(std::string_view text)
-{
-    if (text.size() % 4 != 0)
-        throw std::runtime_error("the input is not a valid Base64 text: its length is no multiple of 4");
-    base64_decode_ctx ctx;
-    base64_decode_init(&ctx);
-    std::string out(BASE64_DECODE_LENGTH(text.size()), '\0');
-    std::size_t length = out.size();
-    // nettle skips white space; the stored form has none, so refuse it.
-    for (char c : text)
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
-            throw std::runtime_error("the input is not a valid Base64 text: it holds white space");
-    if (!base64_decode_update(&ctx, &length, reinterpret_cast<std::uint8_t*>(out.data()), text.size(),
-                              text.data()) ||
-        !base64_decode_final(&ctx))
-        throw std::runtime_error("the input is not a valid Base64 text");
-    out.resize(length);
     return out;
 }
 

@@ -16,9 +16,4 @@ std::string DesCbcEncrypt(std::string_view plain, const GameDataSettings::Bytes8
 std::string DesCbcDecrypt(std::string_view cipher, const GameDataSettings::Bytes8& key,
                           const GameDataSettings::Bytes8& iv);
 
-/// Base64 with the standard alphabet, "=" padding and no line breaks.
-std::string Base64Encode(std::string_view bytes);
-/// Throws std::runtime_error on a character outside the alphabet or a bad length.
-std::string Base64Decode(std::string_view text);
-
 } // namespace Game::Utils::Json

@@ -218,4 +218,14 @@ JsonValue JsonExt::Get<JsonValue>(const JsonValue& token, std::string_view name)
     return v ? *v : JsonValue();
 }
 
+int JsonExt::AsInt(const JsonValue& token, std::string_view name)
+{
+    return Get<int>(token, name);
+}
+
+int JsonExt::AsInt(const JsonValue& value)
+{
+    return Get<int>(value);
+}
+
 } // namespace Game::Utils::Json

@@ -28,8 +28,8 @@ public:
     template <class T>
     static T Get(const JsonValue& value);
 
-    static int AsInt(const JsonValue& token, std::string_view name) { return Get<int>(token, name); }
-    static int AsInt(const JsonValue& value) { return Get<int>(value); }
+    static int AsInt(const JsonValue& token, std::string_view name);
+    static int AsInt(const JsonValue& value);
 };
 
 } // namespace Game::Utils::Json

@@ -1,19 +1,17 @@
 #include "gamedata/json/JsonFileSaver.h"
 
 #include "engine/core/Log.h"
+#include "engine/crypto/Base64.h"
 #include "gamedata/json/DesCbc.h"
 #include "gamedata/json/Utf16.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
+#include "engine/io/Files.h"
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace Game::Utils::Json
 {
@@ -22,44 +20,11 @@ GameDataSettings JsonFileSaver::s_Settings;
 
 namespace
 {
-std::runtime_error FileError(const std::string& what, const std::string& path)
-{
-    return std::runtime_error(what + " " + path + ": " + std::strerror(errno));
-}
-
 void WriteAtomically(const std::string& path, std::string_view text)
 {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw FileError("cannot create", temp);
-    std::size_t written = 0;
-    while (written < text.size())
-    {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-        {
-            auto error = FileError("cannot write", temp);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            throw error;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0)
-    {
-        auto error = FileError("cannot flush", temp);
-        ::unlink(temp.c_str());
-        throw error;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0)
-    {
-        auto error = FileError("cannot replace", path);
-        ::unlink(temp.c_str());
-        throw error;
-    }
+    const Engine::FileStatus status = Engine::Files::WriteAtomic(path, text);
+    if (!status)
+        throw std::runtime_error(status.error);
 }
 } // namespace
 
@@ -80,7 +45,7 @@ const GameDataSettings::Bytes8& JsonFileSaver::Iv()
 
 std::string JsonFileSaver::EncStr(std::string_view str)
 {
-    return Base64Encode(DesCbcEncrypt(Utf8ToUtf16Le(str), s_Settings.m_Key, s_Settings.m_Iv));
+    return Engine::Crypto::Base64Encode(DesCbcEncrypt(Utf8ToUtf16Le(str), s_Settings.m_Key, s_Settings.m_Iv));
 }
 
 std::string JsonFileSaver::EncObj(const JsonValue& obj)
@@ -92,7 +57,10 @@ std::optional<std::string> JsonFileSaver::DecStr(std::string_view data)
 {
     if (data.empty())
         return std::nullopt;
-    return Utf16LeToUtf8(DesCbcDecrypt(Base64Decode(data), s_Settings.m_Key, s_Settings.m_Iv));
+    const auto cipher = Engine::Crypto::Base64Decode(data);
+    if (!cipher)
+        throw std::runtime_error("the input is not a valid Base64 text");
+    return Utf16LeToUtf8(DesCbcDecrypt(*cipher, s_Settings.m_Key, s_Settings.m_Iv));
 }
 
 JsonValue JsonFileSaver::DecObj(std::string_view data)

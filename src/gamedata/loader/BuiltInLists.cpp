@@ -1,14 +1,13 @@
 #include "gamedata/loader/BuiltInLists.h"
 
-#include "gamedata/json/JsonFileSaver.h"
+#include "engine/io/Resources.h"
 
 namespace Game::Network
 {
 
-std::optional<std::string> BuiltInListFolder::Read(const std::string& resourcePath) const
+std::optional<std::string> ResourceBuiltInLists::Read(const std::string& resourcePath) const
 {
-    // Resource paths are the loader's own names, never outside input.
-    return Utils::Json::JsonFileSaver::ReadText(m_Root + "/" + resourcePath + ".txt");
+    return Engine::Resources::Read(resourcePath + m_Suffix);
 }
 
 } // namespace Game::Network

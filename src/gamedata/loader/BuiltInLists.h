@@ -15,15 +15,15 @@ public:
     virtual std::optional<std::string> Read(const std::string& resourcePath) const = 0;
 };
 
-/// Built-in lists as files of a folder: resource path + ".txt" under the root.
-class BuiltInListFolder : public IBuiltInLists
+/// Built-in lists among the engine's built-in resources: resource path + ".txt" under the content root.
+class ResourceBuiltInLists : public IBuiltInLists
 {
 public:
-    explicit BuiltInListFolder(std::string root) : m_Root(std::move(root)) {}
+    explicit ResourceBuiltInLists(std::string suffix = ".txt") : m_Suffix(std::move(suffix)) {}
     std::optional<std::string> Read(const std::string& resourcePath) const override;
 
 private:
-    std::string m_Root;
+    std::string m_Suffix;
 };
 
 } // namespace Game::Network

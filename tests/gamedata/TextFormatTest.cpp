@@ -1,0 +1,31 @@
+#include "GameDataFixture.h"
+#include "gamedata/localization/TextFormat.h"
+
+namespace GameDataTest
+{
+namespace
+{
+using Game::FormatText;
+
+TEST(TextFormatTest, PlacesFormatsAndSurvivesBadPlaces)
+{
+    EXPECT_EQ(FormatText("{0} of {1}", {"Keeper", 3}), "Keeper of 3");
+    EXPECT_EQ(FormatText("{1}{0}", {"a", "b"}), "ba");
+    EXPECT_EQ(FormatText("{0:D2}:{1:D2}", {5, 123}), "05:123");
+    EXPECT_EQ(FormatText("{0:D2}", {-5}), "-05");
+    EXPECT_EQ(FormatText("{0:n0}", {1234567}), "1,234,567");
+    EXPECT_EQ(FormatText("{0:n0}", {-1234.5}), "-1,235");
+    EXPECT_EQ(FormatText("{0:N2}", {1234.5}), "1,234.50");
+    EXPECT_EQ(FormatText("{0:F1}", {2.26}), "2.3");
+    EXPECT_EQ(FormatText("{0}", {0.5}), "0.5");
+    EXPECT_EQ(FormatText("{{0}} {0}", {7}), "{0} 7");
+
+    LogCapture log;
+    EXPECT_EQ(FormatText("{0} and {1}", {"one"}), "one and {1}");
+    EXPECT_EQ(FormatText("{x} {0:D2}", {"text"}), "{x} {0:D2}");
+    EXPECT_EQ(FormatText("open {0", {1}), "open {0");
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "{1}"));
+}
+
+} // namespace
+} // namespace GameDataTest
