@@ -31,8 +31,8 @@ GameDataSettings::Bytes8 GameDataSettings::ParseHex(std::string_view text, std::
         const int high = HexDigit(text[2 * i]);
         const int low = HexDigit(text[2 * i + 1]);
         if (high < 0 || low < 0)
-            throw std::invalid_argument(fmt::format("setting \"{}\" holds a character that is no hexadecimal digit",
-                                                    settingName));
+            throw std::invalid_argument(
+                fmt::format("setting \"{}\" holds a character that is no hexadecimal digit", settingName));
         bytes[i] = static_cast<std::uint8_t>(high * 16 + low);
     }
     return bytes;

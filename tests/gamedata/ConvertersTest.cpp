@@ -46,8 +46,8 @@ TEST(ConvertersTest, DatesReadExactly)
     const DateTime expected = local_days(year(2019) / June / 1) + hours(18) + minutes(30);
     EXPECT_EQ(converter.ReadJson("01.06.2019 18:30"), expected);
     EXPECT_EQ(converter.WriteJson(expected), "01.06.2019 18:30");
-    for (const char* bad : {"1.06.2019 18:30", "01.6.2019 18:30", "01.06.2019 18:30:00", "31.02.2019 10:00", "",
-                            "01.06.2019 24:00"})
+    for (const char* bad :
+         {"1.06.2019 18:30", "01.6.2019 18:30", "01.06.2019 18:30:00", "31.02.2019 10:00", "", "01.06.2019 24:00"})
         EXPECT_THROW(converter.ReadJson(bad), std::invalid_argument) << bad;
     EXPECT_EQ(StringToDateConverter().Format(expected), "01.06.2019 18:30:00");
 }
@@ -91,12 +91,16 @@ struct Reward : IId
 TEST(ConvertersTest, DictionaryEntriesBecomeIdentifiedElementsInOrder)
 {
     const DictionaryToListConverter<Reward> converter(
-        [](const JsonValue& v) {
+        [](const JsonValue& v)
+        {
             Reward r;
             r.m_Amount = v.at("amount").get<int>();
             return r;
         },
-        [](const Reward& r) { return JsonValue{{"amount", r.m_Amount}}; }, "item");
+        [](const Reward& r) {
+            return JsonValue{{"amount", r.m_Amount}};
+        },
+        "item");
     const JsonValue text = JsonValue::parse(R"({"zeta": {"item": {"amount": 5}}, "alpha": {"item": {"amount": 1}}})");
     const auto list = converter.ReadJson(text);
     ASSERT_EQ(list.size(), 2u);

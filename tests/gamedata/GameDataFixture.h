@@ -72,9 +72,10 @@ class LogCapture
 public:
     LogCapture()
     {
-        Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
-            m_Lines.push_back({level, std::string(line)});
-        });
+        Engine::Log::SetSink(
+            [this](Engine::LogLevel level, std::string_view line) {
+                m_Lines.push_back({level, std::string(line)});
+            });
     }
     ~LogCapture() { Engine::Log::SetSink(nullptr); }
     bool Has(Engine::LogLevel level, std::string_view part) const
@@ -165,9 +166,9 @@ inline const std::vector<std::string>& LanguageCodes()
 class LoaderFixture : public ::testing::Test
 {
 protected:
-    static constexpr const char* LIST_FILES[] = {"VersionsList", "MonstersList", "GradesList", "AttackLogicsList",
-                                                 "BasicList",    "DungeonsList", "QuestsList", "Shop",
-                                                 "Events"};
+    static constexpr const char* LIST_FILES[] = {"VersionsList",     "MonstersList", "GradesList",
+                                                 "AttackLogicsList", "BasicList",    "DungeonsList",
+                                                 "QuestsList",       "Shop",         "Events"};
 
     void SetUp() override
     {

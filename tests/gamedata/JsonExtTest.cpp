@@ -1,5 +1,6 @@
-#include "GameDataFixture.h"
 #include "gamedata/json/JsonExt.h"
+
+#include "GameDataFixture.h"
 
 namespace GameDataTest
 {

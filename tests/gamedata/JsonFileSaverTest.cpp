@@ -31,10 +31,10 @@ TEST_F(JsonFileSaverTest, RoundTripsEveryTextAndPadsToWholeBlocks)
         std::size_t cipherBytes;
     };
     const Case cases[] = {
-        {"", 8},          // the empty text is one padding block
-        {"abc", 8},       // 6 bytes + 2 padding
-        {"abcd", 16},     // 8 bytes: a whole block of padding follows
-        {MIXED_TEXT, 0},  // length not checked
+        {"", 8},         // the empty text is one padding block
+        {"abc", 8},      // 6 bytes + 2 padding
+        {"abcd", 16},    // 8 bytes: a whole block of padding follows
+        {MIXED_TEXT, 0}, // length not checked
         {std::string(1000, 'x'), 2008},
     };
     for (const auto& c : cases)
@@ -42,7 +42,9 @@ TEST_F(JsonFileSaverTest, RoundTripsEveryTextAndPadsToWholeBlocks)
         const std::string enc = JsonFileSaver::EncStr(c.text);
         EXPECT_EQ(enc.find_first_of("\r\n "), std::string::npos);
         if (c.cipherBytes)
+        {
             EXPECT_EQ(enc.size(), (c.cipherBytes + 2) / 3 * 4) << c.text;
+        }
         const auto dec = JsonFileSaver::DecStr(enc);
         ASSERT_TRUE(dec.has_value());
         EXPECT_EQ(*dec, c.text);
@@ -136,9 +138,8 @@ protected:
         const std::string iv = GameDataSettings::ToHex(GameDataSettings::DEFAULT_IV);
         for (const char* provider : {"-provider legacy -provider default", ""})
         {
-            const std::string command = "openssl enc -des-cbc " + args + " -K " + key + " -iv " + iv + " " +
-                                        provider + " -in " + input.string() + " -out " + output.string() +
-                                        " 2>/dev/null";
+            const std::string command = "openssl enc -des-cbc " + args + " -K " + key + " -iv " + iv + " " + provider +
+                                        " -in " + input.string() + " -out " + output.string() + " 2>/dev/null";
             if (std::system(command.c_str()) == 0)
                 return ReadFile(output);
         }

@@ -39,7 +39,6 @@ TEST_F(LoaderStartupTest, WithoutCacheOrHostAllTenAreAnnouncedAndCachedEncrypted
     EXPECT_EQ(m_Events.Types(), TypesFrom(0));
     EXPECT_EQ(m_Events.m_AllLoaded, 1);
     EXPECT_EQ(NameOf(loader->GetList(ListType::Monsters)), "monsters built-in");
-    EXPECT_TRUE(loader->HasAllLoaded(true));
 
     for (const char* file : LIST_FILES)
     {

@@ -1,6 +1,7 @@
+#include "gamedata/localization/LocalizeHelper.h"
+
 #include "GameDataFixture.h"
 #include "gamedata/localization/ILocalizeHost.h"
-#include "gamedata/localization/LocalizeHelper.h"
 
 namespace GameDataTest
 {
@@ -25,10 +26,7 @@ public:
     }
     void LocalizeBanners(std::string_view code) override { m_Calls.push_back("banners " + std::string(code)); }
     void LocalizeEverything() override { m_Calls.push_back("windows"); }
-    void LocalizeBattleLabels() override
-    {
-        m_Calls.push_back("labels " + LocalizeHelper::GetLocalizedActionFlag(1));
-    }
+    void LocalizeBattleLabels() override { m_Calls.push_back("labels " + LocalizeHelper::GetLocalizedActionFlag(1)); }
 };
 
 std::shared_ptr<const LocalTable> Table(LocalTable table)
@@ -36,12 +34,24 @@ std::shared_ptr<const LocalTable> Table(LocalTable table)
     return std::make_shared<const LocalTable>(std::move(table));
 }
 
-const LocalTable ENGLISH = {{"hello", "Hello"},       {"Stage", "Stage"},         {"Normal", "Normal"},
-                            {"Hard", "Hard"},         {"Hell", "Hell"},           {"hour_short", "h"},
-                            {"min_short", "m"},       {"sec_short", "s"},         {"af_Critical", "Critical!"},
-                            {"Rune_Vampire", "Vampire"}, {"Element", "{0} element"}, {"Fire", "Fire"},
-                            {"KeeperOf", "Keeper of {0}"}, {"Goblin", "Goblin"},  {"er_NotEnoughGems", "No gems"},
-                            {"Element_d", "{0}:{1}"}, {"Elem_Magic", "Magic"},    {"Attack", "Attack"}};
+const LocalTable ENGLISH = {{"hello", "Hello"},
+                            {"Stage", "Stage"},
+                            {"Normal", "Normal"},
+                            {"Hard", "Hard"},
+                            {"Hell", "Hell"},
+                            {"hour_short", "h"},
+                            {"min_short", "m"},
+                            {"sec_short", "s"},
+                            {"af_Critical", "Critical!"},
+                            {"Rune_Vampire", "Vampire"},
+                            {"Element", "{0} element"},
+                            {"Fire", "Fire"},
+                            {"KeeperOf", "Keeper of {0}"},
+                            {"Goblin", "Goblin"},
+                            {"er_NotEnoughGems", "No gems"},
+                            {"Element_d", "{0}:{1}"},
+                            {"Elem_Magic", "Magic"},
+                            {"Attack", "Attack"}};
 
 class LocalizeHelperTest : public ::testing::Test
 {

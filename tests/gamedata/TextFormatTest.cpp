@@ -1,5 +1,6 @@
-#include "GameDataFixture.h"
 #include "gamedata/localization/TextFormat.h"
+
+#include "GameDataFixture.h"
 
 namespace GameDataTest
 {

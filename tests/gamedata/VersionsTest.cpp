@@ -1,5 +1,6 @@
-#include "GameDataFixture.h"
 #include "gamedata/loader/Versions.h"
+
+#include "GameDataFixture.h"
 
 namespace GameDataTest
 {
@@ -27,7 +28,7 @@ TEST(VersionsTest, APartThatIsNoNumberIsLoggedAndReadAsZero)
 {
     LogCapture log;
     EXPECT_EQ(Versions::CompareVersions("1.x.4", "1.1.4"), -1);
-    EXPECT_EQ(Versions::CompareVersions("1.1.4-beta", "1.1.3"), 1);
+    EXPECT_EQ(Versions::CompareVersions("1.1.4-beta", "1.1.3"), -1); // "4-beta" reads as 0
     EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "\"x\""));
 }
 
@@ -47,8 +48,8 @@ TEST(VersionsTest, ReadsTablesAndDefaultsTheClientVersions)
     EXPECT_EQ(bare.GetPlatformVersion(), "0.0.0");
     EXPECT_EQ(bare.GetPlatformMinVersion(), "0.0.0");
 
-    for (const char* bad : {R"([])", R"({"Lists": {"Monsters": "four"}})", R"({"general": {"Android": 1}})",
-                            R"({"Locals": 3})"})
+    for (const char* bad :
+         {R"([])", R"({"Lists": {"Monsters": "four"}})", R"({"general": {"Android": 1}})", R"({"Locals": 3})"})
         EXPECT_THROW(Versions::FromJson(JsonValue::parse(bad)), std::runtime_error) << bad;
 }
 

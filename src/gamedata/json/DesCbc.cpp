@@ -33,8 +33,8 @@ std::string DesCbcEncrypt(std::string_view plain, const GameDataSettings::Bytes8
     std::string out(padded.size(), '\0');
     des_ctx ctx = MakeContext(key);
     GameDataSettings::Bytes8 chain = iv;
-    cbc_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, chain.data(),
-                padded.size(), reinterpret_cast<std::uint8_t*>(out.data()), Bytes(padded));
+    cbc_encrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, chain.data(), padded.size(),
+                reinterpret_cast<std::uint8_t*>(out.data()), Bytes(padded));
     return out;
 }
 
@@ -46,8 +46,8 @@ std::string DesCbcDecrypt(std::string_view cipher, const GameDataSettings::Bytes
     std::string out(cipher.size(), '\0');
     des_ctx ctx = MakeContext(key);
     GameDataSettings::Bytes8 chain = iv;
-    cbc_decrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, chain.data(),
-                cipher.size(), reinterpret_cast<std::uint8_t*>(out.data()), Bytes(cipher));
+    cbc_decrypt(&ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, chain.data(), cipher.size(),
+                reinterpret_cast<std::uint8_t*>(out.data()), Bytes(cipher));
     // nettle leaves the padding alone: check and strip it here.
     const auto pad = static_cast<unsigned char>(out.back());
     if (pad < 1 || pad > DES_BLOCK_SIZE)

@@ -183,17 +183,17 @@ bool JsonExt::Has(const JsonValue& token, std::string_view name)
 }
 
 // A selected JSON null counts as nothing selected for the value types, as it does for the lists' readers.
-#define ORV_JSONEXT_GET(T, DEFAULT, CONVERT)                                                                         \
-    template <>                                                                                                      \
-    T JsonExt::Get<T>(const JsonValue& value)                                                                        \
-    {                                                                                                                \
-        return CONVERT(value);                                                                                       \
-    }                                                                                                                \
-    template <>                                                                                                      \
-    T JsonExt::Get<T>(const JsonValue& token, std::string_view name)                                                 \
-    {                                                                                                                \
-        const JsonValue* v = Find(token, name);                                                                      \
-        return v && !v->is_null() ? Get<T>(*v) : DEFAULT;                                                            \
+#define ORV_JSONEXT_GET(T, DEFAULT, CONVERT)                                                                           \
+    template <>                                                                                                        \
+    T JsonExt::Get<T>(const JsonValue& value)                                                                          \
+    {                                                                                                                  \
+        return CONVERT(value);                                                                                         \
+    }                                                                                                                  \
+    template <>                                                                                                        \
+    T JsonExt::Get<T>(const JsonValue& token, std::string_view name)                                                   \
+    {                                                                                                                  \
+        const JsonValue* v = Find(token, name);                                                                        \
+        return v && !v->is_null() ? Get<T>(*v) : DEFAULT;                                                              \
     }
 
 ORV_JSONEXT_GET(bool, false, ToBool)

@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/crypto/Base64.h"
+#include "engine/io/Files.h"
 #include "gamedata/json/DesCbc.h"
 #include "gamedata/json/Utf16.h"
-
-#include "engine/io/Files.h"
 
 #include <filesystem>
 #include <fstream>

@@ -89,7 +89,8 @@ std::string Utf16LeToUtf8(std::string_view bytes)
         throw std::runtime_error("UTF-16 text of odd length");
     std::string out;
     out.reserve(bytes.size());
-    auto unitAt = [&](std::size_t i) {
+    auto unitAt = [&](std::size_t i)
+    {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) |
                (static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8);
     };

@@ -15,8 +15,7 @@ class HttpContentTransport : public IContentTransport
 {
 public:
     explicit HttpContentTransport(Engine::HttpClient& client) : m_Client(client) {}
-    std::shared_ptr<IContentRequest> Get(const std::string& url, const Headers& headers,
-                                         float timeoutSeconds) override;
+    std::shared_ptr<IContentRequest> Get(const std::string& url, const Headers& headers, float timeoutSeconds) override;
 
 private:
     Engine::HttpClient& m_Client;

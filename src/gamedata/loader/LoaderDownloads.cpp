@@ -213,7 +213,8 @@ void Loader::VersionsArrived(const JsonValue& value, const std::string& text)
 void Loader::ListArrived(Download& download, const JsonValue& value)
 {
     const ListType type = download.m_Type;
-    Engine::Log::Warning("ListWasLoaded [{}]: {}", ListTypeName(type), ListMeta::ProgressName(Meta(type).GetProgress()));
+    Engine::Log::Warning("ListWasLoaded [{}]: {}", ListTypeName(type),
+                         ListMeta::ProgressName(Meta(type).GetProgress()));
     ListObject obj = ParseList(type, value);
     if (!obj)
     {

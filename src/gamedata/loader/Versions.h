@@ -15,7 +15,8 @@ namespace Game::Network
 /// The versions list: the version of every content list and language table, and the newest and oldest client
 /// versions the server accepts.
 ///
-///     {"Lists": {"Monsters": 3, ...}, "Locals": {"EN": 2, ...}, "general": {"Android": "1.1.4", "minAndroid": "1.1.0"}}
+///     {"Lists": {"Monsters": 3, ...}, "Locals": {"EN": 2, ...}, "general": {"Android": "1.1.4", "minAndroid":
+///     "1.1.0"}}
 class Versions
 {
 public:

@@ -24,8 +24,10 @@ namespace
 // The names of the battle's hit outcomes 0..12, of the rune sets 0..10 and of the difficulties Normal..Hell; the
 // texts' keys are built from them.
 constexpr std::array<const char*, LocalizeHelper::FLAG_COUNT> ACTION_FLAG_NAMES = {
-    "Absorb",  "Critical",     "Crushing", "Glancing",   "Resist",     "IncreaseAttackBar", "DecreaseAttackBar",
-    "Immune",  "Invulnerable", "Reflect",  "Unkillable", "Unhealable", "Missed"};
+    "Absorb",       "Critical",          "Crushing",          "Glancing",
+    "Resist",       "IncreaseAttackBar", "DecreaseAttackBar", "Immune",
+    "Invulnerable", "Reflect",           "Unkillable",        "Unhealable",
+    "Missed"};
 constexpr std::array<const char*, LocalizeHelper::RUNE_TYPE_COUNT> RUNE_TYPE_NAMES = {
     "None",       "Endurance", "CriticalHit", "Protection", "Power", "Accuracy",
     "Resistance", "Vampire",   "Stun",        "Vengeance",  "Speed"};
@@ -105,7 +107,8 @@ void LocalizeHelper::RebuildReadyMade()
     s_MinShort = LocalizeString(MinShort);
     s_SecShort = LocalizeString(SecShort);
     for (int f = 0; f < FLAG_COUNT; ++f)
-        s_LocalizedFlags[static_cast<std::size_t>(f)] = LocalizeString(std::string("af_") + ACTION_FLAG_NAMES[static_cast<std::size_t>(f)]);
+        s_LocalizedFlags[static_cast<std::size_t>(f)] =
+            LocalizeString(std::string("af_") + ACTION_FLAG_NAMES[static_cast<std::size_t>(f)]);
     for (int i = 0; i < STAGE_COUNT; ++i)
         s_StageLocals[static_cast<std::size_t>(i)] = StageTitle(i + 1);
     for (int d = 0; d < DIFFICULTY_COUNT; ++d)
@@ -116,7 +119,8 @@ void LocalizeHelper::RebuildReadyMade()
                 s_StageLocals[static_cast<std::size_t>(i)] + " (" + difficulty + ")";
     }
     for (int t = 0; t < RUNE_TYPE_COUNT; ++t)
-        s_RunesLocalization[static_cast<std::size_t>(t)] = LocalizeString(std::string("Rune_") + RUNE_TYPE_NAMES[static_cast<std::size_t>(t)]);
+        s_RunesLocalization[static_cast<std::size_t>(t)] =
+            LocalizeString(std::string("Rune_") + RUNE_TYPE_NAMES[static_cast<std::size_t>(t)]);
 }
 
 std::string LocalizeHelper::LocalizeString(std::string_view key)

@@ -62,7 +62,10 @@ public:
     static std::string GetLocalizedNotification(std::string_view notificationName);
     static std::string LocalizeSpellName(std::string_view name);
     static std::string LocalizeSpellDesc(std::string_view name);
-    static std::string LocalizeCharacteristics(std::string_view characteristicName) { return LocalizeString(characteristicName); }
+    static std::string LocalizeCharacteristics(std::string_view characteristicName)
+    {
+        return LocalizeString(characteristicName);
+    }
     static std::string LocalizeMobType(std::string_view mobTypeName) { return LocalizeString(mobTypeName); }
     /// The characteristic a rune stat ("HPPlus", "CritRatePercent" ...) raises; "ERROR" for another name.
     static std::string GetRuneStatLocalization(std::string_view runeCharacteristicName);
