@@ -1,5 +1,7 @@
 #include "gamedata/converters/StringToListConverter.h"
 
+#include "gamedata/converters/SplitText.h"
+
 #include <charconv>
 #include <cstdint>
 #include <fmt/format.h>
@@ -49,15 +51,8 @@ std::vector<T> StringToListConverter<T>::ReadJson(const JsonValue& value) const
     const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
     if (text.empty())
         return list;
-    std::size_t start = 0;
-    for (;;)
-    {
-        const std::size_t stop = text.find(m_EntitySeparator, start);
-        list.push_back(ParsePiece<T>(text.substr(start, stop == std::string::npos ? std::string::npos : stop - start)));
-        if (stop == std::string::npos)
-            break;
-        start = stop + 1;
-    }
+    for (const auto piece : SplitText(text, m_EntitySeparator))
+        list.push_back(ParsePiece<T>(std::string(piece)));
     return list;
 }
 

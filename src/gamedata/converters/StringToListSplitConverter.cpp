@@ -1,5 +1,7 @@
 #include "gamedata/converters/StringToListSplitConverter.h"
 
+#include "gamedata/converters/SplitText.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -14,15 +16,9 @@ std::vector<std::string> StringToListSplitConverter::ReadJson(const JsonValue& v
     std::string text = value.get<std::string>();
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
     std::vector<std::string> names;
-    std::size_t start = 0;
-    for (;;)
-    {
-        const std::size_t stop = text.find(',', start);
-        names.push_back(text.substr(start, stop == std::string::npos ? std::string::npos : stop - start));
-        if (stop == std::string::npos)
-            return names;
-        start = stop + 1;
-    }
+    for (const auto piece : SplitText(text, ','))
+        names.emplace_back(piece);
+    return names;
 }
 
 JsonValue StringToListSplitConverter::WriteJson(const std::vector<std::string>& names)

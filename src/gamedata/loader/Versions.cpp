@@ -1,6 +1,7 @@
 #include "gamedata/loader/Versions.h"
 
 #include "engine/core/Log.h"
+#include "gamedata/converters/SplitText.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -34,20 +35,6 @@ std::map<std::string, int> ReadIntTable(const JsonValue& value, const char* key)
         table[name] = version.get<int>();
     }
     return table;
-}
-
-std::vector<std::string_view> SplitDots(std::string_view text)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;)
-    {
-        const std::size_t stop = text.find('.', start);
-        parts.push_back(text.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
-        if (stop == std::string_view::npos)
-            return parts;
-        start = stop + 1;
-    }
 }
 
 long long ReadPart(std::string_view part, std::string_view whole)
@@ -140,8 +127,8 @@ int Versions::CompareVersions(std::string_view vv1, std::string_view vv2)
 {
     if (vv1 == vv2)
         return 0;
-    const auto a = SplitDots(vv1);
-    const auto b = SplitDots(vv2);
+    const auto a = Utils::Json::Converters::SplitText(vv1, '.');
+    const auto b = Utils::Json::Converters::SplitText(vv2, '.');
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
     {
         const long long x = ReadPart(a[i], vv1);
