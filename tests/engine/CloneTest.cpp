@@ -55,6 +55,7 @@ TEST_F(CloneTest, CopiesCurrentValuesAndRemapsInnerReferencesOnly)
     auto* copyWalker = copyChild->GetComponent<Walker>();
     EXPECT_FLOAT_EQ(copyWalker->m_Speed, 7.0f);
     EXPECT_FLOAT_EQ(copyWalker->m_SpeedAtWake, 7.0f);
+    EXPECT_EQ(copyWalker->m_LoadedCalls, 1);
     EXPECT_EQ(copyWalker->m_Tags, std::vector<std::string>{"x"});
     EXPECT_FALSE(copy->Find("Sleeping")->ActiveSelf());
 

@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneFileError.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "support/WorldFixture.h"
 
 #include <algorithm>
@@ -159,6 +161,7 @@ TEST_F(SceneLoaderTest, TemplateWakesWithFieldsSetAndAllWakesBeforeAnyStart)
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->Parent(), parent);
     EXPECT_FLOAT_EQ(widget->GetComponent<Walker>()->m_SpeedAtWake, 1.0f);
+    EXPECT_EQ(widget->GetComponent<Walker>()->m_LoadedCalls, 1);
     EXPECT_TRUE(widget->Find("Hook")->GetComponent<Linker>()->m_WalkerSetAtWake);
     EXPECT_EQ(HookLog(), (std::vector<std::string>{"wake:Widget", "wake:Label", "wake:Hook"}));
     Step();
@@ -179,6 +182,20 @@ TEST_F(SceneLoaderTest, ChecksWithoutBuildingAndStylesOfUnknownTypesWaitUntilUse
     EXPECT_NO_THROW(m_Loader.Check("uses.xml"));
     EXPECT_TRUE(World::Get().Scenes().empty() || World::Get().ActiveScene().Roots().empty());
     EXPECT_TRUE(HookLog().empty());
+}
+
+TEST_F(SceneLoaderTest, ScreenRectanglesAreComponentsLikeAnyOther)
+{
+    Node* window = m_Loader.Instantiate("window.xml");
+    ASSERT_NE(window->GetComponent<Canvas>(), nullptr);
+    EXPECT_EQ(window->Layer(), 5);
+    const auto* panel = window->Find("Panel")->GetComponent<RectTransform>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->AnchorMin(), glm::vec2(0.5f, 1.0f));
+    EXPECT_EQ(panel->Pivot(), glm::vec2(0.5f, 1.0f));
+    EXPECT_EQ(panel->SizeDelta(), glm::vec2(480.0f, 96.0f));
+    EXPECT_EQ(panel->AnchoredPosition(), glm::vec2(0.0f, -16.0f));
+    EXPECT_NO_THROW(m_Loader.Check("window.xml"));
 }
 
 TEST_F(SceneLoaderTest, SceneAndTemplateAreNotInterchangeable)

@@ -42,8 +42,10 @@ public:
     std::shared_ptr<Engine::Sprite> m_Icon;
 
     float m_SpeedAtWake = -1.0f; ///< proves fields are set before the wake
+    int m_LoadedCalls = 0;
 
     void VisitFields(Engine::FieldVisitor& v) override;
+    void OnFieldsLoaded() override { ++m_LoadedCalls; }
     const char* TypeName() const override { return "Walker"; }
 
 protected:

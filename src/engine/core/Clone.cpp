@@ -198,6 +198,8 @@ Node* Node::Instantiate(const Node& original, Node* parent, bool keepWorld)
             pair.copy->VisitFields(writer);
             pair.copy->SetEnabled(pair.original->Enabled());
         }
+        for (const CopyPair& pair : components)
+            pair.copy->OnFieldsLoaded();
     }
     catch (...)
     {

@@ -49,6 +49,10 @@ public:
 
     /// Declares the wired fields once: loading from XML, checking and cloning all read this declaration.
     virtual void VisitFields(FieldVisitor& /*visitor*/) {}
+    /// Called once a file or a copy has written the declared fields (before the component wakes, and only on a
+    /// node), so that derived state can follow them. VisitFields itself only declares: it also runs on components
+    /// on no node, when a file is checked.
+    virtual void OnFieldsLoaded() {}
     /// The registered type name, as written in scene and template files.
     virtual const char* TypeName() const { return "Component"; }
 

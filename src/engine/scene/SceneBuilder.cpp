@@ -26,6 +26,10 @@ void SceneBuilder::Build(Node* parent)
         for (const NodeSpec& root : m_File.roots)
             BuildNode(root, nullptr, &top, parent, true);
         ResolveReferences();
+        if (m_Live)
+            for (NodeRecord& record : m_Nodes)
+                for (ComponentRecord& component : record.components)
+                    component.component->OnFieldsLoaded();
     }
     catch (...)
     {

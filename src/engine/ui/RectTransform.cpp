@@ -278,6 +278,10 @@ void RectTransform::VisitFields(FieldVisitor& visitor)
     visitor.Value("m_Pivot", m_Pivot);
     visitor.Value("m_SizeDelta", m_SizeDelta);
     visitor.Value("m_AnchoredPosition", m_AnchoredPosition);
+}
+
+void RectTransform::OnFieldsLoaded()
+{
     Apply();
 }
 

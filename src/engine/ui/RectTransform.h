@@ -80,6 +80,7 @@ public:
     Rect ComputeRect() const;
 
     void VisitFields(FieldVisitor& visitor) override;
+    void OnFieldsLoaded() override;
     const char* TypeName() const override { return "RectTransform"; }
 
 protected:
