@@ -2,9 +2,9 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
-#include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,12 @@ using namespace Engine;
 
 namespace
 {
-class InputFieldTest : public testing::Test
+class InputFieldTest : public WorldFixture
 {
 protected:
     void SetUp() override
     {
-        World::Reset();
-        Input::Reset();
+        WorldFixture::SetUp();
         Node* root = Node::Create("Field");
         root->AddComponent<RectTransform>()->SetSizeDelta({300, 40});
         m_Field = root->AddComponent<InputField>();
@@ -31,11 +30,6 @@ protected:
         m_Field->OnEndEdit.Add(this, [this](const std::string& v) { m_Ended.push_back(v); });
         m_Field->OnSubmit.Add(this, [this](const std::string& v) { m_Submitted.push_back(v); });
     }
-    void TearDown() override
-    {
-        World::Reset();
-        Input::Reset();
-    }
     static Text* AddText(Node* parent, const char* name)
     {
         Node* node = Node::Create(name, parent);
@@ -45,14 +39,14 @@ protected:
     void Type(const std::string& text)
     {
         Input::FeedText(text);
-        World::Get().Step();
+        Step();
     }
     void Press(Key key)
     {
         Input::FeedKey(key, true);
-        World::Get().Step();
+        Step();
         Input::FeedKey(key, false);
-        World::Get().Step();
+        Step();
     }
 
     InputField* m_Field = nullptr;
@@ -64,7 +58,7 @@ protected:
 
 TEST_F(InputFieldTest, TypesOnlyWhileFocusedAndHidesThePlaceholder)
 {
-    World::Get().Step();
+    Step();
     Type("ignored");
     EXPECT_EQ(m_Field->GetText(), "");
     EXPECT_TRUE(m_Placeholder->Enabled());
@@ -139,4 +133,24 @@ TEST_F(InputFieldTest, CharacterLimitHoldsForTypingAndCode)
     EXPECT_EQ(m_Field->GetText(), "ñand");
     m_Field->SetText("ÀÉÎÕÜ");
     EXPECT_EQ(m_Field->GetText(), "ÀÉÎÕ");
+}
+
+TEST_F(InputFieldTest, APressOutsideEndsTheEditAndOneInsideKeepsIt)
+{
+    // The field lies at the origin, 300 x 40 (no canvas: world units are pixels).
+    m_Field->ActivateInputField();
+    Step();
+    const auto click = [this](glm::vec2 at)
+    {
+        Input::FeedMouseMove(at);
+        Input::FeedMouseButton(0, true);
+        Step();
+        Input::FeedMouseButton(0, false);
+        Step();
+    };
+    click({10, 5});
+    EXPECT_TRUE(m_Field->IsFocused());
+    click({1000, 1000});
+    EXPECT_FALSE(m_Field->IsFocused());
+    EXPECT_EQ(m_Ended.size(), 1u);
 }

@@ -1,10 +1,10 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/Node.h"
-#include "engine/core/World.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,9 @@ using namespace Engine;
 
 namespace
 {
-class TextTest : public testing::Test
+class TextTest : public WorldFixture
 {
 protected:
-    void SetUp() override { World::Reset(); }
-    void TearDown() override { World::Reset(); }
-
     Text* MakeText(glm::vec2 size)
     {
         Node* node = Node::Create("Label");
