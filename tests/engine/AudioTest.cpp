@@ -3,39 +3,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/WavFile.h"
 
 #include <SDL_mixer.h>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
 {
-
-/// A mono 16-bit WAV file of the given length, a quiet square wave.
-std::string MakeWav(float seconds, int rate = 22050)
-{
-    const auto samples = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
-    std::string wav;
-    const auto put32 = [&](std::uint32_t v) { wav.append(reinterpret_cast<const char*>(&v), 4); };
-    const auto put16 = [&](std::uint16_t v) { wav.append(reinterpret_cast<const char*>(&v), 2); };
-    wav += "RIFF";
-    put32(36 + samples * 2);
-    wav += "WAVEfmt ";
-    put32(16);
-    put16(1); // PCM
-    put16(1); // mono
-    put32(static_cast<std::uint32_t>(rate));
-    put32(static_cast<std::uint32_t>(rate) * 2);
-    put16(2);
-    put16(16);
-    wav += "data";
-    put32(samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        put16(static_cast<std::uint16_t>((i / 50) % 2 ? 1000 : -1000));
-    return wav;
-}
 
 int ChannelVolume(int channel)
 {
@@ -51,8 +27,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Engine::Audio::Shutdown();
         ASSERT_TRUE(Engine::Audio::Start());
-        m_Long = Engine::AudioClip::FromBytes(MakeWav(5.0f), "theme");
-        m_Short = Engine::AudioClip::FromBytes(MakeWav(2.0f), "click");
+        m_Long = Engine::AudioClip::FromBytes(Orv::Test::MakeWav(5.0f), "theme");
+        m_Short = Engine::AudioClip::FromBytes(Orv::Test::MakeWav(2.0f), "click");
         ASSERT_TRUE(m_Long && m_Short);
     }
     void TearDown() override
@@ -73,7 +49,7 @@ TEST_F(AudioTest, ClipsDecodeFromWavBytesAndRejectOthers)
     std::string error;
     EXPECT_FALSE(Engine::AudioClip::FromBytes("not a sound", "bad", &error));
     EXPECT_NE(error.find("bad"), std::string::npos);
-    std::string truncated = MakeWav(1.0f).substr(0, 30);
+    std::string truncated = Orv::Test::MakeWav(1.0f).substr(0, 30);
     EXPECT_FALSE(Engine::AudioClip::FromBytes(truncated, "cut", &error));
 }
 
@@ -131,15 +107,9 @@ TEST_F(AudioTest, WithoutADeviceEverythingIsSilentWithOneWarning)
     m_Short.reset();
     Engine::Audio::Shutdown();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    int warnings = 0;
-    Engine::Log::SetSink(
-        [&](Engine::LogLevel level, std::string_view)
-        {
-            if (level == Engine::LogLevel::Warning)
-                ++warnings;
-        });
+    LogCapture log;
     EXPECT_FALSE(Engine::Audio::Start());
-    const auto clip = Engine::AudioClip::FromBytes(MakeWav(1.0f), "theme");
+    const auto clip = Engine::AudioClip::FromBytes(Orv::Test::MakeWav(1.0f), "theme");
     ASSERT_TRUE(clip);
     EXPECT_TRUE(clip->IsSilent());
     Engine::AudioPlayer player;
@@ -149,8 +119,8 @@ TEST_F(AudioTest, WithoutADeviceEverythingIsSilentWithOneWarning)
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_TRUE(Engine::Audio::IsSilent());
     Engine::Audio::SetGlobalVolume(0.5f);
-    Engine::Log::SetSink(nullptr);
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "No sound"), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/core/World.h"
 #include "engine/net/Reachability.h"
 #include "support/TempFolder.h"
 
@@ -196,6 +197,22 @@ TEST_F(HttpClientTest, AnUnsetHostOrNoNetworkFailsAtOnceUnsent)
     Engine::Reachability::SetHook(nullptr);
     m_Client.Poll();
     EXPECT_EQ(m_Hits, 0);
+}
+
+TEST_F(HttpClientTest, AttachedToTheWorldItIsPolledEveryFrame)
+{
+    Engine::World::Reset();
+    m_Client.AttachTo(Engine::World::Get());
+    int callbacks = 0;
+    auto call = m_Client.Send({"GET", Url("/hello")}, [&](const Engine::HttpResponse&) { ++callbacks; });
+    for (int i = 0; i < 500 && callbacks == 0; ++i)
+    {
+        Engine::World::Get().Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(call->Response().status, 200);
+    Engine::World::Reset();
 }
 
 TEST_F(HttpClientTest, HeadersCannotSmuggleLines)
