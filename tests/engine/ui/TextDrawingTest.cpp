@@ -3,8 +3,10 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystems.h"
 #include "support/HeadlessGl.h"
 
 #include <cstdlib>
@@ -40,8 +42,12 @@ TEST(TextDrawing, GlyphsAndTheirFallbackShowWhereTheTextIsSet)
     text->SetFontSize(28);
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetText("★<color=#00FF00>Hi</color>");
-    World::Get().Step();
+    // Laid out and painted here, whatever earlier tests did to the frame's hooks.
+    UiSystems::RunLayout();
+    CanvasPainter painter;
+    const int pass = RenderPasses::AddOverlay(1000, [&](Renderer2D& r) { painter.DrawScreenSpace(r); });
     gl.renderer->RenderFrame();
+    RenderPasses::Remove(pass);
     const Image image = gl.window->ReadPixels();
     if (const char* dir = std::getenv("ORV_SHOT_DIR"))
         image.WritePng(std::string(dir) + "/text.png");
