@@ -52,15 +52,42 @@ void main()
 }
 )";
 
+// Lit per vertex: on the software renderer a full-screen ground costs half as much, and the large flat surfaces
+// this shader is for look the same. Both sides' light is passed on for two-sided materials.
+constexpr const char* LIT_VERTEX = R"(
+uniform vec4 u_MainTex_ST;
+out vec2 v_UV;
+out vec4 v_Color;
+out vec3 v_Front;
+out vec3 v_Back;
+out float v_Distance;
+void main()
+{
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    vec3 n = normalize(u_NormalMatrix * a_Normal);
+    float ndl = dot(n, u_LightDirection);
+    v_Front = u_Ambient + u_LightColor * max(ndl, 0.0);
+    v_Back = u_Ambient + u_LightColor * max(-ndl, 0.0);
+    v_UV = a_UV0 * u_MainTex_ST.xy + u_MainTex_ST.zw;
+    v_Color = a_Color;
+    v_Distance = distance(world.xyz, u_CameraPosition);
+    gl_Position = u_ViewProj * world;
+}
+)";
+
 constexpr const char* LIT_FRAGMENT = R"(
 uniform sampler2D u_MainTex;
 uniform vec4 u_Color;
+in vec2 v_UV;
+in vec4 v_Color;
+in vec3 v_Front;
+in vec3 v_Back;
+in float v_Distance;
 void main()
 {
-    vec3 n = normalize(v_Normal) * (gl_FrontFacing ? 1.0 : -1.0);
     vec4 c = texture(u_MainTex, v_UV) * v_Color * u_Color;
-    vec3 light = u_Ambient + u_LightColor * max(dot(n, u_LightDirection), 0.0);
-    o_Color = vec4(ApplyFog(c.rgb * light, distance(v_World, u_CameraPosition)), c.a);
+    vec3 light = gl_FrontFacing ? v_Front : v_Back;
+    o_Color = vec4(ApplyFog(c.rgb * light, v_Distance), c.a);
 }
 )";
 
@@ -162,9 +189,8 @@ void RegisterBuiltinShaders()
     ShaderLibrary::Register(
         std::string(ShaderLibrary::UNLIT),
         {{{MESH_VERTEX, MeshFragment(UNLIT_FRAGMENT)}}, {{"_Color", glm::vec4(1.0f)}}, {}, {"_MainTex"}});
-    ShaderLibrary::Register(
-        std::string(ShaderLibrary::LIT),
-        {{{MESH_VERTEX, MeshFragment(LIT_FRAGMENT)}}, {{"_Color", glm::vec4(1.0f)}}, {}, {"_MainTex"}});
+    ShaderLibrary::Register(std::string(ShaderLibrary::LIT),
+                            {{{LIT_VERTEX, LIT_FRAGMENT}}, {{"_Color", glm::vec4(1.0f)}}, {}, {"_MainTex"}});
     ShaderLibrary::Register(
         std::string(ShaderLibrary::TOON),
         {{{MESH_VERTEX, MeshFragment(TOON_FRAGMENT)}, {OUTLINE_VERTEX, OUTLINE_FRAGMENT, PassCull::Front}},

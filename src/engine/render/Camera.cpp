@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
@@ -15,6 +16,8 @@
 
 namespace Engine
 {
+
+ORV_REGISTER_COMPONENT(Camera);
 
 namespace
 {

@@ -1,11 +1,14 @@
 #include "engine/render/Light.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSettings.h"
 
 namespace Engine
 {
+
+ORV_REGISTER_COMPONENT(Light);
 
 glm::vec3 Light::Direction() const
 {

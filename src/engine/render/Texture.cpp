@@ -166,7 +166,8 @@ void Texture::Upload()
     {
         const bool mip = m_Filter == TextureFilter::Mipmapped && !m_RenderTarget;
         const GLint mag = m_Filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-        const GLint min = mip ? GL_LINEAR_MIPMAP_LINEAR : mag;
+        // One mip level per pixel rather than two blended: half the texture reads on the software renderer.
+        const GLint min = mip ? GL_LINEAR_MIPMAP_NEAREST : mag;
         const GLint wrap = m_Wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
