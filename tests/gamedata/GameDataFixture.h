@@ -225,7 +225,7 @@ protected:
     fs::path m_Content;
     fs::path m_Cache;
     EventRecorder m_Events;
-    Game::Language m_StoredLanguage = Game::Language::English;
+    SystemLanguage m_StoredLanguage = SystemLanguage::English;
 };
 
 } // namespace GameDataTest

@@ -143,7 +143,7 @@ TEST_F(LoaderStartupTest, AnIncompleteBuiltInSetWithoutCacheInstallsNothing)
 
 TEST_F(LoaderStartupTest, NamesAndAddresses)
 {
-    m_StoredLanguage = Game::Language::Portuguese;
+    m_StoredLanguage = SystemLanguage::Portuguese;
     auto loader = MakeLoader(Config("https://content.example"));
     EXPECT_EQ(loader->GetLocal(), "PT");
     EXPECT_EQ(loader->GetFilePath(ListType::Local), "Localization_PT");

@@ -1,13 +1,14 @@
 #include "gamedata/localization/LocalizeHelper.h"
 
 #include "GameDataFixture.h"
+#include "engine/system/Preferences.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
 #include "gamedata/localization/ILocalizeHost.h"
 
 namespace GameDataTest
 {
 namespace
 {
-using Game::Language;
 using Game::LocalizeHelper;
 using Game::LocalTable;
 
@@ -15,15 +16,8 @@ using Game::LocalTable;
 class FakeHost : public Game::ILocalizeHost
 {
 public:
-    Language m_Stored = Language::English;
     std::vector<std::string> m_Calls;
 
-    Language GetStoredLanguage() override { return m_Stored; }
-    void SetStoredLanguage(Language language) override
-    {
-        m_Stored = language;
-        m_Calls.push_back("store " + std::string(Game::LanguageName(language)));
-    }
     void LocalizeBanners(std::string_view code) override { m_Calls.push_back("banners " + std::string(code)); }
     void LocalizeEverything() override { m_Calls.push_back("windows"); }
     void LocalizeBattleLabels() override { m_Calls.push_back("labels " + LocalizeHelper::GetLocalizedActionFlag(1)); }
@@ -56,8 +50,16 @@ const LocalTable ENGLISH = {{"hello", "Hello"},
 class LocalizeHelperTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { LocalizeHelper::Reset(); }
+    void SetUp() override
+    {
+        LocalizeHelper::Reset();
+        m_Prefs.Open(m_Scratch.Path() / "prefs.json");
+        Game::Utils::PlayerPrefsHelper::Init(m_Prefs, nullptr);
+    }
     void TearDown() override { LocalizeHelper::Reset(); }
+
+    ScratchFolder m_Scratch;
+    Engine::Preferences m_Prefs;
 };
 
 TEST_F(LocalizeHelperTest, LooksUpKeysAndShowsWhatIsMissing)
@@ -77,11 +79,11 @@ TEST_F(LocalizeHelperTest, LooksUpKeysAndShowsWhatIsMissing)
     EXPECT_EQ(LocalizeHelper::LocalizeError("NotEnoughGems"), "No gems");
     EXPECT_EQ(LocalizeHelper::GetLocalizedTask("KillMonsters", "_x"), "!!!qs_KillMonsters_x");
     EXPECT_EQ(LocalizeHelper::LocalizeSpellDesc("Bite"), "!!!spd_Bite");
-    EXPECT_EQ(LocalizeHelper::GetLanguageName(Language::Russian), "!!!LangName_RU");
+    EXPECT_EQ(LocalizeHelper::GetLanguageName(SystemLanguage::Russian), "!!!LangName_RU");
     EXPECT_EQ(LocalizeHelper::GetRuneStatLocalization("ATKPercent"), "Attack");
     EXPECT_EQ(LocalizeHelper::GetRuneStatLocalization("Nonsense"), "ERROR");
     EXPECT_EQ(LocalizeHelper::GetQualityLocalization("Epic"), "Epic");
-    EXPECT_EQ(LocalizeHelper::GetLanguageShort(static_cast<Language>(42)), "EN");
+    EXPECT_EQ(LocalizeHelper::GetLanguageShort(SystemLanguage::German), "EN");
 }
 
 TEST_F(LocalizeHelperTest, ReadyMadeTextsFollowTheTable)
@@ -120,7 +122,7 @@ TEST_F(LocalizeHelperTest, TimesAsWritten)
 TEST_F(LocalizeHelperTest, InstallingTellsBannersWindowsAndLabels)
 {
     FakeHost host;
-    host.m_Stored = Language::Russian;
+    Game::Utils::PlayerPrefsHelper::SetLanguage(SystemLanguage::Russian);
     LocalizeHelper::SetHost(&host);
     LocalizeHelper::Prepare(Table(ENGLISH));
     // The first table: no window rewrite; the labels get the new texts.
@@ -133,8 +135,8 @@ TEST_F(LocalizeHelperTest, InstallingTellsBannersWindowsAndLabels)
     host.m_Calls.clear();
     LocalizeHelper::OnListLoaded(ListType::Shop, ListObject::Of(Table(ENGLISH)));
     EXPECT_TRUE(host.m_Calls.empty());
-    LocalizeHelper::OnLanguageChanged(Language::Spanish);
-    EXPECT_EQ(host.m_Calls, (std::vector<std::string>{"store Spanish"}));
+    LocalizeHelper::OnLanguageChanged(SystemLanguage::Spanish);
+    EXPECT_EQ(Game::Utils::PlayerPrefsHelper::GetLanguage(), SystemLanguage::Spanish);
 
     // An unreadable table announced as none means no table.
     LocalizeHelper::OnListLoaded(ListType::Local, ListObject());

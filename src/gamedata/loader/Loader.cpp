@@ -1,7 +1,10 @@
 #include "gamedata/loader/Loader.h"
 
 #include "engine/core/Log.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
 #include "gamedata/json/JsonFileSaver.h"
+#include "gamedata/loader/BusLoaderEvents.h"
 #include "gamedata/loader/LoaderDownload.h"
 
 #include <nlohmann/json.hpp>
@@ -44,6 +47,9 @@ constexpr ListType CONTENT_LISTS[] = {ListType::Monsters, ListType::Grades, List
                                       ListType::Basic,    ListType::Local,  ListType::Dungeons,
                                       ListType::Quests,   ListType::Shop,   ListType::Events};
 
+constexpr SystemLanguage GAME_LANGUAGES[] = {SystemLanguage::English, SystemLanguage::Russian,
+                                             SystemLanguage::Portuguese, SystemLanguage::Spanish};
+
 std::optional<Versions> AsVersions(const ListObject& obj)
 {
     if (auto versions = obj.As<Versions>())
@@ -52,13 +58,26 @@ std::optional<Versions> AsVersions(const ListObject& obj)
 }
 } // namespace
 
-Loader::Loader(ILoaderEvents* em, LoaderConfig config, ListReaders readers)
-    : m_EventManager(em), m_Config(std::move(config)), m_Readers(std::move(readers))
+Loader::Loader(ILoaderEvents* events, LoaderConfig config, ListReaders readers)
+    : m_EventManager(events), m_Config(std::move(config)), m_Readers(std::move(readers))
 {
+}
+
+Loader::Loader(Game::Main::EventManager* em, LoaderConfig config, ListReaders readers)
+    : Loader(static_cast<ILoaderEvents*>(nullptr), std::move(config), std::move(readers))
+{
+    if (!em)
+        return;
+    m_Bus = em;
+    m_BusEvents = std::make_unique<BusLoaderEvents>(*em);
+    m_EventManager = m_BusEvents.get();
+    em->AddLanguageChangedListener(this, [this](Engine::Component*, SystemLanguage lng) { OnLanguageChanged(lng); });
 }
 
 Loader::~Loader()
 {
+    if (m_Bus)
+        m_Bus->RemoveLanguageChangedListener(this);
     if (m_Update && m_Update->m_Request)
         m_Update->m_Request->Abort();
     for (auto& download : m_LanguageDownloads)
@@ -92,7 +111,8 @@ int Loader::GetListVersion(ListType type) const
 std::string Loader::GetLocal() const
 {
     if (m_Localization.empty())
-        m_Localization = LanguageCode(m_Config.m_StoredLanguage ? m_Config.m_StoredLanguage() : Language::English);
+        m_Localization = GameLanguageCode(m_Config.m_StoredLanguage ? m_Config.m_StoredLanguage()
+                                                                    : Utils::PlayerPrefsHelper::GetLanguage());
     return m_Localization;
 }
 
@@ -361,9 +381,9 @@ void Loader::CopyAllDicsFromResources()
             continue;
         }
         // Every language's table, so that a later switch of language finds its table of this build.
-        for (int l = 0; l < static_cast<int>(Language::Count); ++l)
+        for (const SystemLanguage language : GAME_LANGUAGES)
         {
-            const std::string code(LanguageCode(static_cast<Language>(l)));
+            const std::string code(GameLanguageCode(language));
             if (const auto text = GetFromResources(ListType::Local, code))
                 allWritten = WriteCache(FileName(ListType::Local, code), *text) && allWritten;
         }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "foundation/shared/SystemLanguage.h"
 #include "gamedata/loader/BuiltInLists.h"
 #include "gamedata/loader/ContentTransport.h"
 #include "gamedata/loader/ILoaderEvents.h"
 #include "gamedata/loader/ListMeta.h"
 #include "gamedata/loader/ListReaders.h"
 #include "gamedata/loader/Versions.h"
-#include "gamedata/localization/Language.h"
 
 #include <array>
 #include <deque>
@@ -16,6 +16,11 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace Game::Main
+{
+class EventManager;
+}
 
 namespace Game::Network
 {
@@ -39,8 +44,9 @@ struct LoaderConfig
     std::shared_ptr<const IBuiltInLists> m_BuiltIn;
     /// May be null: every request then fails at once.
     std::shared_ptr<IContentTransport> m_Transport;
-    /// The stored language preference, asked when the loader needs a language code for the first time.
-    std::function<Language()> m_StoredLanguage;
+    /// The stored language preference, asked when the loader needs a language code for the first time; the
+    /// preference table's when empty.
+    std::function<SystemLanguage()> m_StoredLanguage;
     float m_TimeoutSeconds = 15.0f;
 };
 
@@ -63,7 +69,10 @@ public:
     static constexpr const char* DOMEN_PATH = "/public/upload/";
     static constexpr const char* STORE_PAGE = "market://details?id=com.brisklow.ov";
 
-    Loader(ILoaderEvents* em, LoaderConfig config, ListReaders readers);
+    /// Announces on the bus and hears its language-chosen event for as long as it lives.
+    Loader(Game::Main::EventManager* em, LoaderConfig config, ListReaders readers);
+    /// Announces to events (may be null).
+    Loader(ILoaderEvents* events, LoaderConfig config, ListReaders readers);
     ~Loader();
     Loader(const Loader&) = delete;
     Loader& operator=(const Loader&) = delete;
@@ -91,7 +100,7 @@ public:
     std::string GetDownloadURL(ListType type) const;
 
     /// The language switch: heard on the language-chosen event.
-    void OnLanguageChanged(Language lng);
+    void OnLanguageChanged(SystemLanguage lng);
 
     static VersionState State() { return s_State; }
     static const std::optional<std::string>& Version() { return s_Version; }
@@ -131,6 +140,8 @@ private:
     void OnLoaded(ListType type, const ListObject& obj);
     void OnAllLoaded();
 
+    Game::Main::EventManager* m_Bus = nullptr;
+    std::unique_ptr<ILoaderEvents> m_BusEvents;
     ILoaderEvents* m_EventManager;
     LoaderConfig m_Config;
     ListReaders m_Readers;

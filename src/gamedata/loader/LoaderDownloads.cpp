@@ -1,5 +1,6 @@
 // The loader's downloads: the versions list, the newer lists, and the language switch.
 #include "engine/core/Log.h"
+#include "foundation/util/EnumNames.h"
 #include "gamedata/json/JsonFileSaver.h"
 #include "gamedata/loader/Loader.h"
 #include "gamedata/loader/LoaderDownload.h"
@@ -266,10 +267,10 @@ void Loader::InstallLanguageFallback(const std::string& localCode)
     OnLoaded(ListType::Local, GetList(ListType::Local));
 }
 
-void Loader::OnLanguageChanged(Language lng)
+void Loader::OnLanguageChanged(SystemLanguage lng)
 {
-    Engine::Log::Error("OnLanguageChanged: {}", LanguageName(lng));
-    m_Localization = std::string(LanguageCode(lng));
+    Engine::Log::Error("OnLanguageChanged: {}", Utils::ToStringCached(lng));
+    m_Localization = std::string(GameLanguageCode(lng));
     m_LanguageDownloads.push_back(nullptr);
     StartDownload(ListType::Local, false, m_LanguageDownloads.back());
     m_LanguageDownloads.back()->m_IsLanguageSwitch = true;

@@ -1,6 +1,8 @@
 #include "gamedata/localization/LocalizeHelper.h"
 
 #include "engine/core/Log.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
 #include "gamedata/localization/ILocalizeHost.h"
 
 #include <algorithm>
@@ -10,6 +12,7 @@ namespace Game
 
 std::shared_ptr<const LocalTable> LocalizeHelper::s_Locals;
 ILocalizeHost* LocalizeHelper::s_Host = nullptr;
+Game::Main::EventManager* LocalizeHelper::s_EventManager = nullptr;
 std::string LocalizeHelper::s_HourShort;
 std::string LocalizeHelper::s_MinShort;
 std::string LocalizeHelper::s_SecShort;
@@ -71,19 +74,33 @@ void LocalizeHelper::SetHost(ILocalizeHost* host)
 
 void LocalizeHelper::Reset()
 {
+    if (s_EventManager)
+    {
+        s_EventManager->RemoveLanguageChangedListener(&s_Locals);
+        s_EventManager->RemoveListLoadedListener(&s_Locals);
+        s_EventManager = nullptr;
+    }
     s_Locals.reset();
     s_Host = nullptr;
     RebuildReadyMade();
 }
 
-void LocalizeHelper::Prepare(std::shared_ptr<const LocalTable> locals)
+void LocalizeHelper::Prepare(Game::Main::EventManager* ev, std::shared_ptr<const LocalTable> locals)
 {
+    if (ev && !s_EventManager)
+    {
+        s_EventManager = ev;
+        ev->AddLanguageChangedListener(&s_Locals,
+                                       [](Engine::Component*, SystemLanguage lng) { OnLanguageChanged(lng); });
+        ev->AddListLoadedListener(&s_Locals, [](Network::ListType type, const std::any& obj)
+                                  { OnListLoaded(type, Network::ListObject(obj)); });
+    }
     const bool replacement = s_Locals != nullptr;
     s_Locals = std::move(locals);
     RebuildReadyMade();
     if (!s_Host)
         return;
-    s_Host->LocalizeBanners(LanguageCode(s_Host->GetStoredLanguage()));
+    s_Host->LocalizeBanners(GameLanguageCode(Utils::PlayerPrefsHelper::GetLanguage()));
     if (replacement)
         s_Host->LocalizeEverything();
     s_Host->LocalizeBattleLabels();
@@ -95,10 +112,9 @@ void LocalizeHelper::OnListLoaded(Network::ListType type, const Network::ListObj
         Prepare(obj.As<LocalTable>());
 }
 
-void LocalizeHelper::OnLanguageChanged(Language lng)
+void LocalizeHelper::OnLanguageChanged(SystemLanguage lng)
 {
-    if (s_Host)
-        s_Host->SetStoredLanguage(lng);
+    Utils::PlayerPrefsHelper::SetLanguage(lng);
 }
 
 void LocalizeHelper::RebuildReadyMade()
@@ -138,12 +154,12 @@ bool LocalizeHelper::HasKey(std::string_view key)
     return s_Locals && s_Locals->count(std::string(key)) > 0;
 }
 
-std::string LocalizeHelper::GetLanguageName(Language language)
+std::string LocalizeHelper::GetLanguageName(SystemLanguage language)
 {
     return LocalizeString("LangName_" + GetLanguageShort(language));
 }
 
-std::string LocalizeHelper::GetLanguageThanks(Language language)
+std::string LocalizeHelper::GetLanguageThanks(SystemLanguage language)
 {
     return LocalizeString("LangThanks_" + GetLanguageShort(language));
 }

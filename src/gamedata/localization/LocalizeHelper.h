@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/shared/SystemLanguage.h"
 #include "gamedata/loader/ListObject.h"
 #include "gamedata/loader/ListType.h"
-#include "gamedata/localization/Language.h"
 #include "gamedata/localization/LocalTable.h"
 #include "gamedata/localization/TextFormat.h"
 
@@ -10,6 +10,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+namespace Game::Main
+{
+class EventManager;
+}
 
 namespace Game
 {
@@ -34,21 +39,23 @@ public:
 
     /// The layers above; kept for the run. Null in tests that need none.
     static void SetHost(ILocalizeHost* host);
-    /// Installs a table (none means no table); the hub calls it on every all-lists announcement.
-    static void Prepare(std::shared_ptr<const LocalTable> locals);
+    /// Installs a table (none means no table); the hub calls it on every all-lists announcement. The first call
+    /// with a bus keeps it and subscribes to its language-chosen and list-loaded events for the run.
+    static void Prepare(Game::Main::EventManager* ev, std::shared_ptr<const LocalTable> locals);
+    static void Prepare(std::shared_ptr<const LocalTable> locals) { Prepare(nullptr, std::move(locals)); }
     /// Heard on the list-loaded event: a language table is installed, other lists ignored.
     static void OnListLoaded(Network::ListType type, const Network::ListObject& obj);
     /// Heard on the language-chosen event: stores the preference.
-    static void OnLanguageChanged(Language lng);
-    /// Forgets the table and the host (tests, and a new run).
+    static void OnLanguageChanged(SystemLanguage lng);
+    /// Forgets the table, the host and the bus (tests, and a new run).
     static void Reset();
 
     static std::string LocalizeString(std::string_view key);
     static bool HasKey(std::string_view key);
-    static std::string GetLanguageShort(Language language) { return std::string(LanguageCode(language)); }
+    static std::string GetLanguageShort(SystemLanguage language) { return std::string(GameLanguageCode(language)); }
 
-    static std::string GetLanguageName(Language language);
-    static std::string GetLanguageThanks(Language language);
+    static std::string GetLanguageName(SystemLanguage language);
+    static std::string GetLanguageThanks(SystemLanguage language);
     static std::string GetLocalizedMonsterName(std::string_view monsterName) { return LocalizeString(monsterName); }
     static std::string LocalizeResources(std::string_view resourceName) { return LocalizeString(resourceName); }
     static std::string LocalizeResourcesDescription(std::string_view resourceName);
@@ -94,6 +101,7 @@ private:
 
     static std::shared_ptr<const LocalTable> s_Locals;
     static ILocalizeHost* s_Host;
+    static Game::Main::EventManager* s_EventManager;
     static std::string s_HourShort, s_MinShort, s_SecShort;
     static std::array<std::string, FLAG_COUNT> s_LocalizedFlags;
     static std::array<std::string, STAGE_COUNT> s_StageLocals;
