@@ -71,9 +71,6 @@ struct LifecycleState
     std::vector<UpdateEntry> updates;
     int updateSequence = 0;
 
-    int batchDepth = 0;
-    std::vector<Handle<Component>> batched;
-
     std::vector<Delayed> delayed;
     std::vector<Node*> pendingNodes; ///< destroyed, their hooks not yet run
     std::vector<Component*> pendingComponents;
@@ -85,8 +82,9 @@ struct LifecycleState
 
 LifecycleState& State()
 {
-    static LifecycleState state;
-    return state;
+    // Never destroyed: nodes freed at exit would run destructors against statics already gone.
+    static auto* state = new LifecycleState;
+    return *state;
 }
 
 template <class T>
@@ -149,13 +147,7 @@ void Lifecycle::Attached(Component& component)
         return;
     }
     if (!node.m_ActiveInHierarchy)
-        return; // wakes on first activation
-    LifecycleState& state = State();
-    if (state.batchDepth > 0)
-    {
-        state.batched.emplace_back(&component);
-        return;
-    }
+        return; // wakes on first activation: loaders build under an inactive root
     Awake(component);
     Sync(component);
 }
@@ -192,41 +184,15 @@ void Lifecycle::RefreshActivity(Node& node)
 
 void Lifecycle::RunActivation(const std::vector<Component*>& components, bool activating)
 {
-    LifecycleState& state = State();
     if (activating)
     {
-        // Every wake of the subtree before any enable.
+        // Every wake of the subtree before any enable: a template wakes whole.
         for (Component* c : components)
-        {
-            if (c->m_Awoken || !c->IsAlive() || !c->m_Node->m_ActiveInHierarchy)
-                continue;
-            if (state.batchDepth > 0)
-                state.batched.emplace_back(c);
-            else
+            if (!c->m_Awoken && c->IsAlive() && c->m_Node->m_ActiveInHierarchy)
                 Awake(*c);
-        }
     }
     for (Component* c : components)
         Sync(*c);
-}
-
-void Lifecycle::BeginBatch()
-{
-    ++State().batchDepth;
-}
-
-void Lifecycle::EndBatch()
-{
-    LifecycleState& state = State();
-    if (--state.batchDepth > 0)
-        return;
-    std::vector<Handle<Component>> held;
-    held.swap(state.batched);
-    Lease lease(state.scratch);
-    for (const auto& h : held)
-        if (Component* c = h.Get())
-            lease.List().push_back(c);
-    RunActivation(lease.List(), true);
 }
 
 void Lifecycle::StopRoutines(Component& component)
@@ -426,8 +392,6 @@ void Lifecycle::RunDestruction()
 void Lifecycle::Reset(const Scenes& scenes)
 {
     LifecycleState& state = State();
-    state.batchDepth = 0;
-    state.batched.clear();
     state.delayed.clear();
     for (const auto& scene : scenes)
     {

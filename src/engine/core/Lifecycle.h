@@ -30,9 +30,6 @@ public:
     static void DestroyLater(Object& object, float delay);
     static void StopRoutines(Component& component);
 
-    static void BeginBatch();
-    static void EndBatch();
-
     static void RunStarts();
     static void RunUpdates(const Scenes& scenes, bool late);
     static void RunDestruction();

@@ -28,14 +28,15 @@ struct LogState
             logger->sinks().push_back(file);
         logger->set_pattern("%H:%M:%S.%e %L %v");
         logger->set_level(spdlog::level::info);
-        logger->flush_on(spdlog::level::warn);
+        logger->flush_on(spdlog::level::info); // a crash loses no line
     }
 };
 
 LogState& State()
 {
-    static LogState state;
-    return state;
+    // Never destroyed, so that destructors running at exit can still log.
+    static auto* state = new LogState;
+    return *state;
 }
 
 spdlog::level::level_enum ToSpd(LogLevel level)

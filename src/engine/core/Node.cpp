@@ -197,14 +197,4 @@ void Node::AttachComponent(std::unique_ptr<Component> component)
     Lifecycle::Attached(added);
 }
 
-WakeBatch::WakeBatch()
-{
-    Lifecycle::BeginBatch();
-}
-
-WakeBatch::~WakeBatch()
-{
-    Lifecycle::EndBatch();
-}
-
 } // namespace Engine

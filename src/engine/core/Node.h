@@ -151,18 +151,6 @@ private:
     std::vector<std::unique_ptr<Component>> m_Components;
 };
 
-/// Holds back the wakes of components added or activated while it lives. When the outermost batch ends, every
-/// held component wakes, in the order it was added, before any of them is enabled. Loaders and the cloner build a
-/// subtree and fill its fields inside one, so that each Awake sees the finished template.
-class WakeBatch
-{
-public:
-    WakeBatch();
-    ~WakeBatch();
-    WakeBatch(const WakeBatch&) = delete;
-    WakeBatch& operator=(const WakeBatch&) = delete;
-};
-
 } // namespace Engine
 
 namespace Engine

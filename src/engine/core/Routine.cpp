@@ -20,8 +20,8 @@ struct RunnerState
 
 RunnerState& Runner()
 {
-    static RunnerState state;
-    return state;
+    static auto* state = new RunnerState; // outlives the world, which never goes either
+    return *state;
 }
 
 /// Running, or waiting for a child that is: destroying its frame now would pull the stack from under it.

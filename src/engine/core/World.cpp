@@ -90,8 +90,9 @@ World::World() : m_Impl(std::make_unique<Impl>()) {}
 
 World& World::Get()
 {
-    static World world;
-    return world;
+    // Never destroyed, like the scene it owns: the game resets the world before it exits.
+    static auto* world = new World;
+    return *world;
 }
 
 void World::Reset()

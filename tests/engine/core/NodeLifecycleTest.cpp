@@ -64,22 +64,6 @@ TEST_F(NodeLifecycle, InactiveSubtreeWakesOnFirstActivationAndAllWakesPrecedeEna
     EXPECT_EQ(Take(), "r.disable c.disable r.enable c.enable");
 }
 
-TEST_F(NodeLifecycle, WakeBatchHoldsWakesUntilTheTemplateIsComplete)
-{
-    Node* root = Node::Create("root");
-    int seenByAwake = -1;
-    {
-        WakeBatch batch;
-        HookRecorder* first = Add(root, "first");
-        first->onAwake = [&] { seenByAwake = root->ChildCount(); };
-        Node* child = Node::Create("child", root);
-        Add(child, "second");
-        EXPECT_EQ(Take(), "");
-    }
-    EXPECT_EQ(seenByAwake, 1);
-    EXPECT_EQ(Take(), "first.awake second.awake first.enable second.enable");
-}
-
 TEST_F(NodeLifecycle, ReparentingUnderAnInactiveParentDisablesAndBack)
 {
     Node* parked = Node::Create("parked");

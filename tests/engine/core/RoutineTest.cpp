@@ -213,3 +213,42 @@ TEST_F(Routines, ThrowingRoutineIsLoggedAndOthersGoOn)
 }
 
 } // namespace
+
+namespace
+{
+
+class Loading final : public AsyncOperation
+{
+public:
+    bool done = false;
+    bool IsDone() const override { return done; }
+};
+
+class AsyncHost : public Component
+{
+public:
+    int stage = 0;
+    Routine Load(std::shared_ptr<Loading> op)
+    {
+        stage = 1;
+        co_await Await(op);
+        stage = 2;
+        co_await Await(nullptr); // nothing to wait for: goes straight on
+        stage = 3;
+    }
+};
+
+TEST_F(Routines, AsyncOperationResumesOnTheFrameAfterItCompletes)
+{
+    auto* asyncHost = node->AddComponent<AsyncHost>();
+    auto op = std::make_shared<Loading>();
+    RoutineHandle h = asyncHost->StartRoutine(asyncHost->Load(op));
+    Step(2);
+    EXPECT_EQ(asyncHost->stage, 1);
+    op->done = true;
+    Step();
+    EXPECT_EQ(asyncHost->stage, 3);
+    EXPECT_FALSE(h);
+}
+
+} // namespace
