@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneFileError.h"
+#include "engine/scene/Theme.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/WorldFixture.h"
@@ -196,6 +197,22 @@ TEST_F(SceneLoaderTest, ScreenRectanglesAreComponentsLikeAnyOther)
     EXPECT_EQ(panel->SizeDelta(), glm::vec2(480.0f, 96.0f));
     EXPECT_EQ(panel->AnchoredPosition(), glm::vec2(0.0f, -16.0f));
     EXPECT_NO_THROW(m_Loader.Check("window.xml"));
+}
+
+TEST(GameTheme, NamesTheLookOfContent)
+{
+    const char* source = std::getenv("ORV_SOURCE_DIR");
+    SceneLoader loader(std::filesystem::path(source ? source : ".") / "content");
+    loader.LoadTheme("ui/theme.xml");
+    const Theme* theme = loader.GetTheme();
+    ASSERT_NE(theme, nullptr);
+    for (const char* colour : {"PanelIndigo", "PanelEdge", "MainAction", "OtherAction", "Unpayable", "Fire", "Water",
+                               "Air", "Earth", "Light", "Dark"})
+        EXPECT_NE(theme->FindColour(colour), nullptr) << colour;
+    EXPECT_EQ(*theme->FindColour("MainAction"), *theme->FindColour("Gold"));
+    for (const char* style : {"Panel", "Button", "MainButton", "UnpayableButton", "Title", "Body"})
+        EXPECT_TRUE(theme->HasStyle(style)) << style;
+    EXPECT_TRUE(theme->StylesType("MainButton", "Text")); // through its base
 }
 
 TEST_F(SceneLoaderTest, SceneAndTemplateAreNotInterchangeable)
