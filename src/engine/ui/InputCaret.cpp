@@ -1,5 +1,6 @@
 #include "engine/ui/InputCaret.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -7,6 +8,8 @@
 
 namespace Engine
 {
+
+ORV_REGISTER_COMPONENT(InputCaret);
 
 void InputCaret::SetSelectionColor(const glm::vec4& color)
 {

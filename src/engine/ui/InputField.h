@@ -71,6 +71,7 @@ public:
     void OnPointerClick(PointerEventData& e) override;
 
     void VisitFields(FieldVisitor& visitor) override;
+    void OnFieldsLoaded() override { Refresh(); }
     const char* TypeName() const override { return "InputField"; }
 
 protected:

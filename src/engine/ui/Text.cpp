@@ -196,6 +196,10 @@ void Text::VisitFields(FieldVisitor& visitor)
     visitor.Value("m_Outline", m_Outline);
     visitor.Value("m_OutlineColor", m_OutlineColor);
     visitor.Value("m_OutlineWidth", m_OutlineWidth);
+}
+
+void Text::OnFieldsLoaded()
+{
     m_Fonts.reset();
     Changed();
 }

@@ -61,6 +61,7 @@ public:
 
     void Rebuild(GraphicMesh& mesh) override;
     void VisitFields(FieldVisitor& visitor) override;
+    void OnFieldsLoaded() override;
     const char* TypeName() const override { return "Text"; }
 
 protected:
