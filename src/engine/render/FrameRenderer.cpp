@@ -72,10 +72,14 @@ FrameRenderer::~FrameRenderer()
 
 void FrameRenderer::AttachToWorld()
 {
-    if (m_SystemId >= 0)
+    if (!m_Attached.expired())
         return;
+    // The system holds the token: when a world reset drops its systems, the token goes with them and the id is
+    // known to be stale.
+    auto token = std::make_shared<int>(0);
+    m_Attached = token;
     m_SystemId = World::Get().AddSystem(FramePhase::Draw,
-                                        [this]
+                                        [this, token]
                                         {
                                             RenderFrame();
                                             m_Window.Present();
@@ -84,9 +88,9 @@ void FrameRenderer::AttachToWorld()
 
 void FrameRenderer::DetachFromWorld()
 {
-    if (m_SystemId >= 0)
+    if (!m_Attached.expired())
         World::Get().RemoveSystem(m_SystemId);
-    m_SystemId = -1;
+    m_Attached.reset();
 }
 
 void FrameRenderer::RenderFrame()

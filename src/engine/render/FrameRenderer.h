@@ -32,7 +32,7 @@ public:
     void RenderCamera(Camera& camera);
 
     /// Runs RenderFrame and presents the window in every frame's Draw phase. Headless programs leave it off and
-    /// call RenderFrame only when they need a picture.
+    /// call RenderFrame only when they need a picture. A world reset drops the hook: attach again after one.
     void AttachToWorld();
     void DetachFromWorld();
 
@@ -50,7 +50,8 @@ private:
     std::vector<RenderItem> m_Items;
     std::vector<Sorted> m_Order;
     RenderStats m_LastFrame;
-    int m_SystemId = -1;
+    int m_SystemId = 0;
+    std::weak_ptr<int> m_Attached;
     // What the GL holds now, so that equal consecutive draws set nothing twice.
     unsigned m_CameraStamp = 0;
     std::vector<std::pair<const ShaderProgram*, unsigned>> m_ProgramStamps;

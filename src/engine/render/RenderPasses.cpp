@@ -93,9 +93,4 @@ void RenderPasses::DrawCameraPasses(const Camera& camera, Renderer2D& renderer)
     Run(false, &camera, renderer);
 }
 
-void RenderPasses::Clear()
-{
-    Passes().entries.clear();
-}
-
 } // namespace Engine

@@ -71,8 +71,6 @@ public:
     /// logged and skipped, so that one broken canvas leaves the rest of the frame standing.
     static void DrawOverlays(Renderer2D& renderer);
     static void DrawCameraPasses(const Camera& camera, Renderer2D& renderer);
-    /// Removes every pass (tests, World resets).
-    static void Clear();
 };
 
 } // namespace Engine

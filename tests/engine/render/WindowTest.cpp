@@ -45,4 +45,27 @@ TEST_F(DrawingTest, AHeadlessWindowResizesItsPictureAndTheScreen)
     gl = &TestSupport::HeadlessGl::Get(64, 64);
 }
 
+TEST_F(DrawingTest, AttachedToTheWorldEveryFrameDraws)
+{
+    MakeCamera();
+    MakeRenderer(TestSupport::MakeQuad(), TestSupport::Flat({1, 0, 0, 1}));
+    FrameRenderer& renderer = *gl->renderer;
+    renderer.AttachToWorld();
+    renderer.AttachToWorld(); // once is enough
+    World::Get().Step();
+    EXPECT_EQ(renderer.LastFrame().drawCalls, 1);
+    EXPECT_TRUE(Near(gl->window->ReadPixels().At(32, 32), {1, 0, 0, 1}));
+
+    // A reset drops the hook; attaching again brings it back, and detaching removes it.
+    World::Reset();
+    MakeCamera({0, 0, 1, 1});
+    renderer.AttachToWorld();
+    World::Get().Step();
+    EXPECT_TRUE(Near(gl->window->ReadPixels().At(32, 32), {0, 0, 1, 1}));
+    renderer.DetachFromWorld();
+    MakeRenderer(TestSupport::MakeQuad(), TestSupport::Flat({1, 0, 0, 1}));
+    World::Get().Step();
+    EXPECT_TRUE(Near(gl->window->ReadPixels().At(32, 32), {0, 0, 1, 1}));
+}
+
 } // namespace
