@@ -60,6 +60,13 @@ public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
+/// Sent to the drag target when a press starts, before any drag (a scroll view stops gliding here).
+class IInitializePotentialDragHandler
+{
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
 class IBeginDragHandler
 {
 public:
