@@ -3,6 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/ui/CanvasPainter.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystems.h"
@@ -45,6 +48,42 @@ void Canvas::SetRenderMode(CanvasRenderMode mode)
 {
     m_RenderMode = mode;
     DriveRootRect();
+    UpdateCameraPass();
+}
+
+Camera* Canvas::WorldCamera() const
+{
+    if (m_RenderMode != CanvasRenderMode::WorldSpace)
+        return nullptr;
+    if (Camera* camera = m_WorldCamera.Get())
+        return camera;
+    return Camera::Main();
+}
+
+void Canvas::SetWorldCamera(Camera* camera)
+{
+    m_WorldCamera = Handle<Camera>(camera);
+    UpdateCameraPass();
+}
+
+void Canvas::UpdateCameraPass()
+{
+    Camera* camera = IsActiveAndEnabled() && StartsLayer() && !ParentCanvas() ? WorldCamera() : nullptr;
+    if (camera == m_PassCamera && (m_CameraPass >= 0) == (camera != nullptr))
+        return;
+    if (m_CameraPass >= 0)
+        RenderPasses::Remove(m_CameraPass);
+    m_CameraPass = -1;
+    m_PassCamera = camera;
+    if (!camera)
+        return;
+    // Each world-space root canvas draws its own layers after its camera's scene.
+    m_CameraPass = RenderPasses::AddCameraPass(camera, 0,
+                                               [handle = Handle<Canvas>(this)](Renderer2D& renderer)
+                                               {
+                                                   if (Canvas* canvas = handle.Get())
+                                                       CanvasPainter::DrawWorldCanvas(*canvas, renderer);
+                                               });
 }
 
 Canvas* Canvas::ParentCanvas() const
@@ -104,10 +143,19 @@ void Canvas::Awake()
 void Canvas::OnEnable()
 {
     DriveRootRect();
+    UpdateCameraPass();
+}
+
+void Canvas::OnDisable()
+{
+    UpdateCameraPass();
 }
 
 void Canvas::OnDestroy()
 {
+    if (m_CameraPass >= 0)
+        RenderPasses::Remove(m_CameraPass);
+    m_CameraPass = -1;
     std::erase_if(Registry(), [this](const Handle<Canvas>& h) { return !h || h.Get() == this; });
 }
 
@@ -116,6 +164,7 @@ void Canvas::VisitFields(FieldVisitor& visitor)
     visitor.Enum("m_RenderMode", m_RenderMode, RENDER_MODE_NAMES);
     visitor.Value("m_SortOrder", m_SortOrder);
     visitor.Value("m_OverrideSorting", m_OverrideSorting);
+    visitor.Ref("m_WorldCamera", m_WorldCamera);
 }
 
 } // namespace Engine

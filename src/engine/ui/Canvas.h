@@ -28,6 +28,9 @@ public:
     void SetSortOrder(int order) { m_SortOrder = order; }
     bool OverrideSorting() const { return m_OverrideSorting; }
     void SetOverrideSorting(bool on) { m_OverrideSorting = on; }
+    /// The camera a world-space canvas is drawn by and hit through (null: the main camera).
+    Camera* WorldCamera() const;
+    void SetWorldCamera(Camera* camera);
 
     /// The nearest canvas above this one, or null for a root canvas.
     Canvas* ParentCanvas() const;
@@ -49,12 +52,19 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    /// Keeps a world-space canvas's drawing pass on its camera.
+    void UpdateCameraPass();
+
     CanvasRenderMode m_RenderMode = CanvasRenderMode::ScreenSpace;
     int m_SortOrder = 0;
     bool m_OverrideSorting = false;
+    Handle<Camera> m_WorldCamera;
+    int m_CameraPass = -1;
+    Camera* m_PassCamera = nullptr;
     float m_ScaleFactor = 1.0f;
     bool m_Driving = false;
     bool m_Listed = false;

@@ -51,7 +51,7 @@ void CanvasLayers::BuildLayer(Canvas& canvas, State state)
     CanvasLayer& layer = m_Layers[m_Count++];
     layer.canvas = &canvas;
     layer.worldSpace = canvas.RenderMode() == CanvasRenderMode::WorldSpace;
-    layer.camera = nullptr;
+    layer.camera = canvas.RootCanvas()->WorldCamera();
     layer.sortOrder = canvas.SortOrder();
     layer.items.clear();
     layer.clips.clear();

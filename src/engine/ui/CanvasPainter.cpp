@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasPainter.h"
 
 #include "engine/core/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,6 +16,14 @@ void CanvasPainter::DrawScreenSpace(Renderer2D& renderer)
     for (const CanvasLayer& layer : m_Layers.Build())
         if (!layer.worldSpace)
             DrawLayer(layer, renderer);
+}
+
+void CanvasPainter::DrawWorldCanvas(Canvas& canvas, Renderer2D& renderer)
+{
+    static CanvasPainter painter;
+    for (const CanvasLayer& layer : painter.m_Layers.Build())
+        if (layer.worldSpace && layer.canvas->RootCanvas() == &canvas)
+            painter.DrawLayer(layer, renderer);
 }
 
 const glm::ivec4& CanvasPainter::ClipRect(const CanvasLayer& layer, int clip, Renderer2D& renderer)

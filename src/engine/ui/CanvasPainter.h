@@ -17,6 +17,8 @@ public:
     /// Every enabled screen-space canvas, lowest sort order first.
     void DrawScreenSpace(Renderer2D& renderer);
     void DrawLayer(const CanvasLayer& layer, Renderer2D& renderer);
+    /// The layers of one world-space root canvas (its camera pass).
+    static void DrawWorldCanvas(Canvas& canvas, Renderer2D& renderer);
 
 private:
     /// The scissor of a clip in target pixels (width 0 when nothing shows), computed once per layer.

@@ -1,6 +1,7 @@
 #include "engine/ui/ScreenRay.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 #include <cmath>
 #include <glm/mat4x4.hpp>
@@ -11,8 +12,15 @@ namespace Engine
 namespace
 {
 
-void WorldRay(const glm::vec2& screenPoint, const Camera* /*camera*/, glm::vec3& origin, glm::vec3& direction)
+void WorldRay(const glm::vec2& screenPoint, const Camera* camera, glm::vec3& origin, glm::vec3& direction)
 {
+    if (camera)
+    {
+        const Ray ray = camera->ScreenPointToRay(screenPoint);
+        origin = ray.origin;
+        direction = ray.direction;
+        return;
+    }
     origin = {screenPoint.x, screenPoint.y, 0.0f};
     direction = {0.0f, 0.0f, 1.0f};
 }
