@@ -135,8 +135,8 @@ void Canvas::Awake()
     {
         m_Listed = true;
         Registry().push_back(Handle<Canvas>(this));
+        UiSystems::CanvasWoke();
     }
-    UiSystems::Ensure();
     DriveRootRect();
 }
 
@@ -157,6 +157,9 @@ void Canvas::OnDestroy()
         RenderPasses::Remove(m_CameraPass);
     m_CameraPass = -1;
     std::erase_if(Registry(), [this](const Handle<Canvas>& h) { return !h || h.Get() == this; });
+    if (m_Listed)
+        UiSystems::CanvasGone();
+    m_Listed = false;
 }
 
 void Canvas::VisitFields(FieldVisitor& visitor)

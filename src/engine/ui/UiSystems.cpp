@@ -22,23 +22,39 @@ CanvasPainter& Painter()
     return painter;
 }
 
+struct Hooks
+{
+    int canvases = 0;
+    int layoutSystem = 0;
+    bool overlay = false;
+};
+
+Hooks& GetHooks()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
 } // namespace
 
-void UiSystems::Ensure()
+void UiSystems::CanvasWoke()
 {
-    static World* registeredWith = nullptr;
-    static bool overlay = false;
-    World& world = World::Get();
-    if (registeredWith != &world)
+    Hooks& hooks = GetHooks();
+    if (hooks.canvases++ == 0)
+        hooks.layoutSystem = World::Get().AddSystem(FramePhase::Layout, &UiSystems::RunLayout);
+    if (!hooks.overlay)
     {
-        registeredWith = &world;
-        world.AddSystem(FramePhase::Layout, &UiSystems::RunLayout);
-    }
-    if (!overlay)
-    {
-        overlay = true;
+        // The pass list outlives worlds, so the overlay is added once.
+        hooks.overlay = true;
         RenderPasses::AddOverlay(UI_OVERLAY_ORDER, [](Renderer2D& renderer) { Painter().DrawScreenSpace(renderer); });
     }
+}
+
+void UiSystems::CanvasGone()
+{
+    Hooks& hooks = GetHooks();
+    if (hooks.canvases > 0 && --hooks.canvases == 0)
+        World::Get().RemoveSystem(hooks.layoutSystem);
 }
 
 void UiSystems::RunLayout()

@@ -8,8 +8,10 @@ namespace Engine
 namespace UiSystems
 {
 
-/// Registers the hooks once for the current world; canvases call it as they wake.
-void Ensure();
+/// Canvases report as they wake and go: the layout hook is in the world while any canvas exists (so that a
+/// reset world, which drops its hooks with its scenes, gets it again with its first canvas).
+void CanvasWoke();
+void CanvasGone();
 /// The layout phase's work: drives the root canvases from the screen, lays their trees out and notices sizes.
 void RunLayout();
 
