@@ -105,7 +105,15 @@ float Canvas::ScaleFactor() const
     const Canvas* root = this;
     while (const Canvas* parent = root->ParentCanvas())
         root = parent;
-    return root->m_ScaleFactor;
+    return root->RootScale();
+}
+
+float Canvas::RootScale() const
+{
+    if (m_RenderMode != CanvasRenderMode::ScreenSpace)
+        return 1.0f;
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFactorFor(static_cast<float>(Screen::Width())) : 1.0f;
 }
 
 void Canvas::DriveRootRect()
@@ -117,14 +125,13 @@ void Canvas::DriveRootRect()
         return;
     m_Driving = true;
     const glm::vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    m_ScaleFactor = scaler ? scaler->ScaleFactorFor(screen.x) : 1.0f;
+    const float scale = RootScale();
     Transform& transform = GetNode().GetTransform();
-    if (transform.LocalScale() != glm::vec3(m_ScaleFactor, m_ScaleFactor, 1.0f))
-        transform.SetLocalScale({m_ScaleFactor, m_ScaleFactor, 1.0f});
+    if (transform.LocalScale() != glm::vec3(scale, scale, 1.0f))
+        transform.SetLocalScale({scale, scale, 1.0f});
     rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
     rect->SetPivot(glm::vec2(0.5f));
-    rect->SetSizeDelta(screen / m_ScaleFactor);
+    rect->SetSizeDelta(screen / scale);
     rect->SetAnchoredPosition(screen * 0.5f);
     m_Driving = false;
 }

@@ -58,6 +58,8 @@ protected:
 private:
     /// Keeps a world-space canvas's drawing pass on its camera.
     void UpdateCameraPass();
+    /// The scale a root canvas has from its scaler and the screen.
+    float RootScale() const;
 
     CanvasRenderMode m_RenderMode = CanvasRenderMode::ScreenSpace;
     int m_SortOrder = 0;
@@ -65,7 +67,6 @@ private:
     Handle<Camera> m_WorldCamera;
     int m_CameraPass = -1;
     Camera* m_PassCamera = nullptr;
-    float m_ScaleFactor = 1.0f;
     bool m_Driving = false;
     bool m_Listed = false;
 };
