@@ -3,6 +3,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/text/FontSet.h"
 #include "engine/text/Markup.h"
+#include "engine/text/TextAnchor.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -13,24 +14,6 @@ namespace Engine
 {
 
 struct GraphicMesh;
-
-enum class TextAnchor
-{
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
-
-inline constexpr EnumName TEXT_ANCHOR_NAMES[] = {
-    {"UpperLeft", 0},   {"UpperCenter", 1}, {"UpperRight", 2},  {"MiddleLeft", 3}, {"MiddleCenter", 4},
-    {"MiddleRight", 5}, {"LowerLeft", 6},   {"LowerCenter", 7}, {"LowerRight", 8},
-};
 
 /// What happens to a line wider than the rectangle.
 enum class HorizontalWrapMode

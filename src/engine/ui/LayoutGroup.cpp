@@ -9,16 +9,6 @@
 namespace Engine
 {
 
-namespace
-{
-
-constexpr EnumName ANCHOR_NAMES[] = {
-    {"UpperLeft", 0},   {"UpperCenter", 1}, {"UpperRight", 2},  {"MiddleLeft", 3}, {"MiddleCenter", 4},
-    {"MiddleRight", 5}, {"LowerLeft", 6},   {"LowerCenter", 7}, {"LowerRight", 8},
-};
-
-} // namespace
-
 void LayoutGroup::SetPadding(const glm::vec4& padding)
 {
     m_Padding = padding;
@@ -87,7 +77,7 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, s
 void LayoutGroup::VisitFields(FieldVisitor& visitor)
 {
     visitor.Value("m_Padding", m_Padding);
-    visitor.Enum("m_ChildAlignment", m_ChildAlignment, ANCHOR_NAMES);
+    visitor.Enum("m_ChildAlignment", m_ChildAlignment, TEXT_ANCHOR_NAMES);
 }
 
 } // namespace Engine

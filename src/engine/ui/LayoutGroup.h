@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/text/TextAnchor.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
 
@@ -12,20 +13,6 @@ namespace Engine
 {
 
 class RectTransform;
-
-/// Where content sits inside a larger rectangle.
-enum class TextAnchor
-{
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 /// Base of the layout groups: arranges the active child rectangles (those not ignoring layout) inside its own
 /// rectangle less the padding, and tells its parent the size it needs. Children are placed from the top left.
