@@ -7,7 +7,5 @@ Engine::Node* NodePrototype::Instantiate(Engine::Node* parent) const
     Engine::Node* node = m_Node.Get();
     if (!node)
         return nullptr;
-    Engine::Node* copy = Engine::Node::Instantiate(*node, parent);
-    copy->SetActive(true);
-    return copy;
+    return Engine::Node::Instantiate(*node, parent);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 std::shared_ptr<PrefabInfo> InstantiatedPrefabs::GetInstatiatedPrefab(const PrefabInfoConstructor& constructor,
-                                                                       const AssetOwner& owner, Engine::Node* parent)
+                                                                      const AssetOwner& owner, Engine::Node* parent)
 {
     std::shared_ptr<PrefabInfo> info;
     if (!m_DisabledPrefabs.empty())

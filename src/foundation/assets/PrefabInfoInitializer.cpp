@@ -1,5 +1,6 @@
 #include "foundation/assets/PrefabInfoInitializer.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "foundation/assets/PrefabInfo.h"
 #include "foundation/assets/RoutineHost.h"
 
@@ -54,3 +55,5 @@ bool PrefabInfoInitializer::IsCurrentHandOut(std::uint32_t handOut) const
 {
     return m_Info && m_Info->IsHandedOut() && m_Info->HandOutCount() == handOut && m_InfoHandOut == handOut;
 }
+
+ORV_REGISTER_COMPONENT(PrefabInfoInitializer);

@@ -51,6 +51,9 @@ public:
 protected:
     void OnDisable() override { m_DontAutoDestroy = false; }
 
+public:
+    const char* TypeName() const override { return "PrefabInfoInitializer"; }
+
 private:
     std::uint32_t m_InfoHandOut = 0;
 };

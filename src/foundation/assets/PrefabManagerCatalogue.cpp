@@ -139,9 +139,8 @@ PrefabManager::GameObjectInfo PrefabManager::GetChest(Engine::Node* parent, cons
 }
 PrefabManager::MaterialInfo PrefabManager::GetPlanetMaterial(const AssetOwner& owner)
 {
-    return std::dynamic_pointer_cast<PrefabInfoMaterial>(
-        GetInstantiatedPrefab(m_PlanetMaterial, &GetPrefabInfoMaterial, nullptr, owner, nullptr,
-                              LoadObjType::Material, true));
+    return std::dynamic_pointer_cast<PrefabInfoMaterial>(GetInstantiatedPrefab(
+        m_PlanetMaterial, &GetPrefabInfoMaterial, nullptr, owner, nullptr, LoadObjType::Material, true));
 }
 PrefabManager::GameObjectInfo PrefabManager::GetStoryCharacter(CharacterName character, const AssetOwner& owner)
 {

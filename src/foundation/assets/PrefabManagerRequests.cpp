@@ -112,7 +112,8 @@ std::shared_ptr<PrefabInfo> PrefabManager::GetInstantiatedPrefabFromAssetInfo(co
         return info;
     }
     // The settings travel with the callback, so that a request that waits for its group gets them too.
-    PrefabWasLoaded placed = [assetInfo, callback](const AssetPathInfo& address, const std::shared_ptr<PrefabInfo>& info)
+    PrefabWasLoaded placed =
+        [assetInfo, callback](const AssetPathInfo& address, const std::shared_ptr<PrefabInfo>& info)
     {
         ApplyAddressSettings(assetInfo, info);
         callback(address, info);

@@ -12,8 +12,7 @@ constexpr std::string_view PREFAB_FOLDER = "UI/Prefabs/";
 std::shared_ptr<AssetPrototype> ReadWidget(std::string_view name)
 {
     IAssetReader* reader = PrefabManager::Reader();
-    return reader ? reader->ReadResource(std::string(PREFAB_FOLDER) + std::string(name), LoadObjType::Prefab)
-                  : nullptr;
+    return reader ? reader->ReadResource(std::string(PREFAB_FOLDER) + std::string(name), LoadObjType::Prefab) : nullptr;
 }
 
 void ApplyLabelText(Engine::Node* node, int flag)

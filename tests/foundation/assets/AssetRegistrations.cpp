@@ -1,0 +1,4 @@
+#include "foundation/assets/AssetFixture.h"
+
+ORV_REGISTER_COMPONENT(CountingInitializer);
+ORV_REGISTER_COMPONENT(TextLabel);

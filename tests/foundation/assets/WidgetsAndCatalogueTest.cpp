@@ -1,0 +1,105 @@
+#include "engine/render/RenderSettings.h"
+#include "foundation/assets/AssetFixture.h"
+
+namespace
+{
+
+using WidgetsAndCatalogueTest = AssetFixture;
+using GUIPrefabs = PrefabManagerUI::GUIPrefabs;
+
+TextLabel* LabelOf(const std::shared_ptr<PrefabInfo>& info)
+{
+    auto* object = dynamic_cast<PrefabInfoGameObject*>(info.get());
+    return object ? object->m_GameObject->GetComponent<TextLabel>() : nullptr;
+}
+
+TEST_F(WidgetsAndCatalogueTest, WidgetsAreServedAtOnceAndReused)
+{
+    Manager();
+    int owner = 0;
+    int called = 0;
+    auto bar = PrefabManagerUI::GetInstantiatedPrefab(
+        GUIPrefabs::QuestBar, &PrefabManagerUI::GetPrefabInfoUI,
+        [&](GUIPrefabs kind, const std::shared_ptr<PrefabInfo>&) { called += kind == GUIPrefabs::QuestBar; }, &owner,
+        nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(called, 1);
+    bar->ReturnPrefab(&owner);
+    EXPECT_EQ(PrefabManagerUI::GetInstantiatedPrefab(GUIPrefabs::QuestBar, &PrefabManagerUI::GetPrefabInfoUI, nullptr,
+                                                     &owner, nullptr),
+              bar);
+    // The plain label template has a pool of its own, apart from the 13 labels.
+    auto plain = PrefabManagerUI::GetInstantiatedPrefab(GUIPrefabs::BattleLabel, nullptr, nullptr, &owner, nullptr);
+    auto critical = PrefabManagerUI::GetInstantiatedPrefab(GUIPrefabs::Critical, nullptr, nullptr, &owner, nullptr);
+    ASSERT_TRUE(plain && critical);
+    EXPECT_NE(plain->m_MainPrefab, critical->m_MainPrefab);
+    EXPECT_EQ(PrefabManagerUI::GetStringFromEnum(GUIPrefabs::ReferralBar), "ReferralBar");
+}
+
+TEST_F(WidgetsAndCatalogueTest, ANewLanguageReachesLabelsAlreadyMadeAndThoseMadeLater)
+{
+    Manager();
+    int owner = 0;
+    auto inUse = PrefabManagerUI::GetInstantiatedPrefab(GUIPrefabs::Critical, nullptr, nullptr, &owner, nullptr);
+    auto parked = PrefabManagerUI::GetInstantiatedPrefab(GUIPrefabs::Critical, nullptr, nullptr, &owner, nullptr);
+    parked->ReturnPrefab(&owner);
+    TextLabel::s_Language = "RU";
+    PrefabManagerUI::LocalizeBattleLabels();
+    for (const auto& info : {inUse, parked})
+    {
+        EXPECT_EQ(LabelOf(info)->language, "RU");
+        EXPECT_EQ(LabelOf(info)->flag, 1); // Critical is hit outcome 1
+    }
+    auto fresh = PrefabManagerUI::GetInstantiatedPrefab(GUIPrefabs::Missed, nullptr, nullptr, &owner, nullptr);
+    EXPECT_EQ(LabelOf(fresh)->language, "RU");
+    EXPECT_EQ(LabelOf(fresh)->flag, 12);
+    TextLabel::s_Language = "EN";
+}
+
+TEST_F(WidgetsAndCatalogueTest, PlanetSkinsAndFog)
+{
+    PrefabManager& manager = Manager();
+    manager.InitializePlanetAssets();
+    manager.ChangePlanetSkin(5); // the first change always applies
+    EXPECT_EQ(manager.m_PlanetSkin, "Lava");
+    EXPECT_EQ(Engine::RenderSettings::Get().fogColor, manager.m_FogColors[0]);
+    EXPECT_EQ(manager.m_AssetsPath[19].m_Folder, "Planet/Lava");
+    EXPECT_EQ(manager.m_AssetsPath[19].m_Name, "Group20_LOD1");
+    EXPECT_EQ(PrefabManager::m_PlanetMaterial.m_Name, "LavaMat");
+    manager.ChangePlanetSkin(3); // the same skin: the fog stays at the first level's colour
+    EXPECT_EQ(Engine::RenderSettings::Get().fogColor, manager.m_FogColors[0]);
+    manager.ChangePlanetSkin(2);
+    EXPECT_EQ(Engine::RenderSettings::Get().fogColor, manager.m_FogColors[1]);
+    EXPECT_TRUE(PrefabManager::IsLoadingAnything()); // the skin's group is queued
+
+    LogCapture log;
+    manager.ChangePlanetSkin(0);
+    EXPECT_EQ(manager.m_PlanetSkin, "Ice");
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "planet level 0"), 1);
+}
+
+TEST_F(WidgetsAndCatalogueTest, BannerTextsFallBackToEnglish)
+{
+    WriteBundle("ClientOnlyGroup", {{"Victory_EN", "initializer"}, {"Victory_RU", "initializer"}});
+    LoadGroup("ClientOnlyGroup");
+    int owner = 0;
+    PrefabManager::Localize("RU");
+    EXPECT_EQ(PrefabManager::GetLabelVictory_Text(nullptr, &owner)->m_GameObject->Name(), "Victory_RU");
+    PrefabManager::Localize("PT");
+    EXPECT_EQ(PrefabManager::GetLabelVictory_Text(nullptr, &owner)->m_GameObject->Name(), "Victory_EN");
+    PrefabManager::Localize("EN");
+}
+
+TEST_F(WidgetsAndCatalogueTest, TimeLeftLabelsAndLookProjection)
+{
+    Manager();
+    const auto now = VeskTime::GetTimeNow();
+    using std::chrono::hours, std::chrono::minutes, std::chrono::seconds;
+    EXPECT_EQ(PrefabManager::GetTimeLeftLabel(now + hours(27), false), "2 [Days]");
+    EXPECT_EQ(PrefabManager::GetTimeLeftLabel(now + hours(5) + minutes(7) + seconds(9), false), "05:07:09");
+    EXPECT_EQ(PrefabManager::GetTimeLeftLabel(now + seconds(90), true), "90s");
+    EXPECT_EQ(PrefabManager::GetTimeLeftLabel(now - hours(2), false), "00:00:00");
+    EXPECT_EQ(PrefabManager::GetLookVectorProjection({1, 1, 0}, {0, 1, 0}), glm::vec3(1, 0, 0));
+}
+
+} // namespace
