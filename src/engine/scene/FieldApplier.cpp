@@ -3,6 +3,7 @@
 #include "engine/scene/FieldParsing.h"
 #include "engine/scene/Theme.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Engine
@@ -15,17 +16,27 @@ FieldApplier::FieldApplier(std::string_view type, const std::vector<const FieldT
     : m_Type(type), m_Theme(theme), m_Sprites(sprites)
 {
     // Later texts override earlier ones: style defaults first, then the file, then include overrides.
+    m_Texts.reserve(texts.size());
     for (const FieldText* text : texts)
-        m_Texts[text->name] = text;
+    {
+        auto it = std::find_if(m_Texts.begin(), m_Texts.end(), [&](const Entry& e) { return e.name == text->name; });
+        if (it == m_Texts.end())
+            m_Texts.push_back({text->name, text, false});
+        else
+            it->text = text;
+    }
 }
 
 const FieldText* FieldApplier::Take(const char* name)
 {
-    auto it = m_Texts.find(std::string_view(name));
-    if (it == m_Texts.end())
-        return nullptr;
-    m_Used[it->first] = true;
-    return it->second;
+    const std::string_view wanted(name);
+    for (Entry& entry : m_Texts)
+        if (entry.name == wanted)
+        {
+            entry.used = true;
+            return entry.text;
+        }
+    return nullptr;
 }
 
 void FieldApplier::Fail(const FieldText& text, const std::string& message) const
@@ -248,9 +259,9 @@ void FieldApplier::BindingValue(const char* name, Binding& binding)
 
 void FieldApplier::Finish() const
 {
-    for (const auto& [name, text] : m_Texts)
-        if (!m_Used.count(name))
-            Fail(*text, "unknown field");
+    for (const Entry& entry : m_Texts)
+        if (!entry.used)
+            Fail(*entry.text, "unknown field");
 }
 
 } // namespace Engine

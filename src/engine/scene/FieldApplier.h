@@ -6,9 +6,9 @@
 #include "engine/scene/SceneSpec.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine
@@ -81,8 +81,13 @@ private:
     glm::vec4 Colour(const FieldText& text, const std::string& value) const;
 
     std::string m_Type;
-    std::map<std::string, const FieldText*, std::less<>> m_Texts;
-    std::map<std::string, bool, std::less<>> m_Used;
+    struct Entry
+    {
+        std::string_view name;
+        const FieldText* text;
+        bool used;
+    };
+    std::vector<Entry> m_Texts; ///< a component writes few fields: a short list beats a map
     const Theme* m_Theme;
     const SpriteLookup& m_Sprites;
     std::vector<PendingReference> m_References;
