@@ -92,7 +92,7 @@ TEST_F(ServicesInWorld, PreferencesAreSavedOnPauseAndOnQuit)
     EXPECT_EQ(reloaded.GetString("release_pref_blocks_to_save"), "journal");
 }
 
-TEST_F(ServicesInWorld, AnAudioSourceFallsSilentWhenItsNodeIsDeactivated)
+TEST_F(ServicesInWorld, AnAudioSourcePausesWithTheWorldAndFallsSilentWithItsNode)
 {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Engine::Audio::Shutdown();
@@ -108,6 +108,11 @@ TEST_F(ServicesInWorld, AnAudioSourceFallsSilentWhenItsNodeIsDeactivated)
         music->PlayOneShot(theme);
         EXPECT_TRUE(music->IsPlaying());
         EXPECT_EQ(Mix_Playing(-1), 2);
+        Engine::Audio::AttachTo(GetWorld());
+        GetWorld().Pause();
+        EXPECT_EQ(Mix_Paused(-1), 2);
+        GetWorld().Resume();
+        EXPECT_EQ(Mix_Paused(-1), 0);
         node->SetActive(false);
         EXPECT_EQ(Mix_Playing(-1), 0);
         Engine::Node::Destroy(node);

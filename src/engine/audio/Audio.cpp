@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -97,6 +98,16 @@ void Audio::ResumeAll()
 {
     if (State().device == DeviceState::Open)
         Mix_Resume(-1);
+}
+
+void Audio::AttachTo(World& world)
+{
+    // One token for this service, so that attaching again replaces rather than doubles the listeners.
+    static const int TOKEN = 0;
+    world.OnPause.RemoveAll(&TOKEN);
+    world.OnResume.RemoveAll(&TOKEN);
+    world.OnPause.Add(&TOKEN, [] { PauseAll(); });
+    world.OnResume.Add(&TOKEN, [] { ResumeAll(); });
 }
 
 } // namespace Engine

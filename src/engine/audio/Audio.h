@@ -3,6 +3,8 @@
 namespace Engine
 {
 
+class World;
+
 /// The audio device. Opened on first use; when there is none the game runs silent, with one warning.
 class Audio
 {
@@ -18,6 +20,8 @@ public:
     /// Pauses and resumes every channel (the window minimised).
     static void PauseAll();
     static void ResumeAll();
+    /// Pauses every channel while the world is paused (the window minimised) and resumes with it.
+    static void AttachTo(World& world);
 };
 
 } // namespace Engine
