@@ -18,6 +18,7 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <array>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -74,41 +75,62 @@ void FrameRenderer::AttachToWorld()
 {
     if (!m_Attached.expired())
         return;
-    // The system holds the token: when a world reset drops its systems, the token goes with them and the id is
+    // The systems hold the token: when a world reset drops its systems, the token goes with them and the ids are
     // known to be stale.
     auto token = std::make_shared<int>(0);
     m_Attached = token;
-    m_SystemId = World::Get().AddSystem(FramePhase::Draw,
-                                        [this, token]
-                                        {
-                                            RenderFrame();
-                                            m_Window.Present();
-                                        });
+    World& world = World::Get();
+    // The screen's size is right before input and layout read it, in the frame of a resize.
+    m_SystemIds[0] = world.AddSystem(
+        FramePhase::Input, [this, token] { SyncScreenSize(); }, SCREEN_SYNC_ORDER);
+    m_SystemIds[1] = world.AddSystem(FramePhase::Draw,
+                                     [this, token]
+                                     {
+                                         RenderFrame();
+                                         m_Window.Present();
+                                     });
 }
 
 void FrameRenderer::DetachFromWorld()
 {
     if (!m_Attached.expired())
-        World::Get().RemoveSystem(m_SystemId);
+        for (int id : m_SystemIds)
+            World::Get().RemoveSystem(id);
     m_Attached.reset();
+}
+
+glm::ivec2 FrameRenderer::SyncScreenSize()
+{
+    const glm::ivec2 size = m_Window.Size();
+    if (size.x != Screen::Width() || size.y != Screen::Height())
+        Screen::SetSize(size.x, size.y);
+    return size;
 }
 
 void FrameRenderer::RenderFrame()
 {
     GlContext::Stats() = {};
-    const glm::ivec2 size = m_Window.Size();
-    if (size.x != Screen::Width() || size.y != Screen::Height())
-        Screen::SetSize(size.x, size.y);
+    const glm::ivec2 size = SyncScreenSize();
+    const std::vector<Camera*> cameras = Camera::AllEnabled();
 
-    // The window starts each frame cleared, whatever the cameras do.
-    m_Window.BindTarget();
-    GlState::SetScissor(std::nullopt);
-    GlState::SetDepth(true, true);
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The window starts each frame cleared, whatever the cameras do; a first camera that clears all of it does
+    // that anyway (a clear of the full window costs about a millisecond on the software renderer).
+    const auto firstOnWindow =
+        std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
+    const bool coveredByCamera = firstOnWindow != cameras.end() &&
+                                 (*firstOnWindow)->ClearFlags() == CameraClear::Color &&
+                                 (*firstOnWindow)->PixelRect() == glm::ivec4(0, 0, size.x, size.y);
+    if (!coveredByCamera)
+    {
+        m_Window.BindTarget();
+        GlState::SetScissor(std::nullopt);
+        GlState::SetDepth(true, true);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
-    for (Camera* camera : Camera::AllEnabled())
+    for (Camera* camera : cameras)
         RenderCamera(*camera);
 
     m_Window.BindTarget();
@@ -223,14 +245,15 @@ void FrameRenderer::ApplyMaterial(const Material& material, ShaderProgram& progr
     // Every property uniform of the program gets the material's value or the shader's default, so nothing carries
     // over from the previous material.
     const auto& samplers = program.Samplers();
-    std::vector<unsigned> textures(samplers.size());
-    for (std::size_t unit = 0; unit < samplers.size(); ++unit)
+    const std::size_t units = std::min(samplers.size(), GlState::TEXTURE_UNITS);
+    std::array<unsigned, GlState::TEXTURE_UNITS> textures{};
+    for (std::size_t unit = 0; unit < units; ++unit)
     {
         const TextureSlot* slot = material.FindTextureSlot(std::string_view(samplers[unit]).substr(1));
         textures[unit] = slot && slot->texture ? slot->texture->Bind() : GlState::WhiteTexture();
     }
     // Binding happens after all uploads: an upload uses unit 0.
-    for (std::size_t unit = 0; unit < textures.size(); ++unit)
+    for (std::size_t unit = 0; unit < units; ++unit)
         GlState::BindTexture(static_cast<int>(unit), textures[unit]);
 
     for (const ShaderProgram::Uniform& u : program.Uniforms())

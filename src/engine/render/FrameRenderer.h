@@ -2,6 +2,7 @@
 
 #include "engine/render/GlContext.h"
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
 
@@ -31,8 +32,9 @@ public:
     /// Draws one camera into its target, with its camera passes.
     void RenderCamera(Camera& camera);
 
-    /// Runs RenderFrame and presents the window in every frame's Draw phase. Headless programs leave it off and
-    /// call RenderFrame only when they need a picture. A world reset drops the hook: attach again after one.
+    /// Keeps Screen's size in step with the window at the start of every frame's Input phase, and runs RenderFrame
+    /// and presents the window in its Draw phase. Headless programs leave it off and call RenderFrame only when
+    /// they need a picture. A world reset drops the hooks: attach again after one.
     void AttachToWorld();
     void DetachFromWorld();
 
@@ -44,13 +46,16 @@ private:
     void DrawItem(const RenderItem& item, const Camera& camera);
     void ApplyMaterial(const Material& material, ShaderProgram& program);
     void ApplyCamera(ShaderProgram& program, const Camera& camera);
+    /// Tells Screen the window's drawable size; returns it.
+    glm::ivec2 SyncScreenSize();
 
     Window& m_Window;
     std::unique_ptr<SpriteBatch> m_Sprites;
     std::vector<RenderItem> m_Items;
     std::vector<Sorted> m_Order;
     RenderStats m_LastFrame;
-    int m_SystemId = 0;
+    static constexpr int SCREEN_SYNC_ORDER = -1000;
+    int m_SystemIds[2] = {0, 0};
     std::weak_ptr<int> m_Attached;
     // What the GL holds now, so that equal consecutive draws set nothing twice.
     unsigned m_CameraStamp = 0;

@@ -12,8 +12,6 @@ namespace Engine
 namespace
 {
 
-constexpr int TEXTURE_UNITS = 8;
-
 struct Cache
 {
     unsigned generation = 0;
@@ -24,7 +22,7 @@ struct Cache
     int depthTest = -1;
     int depthWrite = -1;
     int activeUnit = -1;
-    std::array<unsigned, TEXTURE_UNITS> textures{};
+    std::array<unsigned, GlState::TEXTURE_UNITS> textures{};
     bool texturesKnown = false;
     std::optional<glm::ivec4> scissor;
     bool scissorKnown = false;
@@ -130,7 +128,8 @@ void GlState::BindTexture(int unit, unsigned texture)
         c.textures.fill(~0u);
         c.texturesKnown = true;
     }
-    if (unit < TEXTURE_UNITS && c.textures[unit] == texture)
+    const bool cached = unit >= 0 && static_cast<std::size_t>(unit) < TEXTURE_UNITS;
+    if (cached && c.textures[unit] == texture)
         return;
     if (c.activeUnit != unit)
     {
@@ -138,7 +137,7 @@ void GlState::BindTexture(int unit, unsigned texture)
         c.activeUnit = unit;
     }
     glBindTexture(GL_TEXTURE_2D, texture);
-    if (unit < TEXTURE_UNITS)
+    if (cached)
         c.textures[unit] = texture;
 }
 

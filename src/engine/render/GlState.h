@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer2D.h"
 
+#include <cstddef>
 #include <glm/vec4.hpp>
 #include <optional>
 
@@ -20,6 +21,8 @@ enum class CullFace
 class GlState
 {
 public:
+    /// Texture units a material may use (GL ES 3.0 guarantees 16).
+    static constexpr std::size_t TEXTURE_UNITS = 16;
     static void Forget();
     static void UseProgram(unsigned program);
     static void SetBlend(BlendMode blend);
