@@ -56,11 +56,13 @@ TEST(SafePath, RefusesNamesThatLeaveTheRoot)
 
 TEST(Resources, ReadByPathUnderTheirRootOnly)
 {
-    TempFolder root;
+    TempFolder folder;
+    const auto root = folder / "content";
     std::filesystem::create_directories(root / "UI/Prefabs");
     ASSERT_TRUE(Engine::Files::WriteAtomic(root / "UI/Prefabs/Tile.xml", "<Tile/>"));
-    ASSERT_TRUE(Engine::Files::WriteAtomic(root.Path().parent_path() / "beside.txt", "private"));
-    Engine::Resources::SetRoot(root.Path());
+    ASSERT_TRUE(Engine::Files::WriteAtomic(folder / "beside.txt", "private"));
+    const std::filesystem::path before = Engine::Resources::Root();
+    Engine::Resources::SetRoot(root);
 
     EXPECT_EQ(Engine::Resources::Read("UI/Prefabs/Tile.xml"), "<Tile/>");
     EXPECT_TRUE(Engine::Resources::Exists("UI/Prefabs/Tile.xml"));
@@ -69,7 +71,7 @@ TEST(Resources, ReadByPathUnderTheirRootOnly)
     EXPECT_FALSE(Engine::Resources::Read("../beside.txt", &error));
     EXPECT_NE(error.find("refused"), std::string::npos);
     EXPECT_EQ(Engine::Resources::BundleRoot(), root / "bundles");
-    std::filesystem::remove(root.Path().parent_path() / "beside.txt");
+    Engine::Resources::SetRoot(before);
 }
 
 TEST(Bundle, LoadsOnTheWorkerAndReadsEntriesByName)
