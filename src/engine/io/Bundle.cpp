@@ -101,6 +101,7 @@ std::shared_ptr<Bundle> Bundle::ReadFile(const fs::path& path, std::string& erro
             error = fmt::format("{}: entry {} does not read: {}", path.string(), name, zip_strerror(zip.get()));
             return nullptr;
         }
+        bundle->m_Index.emplace(name, bundle->m_Names.size());
         bundle->m_Names.push_back(std::move(name));
         bundle->m_Data.push_back(std::move(data));
     }
@@ -114,10 +115,8 @@ bool Bundle::Has(std::string_view entry) const
 
 const std::string* Bundle::Read(std::string_view entry) const
 {
-    for (std::size_t i = 0; i < m_Names.size(); ++i)
-        if (m_Names[i] == entry)
-            return &m_Data[i];
-    return nullptr;
+    const auto it = m_Index.find(entry);
+    return it == m_Index.end() ? nullptr : &m_Data[it->second];
 }
 
 const std::string& BundleLoad::Error() const

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ private:
     std::filesystem::path m_Path;
     std::vector<std::string> m_Names;
     std::vector<std::string> m_Data;
+    std::map<std::string, std::size_t, std::less<>> m_Index; ///< name to position; the first of equal names
 };
 
 /// A bundle on its way in. Done once the worker has finished; then either Result() or Error() tells.
