@@ -266,6 +266,30 @@ TextLayoutResult TextLayout::Build(const TextRect& rect, GraphicMesh* mesh)
     return result;
 }
 
+std::size_t TextLayoutResult::CaretIndexAt(const glm::vec2& local) const
+{
+    if (lines.empty() || carets.empty())
+        return 0;
+    std::size_t best = 0;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (std::size_t l = 0; l < lines.size(); ++l)
+    {
+        const float middle = lines[l].baseline + ascender - lineHeight * 0.5f;
+        if (const float d = std::abs(local.y - middle); d < bestDistance)
+            bestDistance = d, best = l;
+    }
+    const TextLine& line = lines[best];
+    // After a wrap the caret past the line's end stands at the start of the next line: it is not on this one.
+    const bool wrapped = best + 1 < lines.size() && lines[best + 1].start == line.end;
+    const int last = wrapped && line.end > line.start ? line.end - 1 : line.end;
+    std::size_t index = static_cast<std::size_t>(line.start);
+    bestDistance = std::numeric_limits<float>::infinity();
+    for (int i = line.start; i <= last; ++i)
+        if (const float d = std::abs(local.x - carets[static_cast<std::size_t>(i)].x); d < bestDistance)
+            bestDistance = d, index = static_cast<std::size_t>(i);
+    return index;
+}
+
 void TextLayout::EmitGlyphs(const TextLayoutResult& result, float unit, GraphicMesh& mesh)
 {
     struct Quad

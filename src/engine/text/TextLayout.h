@@ -86,6 +86,9 @@ struct TextLayoutResult
     std::vector<TextLine> lines;
     /// Where a caret stands before each character, and after the last: x and baseline.
     std::vector<glm::vec2> carets;
+
+    /// The caret position (a character index) nearest to a local point: on the closest line, the nearest gap.
+    std::size_t CaretIndexAt(const glm::vec2& local) const;
 };
 
 /// Lays a text out, glyph by glyph: markup, fallback faces, kerning, wrapping, alignment, best fit, truncation and

@@ -141,7 +141,23 @@ void InputField::OnPointerClick(PointerEventData& e)
 {
     if (e.button != 0)
         return;
+    // The click that focuses a select-all field keeps the whole text selected.
+    const bool wasFocused = m_Focused;
     ActivateInputField();
+    if (m_Focused && (wasFocused || !m_SelectAllOnFocus))
+        PlaceCaretAt(e.position);
+}
+
+void InputField::PlaceCaretAt(const glm::vec2& screenPoint)
+{
+    Text* text = m_TextComponent.Get();
+    const RectTransform* rect = text ? text->GetRectTransform() : nullptr;
+    glm::vec2 local;
+    if (!rect || !rect->ScreenPointToLocal(screenPoint, nullptr, local))
+        return;
+    m_Buffer.SetCaretIndex(text->Layout().CaretIndexAt(local));
+    m_BlinkStart = Time::UnscaledNow();
+    Refresh();
 }
 
 void InputField::Update()

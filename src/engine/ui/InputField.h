@@ -82,6 +82,8 @@ protected:
 
 private:
     void HandleKeys();
+    /// Moves the caret to the character gap nearest to a screen point over the label.
+    void PlaceCaretAt(const glm::vec2& screenPoint);
     void HandlePressOutside();
     /// The value changed through editing: show it and tell the listeners.
     void Edited();

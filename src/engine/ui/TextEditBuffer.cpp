@@ -62,6 +62,11 @@ void TextEditBuffer::Place(std::size_t caret, bool extend)
         m_Anchor = caret;
 }
 
+void TextEditBuffer::SetCaretIndex(std::size_t index)
+{
+    Place(Utf8::OffsetOf(m_Text, index), false);
+}
+
 void TextEditBuffer::SelectAll()
 {
     m_Anchor = 0;

@@ -29,6 +29,8 @@ public:
     std::size_t CaretIndex() const;
     std::size_t AnchorIndex() const;
 
+    /// Puts the caret before the index-th code point (at the end past it), collapsing the selection.
+    void SetCaretIndex(std::size_t index);
     void SelectAll();
     /// Moves by one code point, or to an end; extend keeps the anchor, otherwise the selection collapses.
     void MoveLeft(bool extend = false);

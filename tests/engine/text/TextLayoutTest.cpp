@@ -190,6 +190,32 @@ TEST_F(TextLayoutTest, EmptyTextHasNoSizeButACaret)
     EXPECT_NEAR(result.carets[0].y, 40 - Ascender(20), 0.5f);
 }
 
+TEST_F(TextLayoutTest, APointFindsTheNearestCaretOnTheNearestLine)
+{
+    TextLayout layout("ab cd\nef", Settings());
+    const auto r = layout.Build({0, 0, 500, 100}, nullptr);
+    ASSERT_EQ(r.lines.size(), 2u);
+    const float line0 = r.lines[0].baseline + 5, line1 = r.lines[1].baseline + 5;
+    const float betweenEF = (r.carets[6].x + r.carets[8].x) / 2 + 0.5f;
+    struct Case
+    {
+        glm::vec2 at;
+        std::size_t index;
+    };
+    const Case cases[] = {
+        {{-50, line0}, 0}, {{1000, line0}, 5}, {{betweenEF, line1}, 7}, {{1000, -500}, 8}, {{0, 900}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(r.CaretIndexAt(c.at), c.index) << c.at.x << ", " << c.at.y;
+
+    // A wrapped line ends before its trailing space: the gap after it is the next line's start.
+    TextLayout wrapped("alpha beta", Settings());
+    const auto w = wrapped.Build({0, 0, Width("alpha") + 1, 100}, nullptr);
+    ASSERT_EQ(w.lines.size(), 2u);
+    EXPECT_EQ(w.CaretIndexAt({1000, w.lines[0].baseline + 5}), 5u);
+    EXPECT_EQ(w.CaretIndexAt({-1000, w.lines[1].baseline + 5}), 6u);
+}
+
 TEST_F(TextLayoutTest, MeshHasAQuadPerVisibleGlyphWithMarkupColours)
 {
     TextSettings s = Settings();

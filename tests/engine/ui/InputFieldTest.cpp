@@ -154,3 +154,21 @@ TEST_F(InputFieldTest, APressOutsideEndsTheEditAndOneInsideKeepsIt)
     EXPECT_FALSE(m_Field->IsFocused());
     EXPECT_EQ(m_Ended.size(), 1u);
 }
+
+TEST_F(InputFieldTest, AClickPlacesTheCaretAtTheNearestGap)
+{
+    m_Field->SetText("abcdef");
+    PointerEventData click;
+    // No canvas: the label's local space is the screen's, from the field's centre.
+    click.position = m_Label->Layout().carets[3] + glm::vec2(0.5f, 4.0f);
+    m_Field->OnPointerClick(click);
+    ASSERT_TRUE(m_Field->IsFocused());
+    EXPECT_EQ(m_Field->Buffer().CaretIndex(), 3u);
+    Type("X");
+    EXPECT_EQ(m_Field->GetText(), "abcXdef");
+
+    m_Field->DeactivateInputField();
+    m_Field->SetSelectAllOnFocus(true);
+    m_Field->OnPointerClick(click);
+    EXPECT_TRUE(m_Field->Buffer().HasSelection()) << "the focusing click keeps select-all";
+}
