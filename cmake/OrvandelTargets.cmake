@@ -47,3 +47,23 @@ function(orv_test name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "ORV_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# orv_encrypt_list(INPUT plain.json OUTPUT file.txt [KEY hex] [IV hex])
+# Adds a build rule that writes a game-data list in the encrypted text form the game ships. The key and vector
+# default to the game's defaults; pass the values of the settings file when it changes them.
+function(orv_encrypt_list)
+    cmake_parse_arguments(ARG "" "INPUT;OUTPUT;KEY;IV" "" ${ARGN})
+    set(options)
+    if(ARG_KEY)
+        list(APPEND options --key ${ARG_KEY})
+    endif()
+    if(ARG_IV)
+        list(APPEND options --iv ${ARG_IV})
+    endif()
+    add_custom_command(OUTPUT ${ARG_OUTPUT}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}
+        COMMAND $<TARGET_FILE:orvandel-listcrypt> ${options} ${ARG_INPUT} ${ARG_OUTPUT}
+        DEPENDS ${ARG_INPUT} orvandel-listcrypt
+        COMMENT "Encrypting ${ARG_OUTPUT}"
+        VERBATIM)
+endfunction()
