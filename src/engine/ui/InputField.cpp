@@ -19,6 +19,8 @@ ORV_REGISTER_COMPONENT(InputField);
 namespace
 {
 constexpr double BLINK_PERIOD = 1.0;
+constexpr double REPEAT_DELAY = 0.5;
+constexpr double REPEAT_INTERVAL = 0.05;
 
 Handle<InputField>& FocusedField()
 {
@@ -190,34 +192,47 @@ void InputField::HandlePressOutside()
         DeactivateInputField();
 }
 
+bool InputField::Pressed(Key key)
+{
+    // The input drops the system's key repeats, so a held editing key repeats here.
+    const double now = Time::UnscaledNow();
+    if (Input::GetKeyDown(key))
+    {
+        m_RepeatKey = key;
+        m_RepeatAt = now + REPEAT_DELAY;
+        return true;
+    }
+    if (key == m_RepeatKey && Input::GetKey(key) && now >= m_RepeatAt)
+    {
+        m_RepeatAt = now + REPEAT_INTERVAL;
+        return true;
+    }
+    return false;
+}
+
 void InputField::HandleKeys()
 {
-    bool changed = false;
-    if (const std::string& typed = Input::InputString(); !typed.empty())
-        changed |= m_Buffer.Insert(typed);
-    if (Input::GetKeyDown(Key::Backspace))
-        changed |= m_Buffer.Backspace();
-    if (Input::GetKeyDown(Key::Delete))
-        changed |= m_Buffer.Delete();
-
-    struct Move
+    struct EditKey
     {
         Key key;
-        void (TextEditBuffer::*move)(bool);
+        bool edits; ///< changes the text (else moves the caret)
+        bool (*apply)(TextEditBuffer&);
     };
-    static constexpr Move MOVES[] = {
-        {Key::Left, &TextEditBuffer::MoveLeft},
-        {Key::Right, &TextEditBuffer::MoveRight},
-        {Key::Home, &TextEditBuffer::MoveHome},
-        {Key::End, &TextEditBuffer::MoveEnd},
+    static constexpr EditKey EDIT_KEYS[] = {
+        {Key::Backspace, true, [](TextEditBuffer& b) { return b.Backspace(); }},
+        {Key::Delete, true, [](TextEditBuffer& b) { return b.Delete(); }},
+        {Key::Left, false, [](TextEditBuffer& b) { return b.MoveLeft(); }},
+        {Key::Right, false, [](TextEditBuffer& b) { return b.MoveRight(); }},
+        {Key::Home, false, [](TextEditBuffer& b) { return b.MoveHome(); }},
+        {Key::End, false, [](TextEditBuffer& b) { return b.MoveEnd(); }},
     };
-    bool moved = false;
-    for (const Move& m : MOVES)
-        if (Input::GetKeyDown(m.key))
-        {
-            (m_Buffer.*m.move)(false);
-            moved = true;
-        }
+
+    bool changed = false, moved = false;
+    if (const std::string& typed = Input::InputString(); !typed.empty())
+        changed |= m_Buffer.Insert(typed);
+    for (const EditKey& k : EDIT_KEYS)
+        if (Pressed(k.key) && k.apply(m_Buffer))
+            (k.edits ? changed : moved) = true;
 
     if (changed)
         Edited();

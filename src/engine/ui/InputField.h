@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Input.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/TextEditBuffer.h"
@@ -82,6 +83,8 @@ protected:
 
 private:
     void HandleKeys();
+    /// Down this frame, or held long enough to repeat.
+    bool Pressed(Key key);
     /// Moves the caret to the character gap nearest to a screen point over the label.
     void PlaceCaretAt(const glm::vec2& screenPoint);
     void HandlePressOutside();
@@ -102,6 +105,8 @@ private:
     int m_FocusFrame = -1;
     double m_BlinkStart = 0.0;
     bool m_BlinkShown = false;
+    Key m_RepeatKey = Key::None;
+    double m_RepeatAt = 0.0;
 };
 
 } // namespace Engine

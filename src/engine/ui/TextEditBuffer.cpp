@@ -55,11 +55,13 @@ std::size_t TextEditBuffer::AnchorIndex() const
     return Utf8::Length(std::string_view(m_Text).substr(0, m_Anchor));
 }
 
-void TextEditBuffer::Place(std::size_t caret, bool extend)
+bool TextEditBuffer::Place(std::size_t caret, bool extend)
 {
+    const std::size_t anchor = extend ? m_Anchor : caret;
+    const bool moved = caret != m_Caret || anchor != m_Anchor;
     m_Caret = caret;
-    if (!extend)
-        m_Anchor = caret;
+    m_Anchor = anchor;
+    return moved;
 }
 
 void TextEditBuffer::SetCaretIndex(std::size_t index)
@@ -73,31 +75,31 @@ void TextEditBuffer::SelectAll()
     m_Caret = m_Text.size();
 }
 
-void TextEditBuffer::MoveLeft(bool extend)
+bool TextEditBuffer::MoveLeft(bool extend)
 {
     if (HasSelection() && !extend)
         return Place(SelectionStart(), false);
-    Place(Utf8::PreviousStart(m_Text, m_Caret), extend);
+    return Place(Utf8::PreviousStart(m_Text, m_Caret), extend);
 }
 
-void TextEditBuffer::MoveRight(bool extend)
+bool TextEditBuffer::MoveRight(bool extend)
 {
     if (HasSelection() && !extend)
         return Place(SelectionEnd(), false);
     std::size_t next = m_Caret;
     if (next < m_Text.size())
         Utf8::Next(m_Text, next);
-    Place(next, extend);
+    return Place(next, extend);
 }
 
-void TextEditBuffer::MoveHome(bool extend)
+bool TextEditBuffer::MoveHome(bool extend)
 {
-    Place(0, extend);
+    return Place(0, extend);
 }
 
-void TextEditBuffer::MoveEnd(bool extend)
+bool TextEditBuffer::MoveEnd(bool extend)
 {
-    Place(m_Text.size(), extend);
+    return Place(m_Text.size(), extend);
 }
 
 bool TextEditBuffer::EraseSelection()

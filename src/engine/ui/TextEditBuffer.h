@@ -33,10 +33,11 @@ public:
     void SetCaretIndex(std::size_t index);
     void SelectAll();
     /// Moves by one code point, or to an end; extend keeps the anchor, otherwise the selection collapses.
-    void MoveLeft(bool extend = false);
-    void MoveRight(bool extend = false);
-    void MoveHome(bool extend = false);
-    void MoveEnd(bool extend = false);
+    /// Returns whether the caret or the selection changed.
+    bool MoveLeft(bool extend = false);
+    bool MoveRight(bool extend = false);
+    bool MoveHome(bool extend = false);
+    bool MoveEnd(bool extend = false);
 
     /// Typed text in place of the selection; control characters and what passes the limit are dropped.
     /// Returns whether the text changed.
@@ -49,7 +50,8 @@ public:
     static std::string Mask(std::string_view text, std::string_view mask);
 
 private:
-    void Place(std::size_t caret, bool extend);
+    /// Returns whether the caret or the anchor moved.
+    bool Place(std::size_t caret, bool extend);
     bool EraseSelection();
 
     std::string m_Text;

@@ -172,3 +172,19 @@ TEST_F(InputFieldTest, AClickPlacesTheCaretAtTheNearestGap)
     m_Field->OnPointerClick(click);
     EXPECT_TRUE(m_Field->Buffer().HasSelection()) << "the focusing click keeps select-all";
 }
+
+TEST_F(InputFieldTest, AHeldBackspaceRepeatsAfterADelayUntilReleased)
+{
+    m_Field->SetText(std::string(40, 'x'));
+    m_Field->ActivateInputField();
+    Input::FeedKey(Key::Backspace, true);
+    Step(15); // half a second: only the press itself
+    EXPECT_EQ(m_Field->GetText().size(), 39u);
+    Step(15);
+    const std::size_t held = m_Field->GetText().size();
+    EXPECT_LT(held, 35u);
+    EXPECT_GT(held, 25u);
+    Input::FeedKey(Key::Backspace, false);
+    Step(15);
+    EXPECT_EQ(m_Field->GetText().size(), held);
+}

@@ -69,9 +69,11 @@ TEST(TextEditBuffer, MovesCollapseASelectionToItsSide)
     TextEditBuffer buffer;
     buffer.SetValue("abc");
     buffer.SelectAll();
-    buffer.MoveLeft();
+    EXPECT_TRUE(buffer.MoveLeft()) << "the selection collapses";
     EXPECT_EQ(buffer.Caret(), 0u);
     EXPECT_FALSE(buffer.HasSelection());
+    EXPECT_FALSE(buffer.MoveLeft()) << "already at the start";
+    EXPECT_FALSE(buffer.MoveHome());
     buffer.MoveRight(true);
     buffer.MoveRight(true);
     EXPECT_EQ(buffer.SelectionStart(), 0u);
