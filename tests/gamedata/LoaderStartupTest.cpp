@@ -115,6 +115,13 @@ TEST_F(LoaderStartupTest, AKeyThatDoesNotOpenTheBuiltInListsStopsBeforeAnyFileIs
     }
     EXPECT_TRUE(std::filesystem::is_empty(m_Cache));
     EXPECT_TRUE(m_Events.m_Loaded.empty());
+
+    // With the right key, one damaged built-in list is no key error: the set is incomplete.
+    Game::Utils::Json::JsonFileSaver::Configure(Game::GameDataSettings{});
+    WriteFile(m_Content / "Lists" / "VersionsList.txt", "damaged");
+    loader = MakeLoader(Config());
+    EXPECT_NO_THROW(loader->LoadAll());
+    EXPECT_TRUE(m_Events.m_Loaded.empty());
 }
 
 TEST_F(LoaderStartupTest, ACacheThatCannotBeWrittenIsLoggedAndTheListsStayInUse)

@@ -270,8 +270,9 @@ void Loader::LoadAll()
 
 void Loader::CheckKey()
 {
-    // The first built-in copy that exists must open with the configured key; a wrong key would otherwise make the
-    // whole built-in set unreadable and the game fall back on whatever the cache holds.
+    // A wrong key would make the whole built-in set unreadable and the game fall back on whatever the cache holds.
+    // One built-in list that opens proves the key; a broken list of a good key is left to the checks that follow.
+    std::string firstError;
     for (int i = 0; i < LIST_COUNT; ++i)
     {
         const auto type = static_cast<ListType>(i);
@@ -281,14 +282,16 @@ void Loader::CheckKey()
         try
         {
             JsonFileSaver::DecObj(*text);
+            return;
         }
         catch (const std::exception& e)
         {
-            throw ListKeyError("the list key and vector of the settings do not open the built-in list " +
-                               GetFilePathFromResources(type) + " (" + e.what() + ")");
+            if (firstError.empty())
+                firstError = GetFilePathFromResources(type) + " (" + e.what() + ")";
         }
-        return;
     }
+    if (!firstError.empty())
+        throw ListKeyError("the list key and vector of the settings do not open the built-in lists: " + firstError);
 }
 
 bool Loader::CheckDic(ListType type)
