@@ -32,10 +32,10 @@ std::int64_t RoundAway(double value)
 }
 
 /// One place's text, or none when the format does not fit the argument.
-std::optional<std::string> Place(const FormatArg& arg, std::string_view spec)
+std::optional<std::string> Place(const FormatArg& arg, std::string_view style)
 {
     const auto& value = arg.Value();
-    if (spec.empty())
+    if (style.empty())
     {
         if (const auto* i = std::get_if<std::int64_t>(&value))
             return std::to_string(*i);
@@ -43,12 +43,12 @@ std::optional<std::string> Place(const FormatArg& arg, std::string_view spec)
             return fmt::format("{}", *d);
         return std::get<std::string>(value);
     }
-    const char kind = spec[0];
+    const char kind = style[0];
     int count = 0;
-    if (spec.size() > 1)
+    if (style.size() > 1)
     {
-        const auto [end, error] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), count);
-        if (error != std::errc() || end != spec.data() + spec.size() || count > 30)
+        const auto [end, error] = std::from_chars(style.data() + 1, style.data() + style.size(), count);
+        if (error != std::errc() || end != style.data() + style.size() || count > 30)
             return std::nullopt;
     }
     if (std::holds_alternative<std::string>(value))
