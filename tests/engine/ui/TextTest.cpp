@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/text/FontRegistry.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "support/WorldFixture.h"
@@ -55,6 +56,23 @@ TEST_F(TextTest, PreferredSizeIsKnownRightAfterSettingTheText)
     EXPECT_FLOAT_EQ(text->PreferredHeight(), TextLayout(longer, Lato(20)).PreferredHeight(400));
     text->SetFontSize(30);
     EXPECT_FLOAT_EQ(text->PreferredHeight(), TextLayout(longer, Lato(30)).PreferredHeight(400));
+}
+
+TEST_F(TextTest, AFitterSizesTheLabelInTheSameFrame)
+{
+    Text* text = MakeText({200, 10});
+    auto* fitter = text->GetNode().AddComponent<ContentSizeFitter>();
+    fitter->SetFit(FitMode::Unconstrained, FitMode::PreferredSize);
+    const std::string longer = "a text long enough to wrap onto several lines at two hundred units";
+    text->SetText(longer);
+    EXPECT_FLOAT_EQ(text->GetRectTransform()->Size().y, TextLayout(longer, Lato(20)).PreferredHeight(200));
+
+    fitter->SetFit(FitMode::PreferredSize, FitMode::PreferredSize);
+    text->SetText("short");
+    const glm::vec2 size = text->GetRectTransform()->Size();
+    EXPECT_FLOAT_EQ(size.x, TextLayout("short", Lato(20)).PreferredWidth());
+    EXPECT_FLOAT_EQ(size.y, TextLayout("short", Lato(20)).PreferredHeight(1000));
+    EXPECT_EQ(text->Layout().lines.size(), 1u) << "its own preferred width does not wrap it";
 }
 
 TEST_F(TextTest, MarkupCanBeTurnedOffForTextsFromStrangers)
