@@ -7,6 +7,7 @@
 #include "foundation/assets/PrefabInfoInitializer.h"
 #include "foundation/assets/ReusableClass.h"
 #include "foundation/assets/TransformBase.h"
+#include "foundation/shared/CurrentBundleVersion.h"
 #include "foundation/time/VeskTime.h"
 
 #include <array>
@@ -286,9 +287,6 @@ public:
     static constexpr float WAIT_SHORT = 0.1f;
     static constexpr float WAIT_HALF = 0.5f;
     static constexpr float WAIT_ONE = 1.0f;
-
-    /// The client version, shown in the settings, sent with downloads and compared in the version check.
-    static constexpr std::string_view CurrentBundleVersion = "1.1.4";
 
     const char* TypeName() const override { return "PrefabManager"; }
 

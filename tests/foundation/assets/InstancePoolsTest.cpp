@@ -56,12 +56,16 @@ TEST_F(InstancePoolsTest, OnlyTheRecordedOwnerCanGiveItBack)
     LogCapture log;
     Owner owner, stranger;
     auto info = Spark(&owner);
-    info->ReturnPrefab(&stranger);
+    int notices = 0;
+    info->m_Initializer->m_DestroyCallback.Add(&notices, [&](PrefabInfoInitializer*) { ++notices; });
+    info->m_Initializer->ReturnPrefab(AssetOwner(&stranger));
     EXPECT_TRUE(info->IsHandedOut());
+    EXPECT_EQ(notices, 1); // the one-shot notice runs even for a refused return, and is gone afterwards
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Cancel Return: Owner was changed."), 1);
     EXPECT_EQ(info->m_MainPrefab->m_ActivatedPrefabs.size(), 1u);
-    info->ReturnPrefab(&owner);
+    info->m_Initializer->ReturnPrefab(AssetOwner(&owner));
     EXPECT_FALSE(info->IsHandedOut());
+    EXPECT_EQ(notices, 1);
     // Returned once, it refuses its former owner: the recorded owner is now none.
     info->ReturnPrefab(&owner);
     EXPECT_EQ(info->m_MainPrefab->m_DisabledPrefabs.size(), 1u);

@@ -1,5 +1,7 @@
 #include "foundation/assets/ReusableClass.h"
+#include "foundation/assets/ScriptableObjectSingleton.h"
 #include "foundation/assets/SerializedDictionary.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -104,6 +106,26 @@ TEST(SerializedDictionary, StoreAndRestoreKeepMismatchedListsAndDropMissingKeys)
     map.Restore();
     EXPECT_EQ(map.Count(), 1);
     EXPECT_EQ(*map.Find(&two), 5); // a repeated stored key keeps its first value
+}
+
+struct IconBase : Caldmoor::Utilities::ScriptableObjectSingleton<IconBase>
+{
+};
+
+TEST(ScriptableObjectSingleton, OneAssetIsExpected)
+{
+    LogCapture log;
+    EXPECT_EQ(IconBase::Instance(), nullptr);
+    EXPECT_EQ(IconBase::Instance(), nullptr); // an empty search is not cached
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "IconBase\" has been found in loaded resources"), 2);
+    {
+        IconBase first, second;
+        EXPECT_EQ(IconBase::Instance(), &first);
+        EXPECT_EQ(IconBase::Instance(), &first); // cached: no second complaint
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error, "IconBase\" loaded in this project"), 1);
+    }
+    IconBase only;
+    EXPECT_EQ(IconBase::Instance(), &only); // the cached one is gone: found again
 }
 
 } // namespace
