@@ -1,6 +1,7 @@
 #include "engine/ui/InputCaret.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -15,6 +16,13 @@ void InputCaret::SetSelectionColor(const glm::vec4& color)
 {
     m_SelectionColor = color;
     SetDirty();
+}
+
+void InputCaret::VisitFields(FieldVisitor& visitor)
+{
+    Graphic::VisitFields(visitor);
+    visitor.Ref("m_Field", m_Field);
+    visitor.Value("m_SelectionColor", m_SelectionColor);
 }
 
 void InputCaret::Rebuild(GraphicMesh& mesh)

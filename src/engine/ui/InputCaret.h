@@ -19,6 +19,7 @@ public:
     void SetSelectionColor(const glm::vec4& color);
 
     void Rebuild(GraphicMesh& mesh) override;
+    void VisitFields(FieldVisitor& visitor) override;
     const char* TypeName() const override { return "InputCaret"; }
 
 private:

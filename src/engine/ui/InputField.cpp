@@ -311,6 +311,7 @@ void InputField::VisitFields(FieldVisitor& visitor)
     visitor.Value("m_Interactable", m_Interactable);
     visitor.Ref("m_TextComponent", m_TextComponent);
     visitor.Ref("m_Placeholder", m_Placeholder);
+    visitor.Ref("m_Caret", m_Caret); // made on first focus; a copy keeps its own
     m_Buffer.SetCharacterLimit(limit);
     if (text != m_Buffer.Value())
         m_Buffer.SetValue(text);

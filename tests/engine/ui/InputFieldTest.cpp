@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "engine/ui/InputCaret.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/WorldFixture.h"
@@ -187,4 +188,19 @@ TEST_F(InputFieldTest, AHeldBackspaceRepeatsAfterADelayUntilReleased)
     Input::FeedKey(Key::Backspace, false);
     Step(15);
     EXPECT_EQ(m_Field->GetText().size(), held);
+}
+
+TEST_F(InputFieldTest, ACopyOfAFocusedFieldDrawsItsOwnCaret)
+{
+    m_Field->ActivateInputField();
+    Node* copy = Node::Instantiate(m_Field->GetNode());
+    auto* field = copy->GetComponent<InputField>();
+    EXPECT_FALSE(field->IsFocused());
+    field->ActivateInputField();
+    EXPECT_FALSE(m_Field->IsFocused());
+    const auto carets = copy->GetComponentsInChildren<InputCaret>(true);
+    ASSERT_EQ(carets.size(), 1u) << "the copied caret serves the copy";
+    EXPECT_TRUE(carets[0]->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(m_Field->GetNode().GetComponentInChildren<InputCaret>()) << "the original's is hidden";
+    EXPECT_FALSE(carets[0]->Mesh().vertices.empty());
 }
