@@ -78,7 +78,8 @@ public:
     /// UTF-8 text typed this frame.
     static const std::string& InputString();
 
-    /// Called by the frame loop before the input phase: ends last frame's downs, ups and deltas.
+    /// Called by the frame loop at the end of every frame: ends its downs, ups and deltas, so that what is fed
+    /// between two frames (or in the input phase) counts in the next one.
     static void BeginFrame();
     static void Reset();
 
