@@ -22,7 +22,10 @@ protected:
             versions["Lists"][name] = version;
         for (const auto& [code, version] : locals)
             versions["Locals"][code] = version;
-        versions["general"] = {{"Android", newest}, {"minAndroid", minimum}};
+        if (newest)
+            versions["general"] = {{"Android", newest}, {"minAndroid", minimum}};
+        else
+            versions.erase("general");
         return versions;
     }
     void ServeVersions(const JsonValue& versions) { m_Server.SetList("main/versions", {200, versions.dump()}); }
@@ -139,10 +142,12 @@ TEST_F(LoaderDownloadTest, TheClientVersionDecidesWhetherListsAreFetched)
         {"1.2.0", "1.1.5", VersionState::NotCompatible, {false}, false}, // below the minimum
         {"1.2.0", "1.1.0", VersionState::Compatible, {true}, true},      // an update exists; this one may run
         {"1.1.3", "1.0.0", VersionState::Compatible, {}, false},         // newer than the server's
+        {nullptr, nullptr, VersionState::Compatible, {}, false},         // no "general": reads as 0.0.0
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.newest + std::string(" / ") + c.minimum);
+        const std::string newest = c.newest ? c.newest : "0.0.0";
+        SCOPED_TRACE(newest);
         m_Server.ClearLog();
         std::filesystem::remove_all(m_Cache);
         std::filesystem::create_directories(m_Cache);
@@ -151,11 +156,11 @@ TEST_F(LoaderDownloadTest, TheClientVersionDecidesWhetherListsAreFetched)
         auto loader = Start();
         Pump(*loader);
         EXPECT_EQ(Loader::State(), c.state);
-        EXPECT_EQ(Loader::Version().value_or(""), c.newest);
+        EXPECT_EQ(Loader::Version().value_or(""), newest);
         EXPECT_EQ(m_Events.m_UpdatesAvailable, c.updates);
         EXPECT_EQ(m_Server.Asked().size(), c.fetchesLists ? 2u : 1u);
         // Unless lists are fetched, the cached versions list stays the built-in one.
-        EXPECT_EQ(Cached("VersionsList")["general"]["Android"], c.fetchesLists ? c.newest : "1.1.4");
+        EXPECT_EQ(Cached("VersionsList")["general"]["Android"], c.fetchesLists ? newest : "1.1.4");
     }
 }
 
