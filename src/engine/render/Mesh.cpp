@@ -189,6 +189,8 @@ void Mesh::Upload()
         glGenBuffers(1, &m_IndexBuffer);
         m_Generation = GlContext::Generation();
     }
+    else if (m_IndicesDirty || std::find(m_Dirty.begin(), m_Dirty.end(), true) != m_Dirty.end())
+        m_Changing = true; // changed after its first draw: an animated mesh, refilled again and again
     GlState::BindVertexArray(m_Vao);
     const std::size_t vertices = m_Positions.size();
     for (int a = 0; a < ATTRIBUTES; ++a)
@@ -210,7 +212,7 @@ void Mesh::Upload()
         {
             glBindBuffer(GL_ARRAY_BUFFER, m_Buffers[a]);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(size * COMPONENTS[a] * sizeof(float)),
-                         AttributeData(a), GL_STATIC_DRAW);
+                         AttributeData(a), m_Changing ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
             glVertexAttribPointer(static_cast<GLuint>(a), COMPONENTS[a], GL_FLOAT, GL_FALSE, 0, nullptr);
         }
         if (present)
@@ -234,7 +236,7 @@ void Mesh::Upload()
             all.insert(all.end(), s.indices.begin(), s.indices.end());
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(std::uint32_t)), all.data(),
-                     GL_STATIC_DRAW);
+                     m_Changing ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
         m_IndicesDirty = false;
     }
 }

@@ -104,6 +104,7 @@ private:
     unsigned m_Generation = 0;
     std::array<bool, ATTRIBUTES> m_Dirty{};
     bool m_IndicesDirty = true;
+    bool m_Changing = false;
     bool m_Warned = false;
 };
 

@@ -104,6 +104,28 @@ TEST_F(DrawingTest, BadMeshesAndUnknownShadersDrawNothingAndSayWhy)
     EXPECT_EQ(errors.size(), 4u);
 }
 
+TEST_F(DrawingTest, AMeshChangedAfterItsFirstDrawShowsTheChange)
+{
+    MakeCamera();
+    auto mesh = MakeQuad(0.5f);
+    mesh->SetColors({{1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}});
+    MakeRenderer(mesh, Flat({1, 1, 1, 1}), {0, 0, 5});
+    EXPECT_TRUE(Near(Draw().At(32, 32), {1, 1, 1, 1})) << "three colours for four vertices are ignored";
+
+    // Now the colours fit, and the square moves right by half the view.
+    mesh->SetColors({{0, 1, 0, 1}, {0, 1, 0, 1}, {0, 1, 0, 1}, {0, 1, 0, 1}});
+    Image image = Draw();
+    EXPECT_TRUE(Near(image.At(32, 32), {0, 1, 0, 1}));
+    std::vector<glm::vec3> moved = mesh->Positions();
+    for (glm::vec3& p : moved)
+        p.x += 0.5f;
+    mesh->SetPositions(moved);
+    image = Draw();
+    EXPECT_TRUE(Near(image.At(20, 32), {0, 0, 0, 1}));
+    EXPECT_TRUE(Near(image.At(44, 32), {0, 1, 0, 1}));
+    EXPECT_EQ(gl->renderer->LastFrame().renderersCulled, 0);
+}
+
 TEST_F(DrawingTest, PicturesWriteAsPngAndDecodeAgain)
 {
     MakeCamera({0.2f, 0.4f, 0.6f, 1});
