@@ -44,9 +44,12 @@ const glm::ivec4& CanvasPainter::ClipRect(const CanvasLayer& layer, int clip, Re
         lo = glm::min(lo, pixel);
         hi = glm::max(hi, pixel);
     }
-    glm::ivec4 rect(
-        static_cast<int>(std::floor(std::max(lo.x, 0.0f))), static_cast<int>(std::floor(std::max(lo.y, 0.0f))),
-        static_cast<int>(std::ceil(std::min(hi.x, target.x))), static_cast<int>(std::ceil(std::min(hi.y, target.y))));
+    // A hair of slack keeps rounding noise of the projection from adding a pixel row.
+    constexpr float SLACK = 1e-3f;
+    glm::ivec4 rect(static_cast<int>(std::floor(std::max(lo.x + SLACK, 0.0f))),
+                    static_cast<int>(std::floor(std::max(lo.y + SLACK, 0.0f))),
+                    static_cast<int>(std::ceil(std::min(hi.x - SLACK, target.x))),
+                    static_cast<int>(std::ceil(std::min(hi.y - SLACK, target.y))));
     if (entry.parent >= 0)
     {
         const glm::ivec4 outer = ClipRect(layer, entry.parent, renderer);
