@@ -9,14 +9,29 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 namespace Engine
 {
 
 namespace
 {
+
 Window* g_Current = nullptr;
+
+/// SDL falls back to its offscreen driver when there is no display; a window nobody sees is no window, unless that
+/// driver was asked for by name.
+bool ShowsOnScreen()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy")
+        return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && driver == asked;
 }
+
+} // namespace
 
 Window::Window(const WindowOptions& options) : m_Headless(options.headless)
 {
@@ -26,6 +41,11 @@ Window::Window(const WindowOptions& options) : m_Headless(options.headless)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayError("No display was found to open the game's window.");
+    if (!m_Headless && !ShowsOnScreen())
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayError("No display was found to open the game's window.");
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -34,7 +54,16 @@ Window::Window(const WindowOptions& options) : m_Headless(options.headless)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    const int width = std::max(options.width, 1), height = std::max(options.height, 1);
+    int width = std::max(options.width, 1), height = std::max(options.height, 1);
+    SDL_Rect usable{};
+    if (!m_Headless && options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+        usable.h > 0)
+    {
+        const double scale =
+            std::min({1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+        width = std::max(1, static_cast<int>(width * scale));
+        height = std::max(1, static_cast<int>(height * scale));
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | (m_Headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (options.resizable && !m_Headless)
         flags |= SDL_WINDOW_RESIZABLE;

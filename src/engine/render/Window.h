@@ -25,6 +25,8 @@ struct WindowOptions
     int width = 1500;
     int height = 900;
     bool resizable = true;
+    /// Shrinks the size, keeping its shape, until it fits the display's usable area.
+    bool fitDisplay = true;
     /// No window on screen: SDL's offscreen driver, drawing into a picture of the given size that Resize changes.
     bool headless = false;
 };

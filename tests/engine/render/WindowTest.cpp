@@ -16,21 +16,29 @@ using TestSupport::Near;
 TEST(WindowDeathTest, NoDisplayIsOnePlainSentence)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("SDL_VIDEODRIVER", "nosuchdisplay", 1);
-            try
+    // A driver that does not exist, and no display at all (SDL would fall back to drawing unseen).
+    for (const char* driver : {"nosuchdisplay", ""})
+        EXPECT_EXIT(
             {
-                Window window(WindowOptions{});
-            }
-            catch (const DisplayError& e)
-            {
-                std::fprintf(stderr, "%s\n", e.what());
-                std::exit(3);
-            }
-            std::exit(0);
-        },
-        ::testing::ExitedWithCode(3), "^No display was found to open the game's window.\n$");
+                unsetenv("DISPLAY");
+                unsetenv("WAYLAND_DISPLAY");
+                if (*driver)
+                    setenv("SDL_VIDEODRIVER", driver, 1);
+                else
+                    unsetenv("SDL_VIDEODRIVER");
+                try
+                {
+                    Window window(WindowOptions{});
+                }
+                catch (const DisplayError& e)
+                {
+                    std::fprintf(stderr, "%s\n", e.what());
+                    std::exit(3);
+                }
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(3), "No display was found to open the game's window\\.\n$")
+            << driver;
 }
 
 TEST_F(DrawingTest, AHeadlessWindowResizesItsPictureAndTheScreen)
