@@ -13,7 +13,8 @@ namespace
 
 struct LogState
 {
-    std::mutex mutex; ///< chat and request callbacks may log from worker threads
+    /// Chat and request callbacks log from worker threads; recursive, because a sink may log again.
+    std::recursive_mutex mutex;
     std::shared_ptr<spdlog::sinks::stderr_sink_mt> console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> file;
     std::shared_ptr<spdlog::logger> logger;
@@ -26,7 +27,9 @@ struct LogState
         logger = std::make_shared<spdlog::logger>("orvandel", list);
         if (file)
             logger->sinks().push_back(file);
-        logger->set_pattern("%H:%M:%S.%e %L %v");
+        console->set_pattern("%H:%M:%S.%e %L %v");
+        if (file)
+            file->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
         logger->set_level(spdlog::level::info);
         logger->flush_on(spdlog::level::info); // a crash loses no line
     }
@@ -58,14 +61,10 @@ spdlog::level::level_enum ToSpd(LogLevel level)
 void Log::Write(LogLevel level, std::string_view message)
 {
     LogState& state = State();
-    Sink sink;
-    {
-        std::lock_guard lock(state.mutex);
-        state.logger->log(ToSpd(level), message);
-        sink = state.sink;
-    }
-    // Outside the lock: a sink may log again or replace itself.
-    if (sink)
+    std::lock_guard lock(state.mutex);
+    state.logger->log(ToSpd(level), message);
+    // A copy: the sink may replace itself. Called under the lock, so sinks see one line at a time.
+    if (const Sink sink = state.sink)
         sink(level, message);
 }
 
@@ -90,6 +89,17 @@ void Log::OpenFile(const std::string& path, std::size_t maxBytes, std::size_t fi
     }
     std::lock_guard lock(state.mutex);
     state.file = std::move(opened);
+    state.Rebuild();
+}
+
+void Log::CloseFile()
+{
+    LogState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (!state.file)
+        return;
+    state.file->flush();
+    state.file.reset();
     state.Rebuild();
 }
 

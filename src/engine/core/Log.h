@@ -38,6 +38,8 @@ public:
 
     /// Starts writing to path, rotating at maxBytes into a few numbered copies.
     static void OpenFile(const std::string& path, std::size_t maxBytes = 1 << 20, std::size_t files = 3);
+    /// Stops writing to the file (its last lines are flushed).
+    static void CloseFile();
     static void SetConsole(bool enabled);
     /// Every line also goes to this sink until it is replaced or cleared (tests).
     using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -306,14 +306,6 @@ void Reset()
     }
 }
 
-int Count()
-{
-    int count = 0;
-    for (const auto& state : Runner().routines)
-        count += Finished(*state) ? 0 : 1;
-    return count;
-}
-
 } // namespace RoutineRunner
 
 } // namespace Engine

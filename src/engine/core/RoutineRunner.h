@@ -17,7 +17,5 @@ void Cancel(RoutineState& state);
 void RunPhase(FramePhase phase);
 /// Destroys every routine (World::Reset).
 void Reset();
-/// Routines the frame loop still steps.
-int Count();
 
 } // namespace Engine::RoutineRunner
