@@ -37,17 +37,6 @@ struct FrameRenderer::Sorted
 namespace
 {
 
-/// What the camera's uniforms hold for the frame being drawn.
-struct CameraUniforms
-{
-    glm::mat4 view{1.0f};
-    glm::mat4 viewProj{1.0f};
-    glm::vec3 position{0.0f};
-    glm::vec3 lightDirection{0.0f, 1.0f, 0.0f};
-    glm::vec3 lightColor{0.0f};
-};
-CameraUniforms g_Camera;
-
 bool EndsWith(const std::string& s, std::string_view end)
 {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -166,19 +155,19 @@ void FrameRenderer::RenderCamera(Camera& camera)
 
     // The camera's uniforms, sent to each program once per camera.
     const glm::mat4 view = camera.ViewMatrix();
-    g_Camera.view = view;
-    g_Camera.viewProj = camera.ProjectionMatrix() * view;
-    g_Camera.position = camera.GetTransform().Position();
+    m_Camera.view = view;
+    m_Camera.viewProj = camera.ProjectionMatrix() * view;
+    m_Camera.position = camera.GetTransform().Position();
     const Light* light = Light::Main();
-    g_Camera.lightDirection = light ? -light->Direction() : glm::vec3(0.0f, 1.0f, 0.0f);
-    g_Camera.lightColor = light ? glm::vec3(light->Color()) * light->Intensity() : glm::vec3(0.0f);
+    m_Camera.lightDirection = light ? -light->Direction() : glm::vec3(0.0f, 1.0f, 0.0f);
+    m_Camera.lightColor = light ? glm::vec3(light->Color()) * light->Intensity() : glm::vec3(0.0f);
     ++m_CameraStamp;
     m_LastMaterial = nullptr;
     m_LastProgram = nullptr;
 
     // Cull whole renderers, collect their items.
     m_Items.clear();
-    const Frustum frustum(g_Camera.viewProj);
+    const Frustum frustum(m_Camera.viewProj);
     RenderStats& stats = GlContext::Stats();
     const auto& renderers = Renderer::All();
     for (std::size_t i = 0; i < renderers.size(); ++i)
@@ -202,7 +191,7 @@ void FrameRenderer::RenderCamera(Camera& camera)
     {
         const RenderItem& item = m_Items[i];
         const glm::vec3 centre(item.model * glm::vec4(item.mesh->GetBounds().center, 1.0f));
-        const float depth = glm::dot(centre - g_Camera.position, forward);
+        const float depth = glm::dot(centre - m_Camera.position, forward);
         const bool transparent = item.material->IsTransparent();
         m_Order.push_back({static_cast<int>(i), item.material->RenderQueue(), transparent ? -depth : depth});
     }
@@ -213,7 +202,7 @@ void FrameRenderer::RenderCamera(Camera& camera)
         DrawItem(m_Items[s.item], camera);
 
     const glm::ivec2 targetSize = camera.TargetSize();
-    m_Sprites->Begin(g_Camera.viewProj, targetSize);
+    m_Sprites->Begin(m_Camera.viewProj, targetSize);
     RenderPasses::DrawCameraPasses(camera, *m_Sprites);
     m_Sprites->Flush();
 }
@@ -230,11 +219,11 @@ void FrameRenderer::ApplyCamera(ShaderProgram& program, const Camera& /*camera*/
         known->second = m_CameraStamp;
     const ShaderProgram::Builtins& b = program.Builtin();
     const RenderSettings& settings = RenderSettings::Get();
-    program.Set(b.view, g_Camera.view);
-    program.Set(b.viewProj, g_Camera.viewProj);
-    program.Set(b.cameraPosition, g_Camera.position);
-    program.Set(b.lightDirection, g_Camera.lightDirection);
-    program.Set(b.lightColor, g_Camera.lightColor);
+    program.Set(b.view, m_Camera.view);
+    program.Set(b.viewProj, m_Camera.viewProj);
+    program.Set(b.cameraPosition, m_Camera.position);
+    program.Set(b.lightDirection, m_Camera.lightDirection);
+    program.Set(b.lightColor, m_Camera.lightColor);
     program.Set(b.ambient, glm::vec3(settings.ambient));
     program.Set(b.fogParams, glm::vec3(settings.fogStart, settings.fogEnd, settings.fog ? 1.0f : 0.0f));
 }

@@ -2,7 +2,9 @@
 
 #include "engine/render/GlContext.h"
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
 
@@ -43,6 +45,15 @@ public:
 
 private:
     struct Sorted;
+    /// What the camera uniforms hold for the camera being drawn.
+    struct CameraUniforms
+    {
+        glm::mat4 view{1.0f};
+        glm::mat4 viewProj{1.0f};
+        glm::vec3 position{0.0f};
+        glm::vec3 lightDirection{0.0f, 1.0f, 0.0f};
+        glm::vec3 lightColor{0.0f};
+    };
     void DrawItem(const RenderItem& item, const Camera& camera);
     void ApplyMaterial(const Material& material, ShaderProgram& program);
     void ApplyCamera(ShaderProgram& program, const Camera& camera);
@@ -54,6 +65,7 @@ private:
     std::vector<RenderItem> m_Items;
     std::vector<Sorted> m_Order;
     RenderStats m_LastFrame;
+    CameraUniforms m_Camera;
     static constexpr int SCREEN_SYNC_ORDER = -1000;
     int m_SystemIds[2] = {0, 0};
     std::weak_ptr<int> m_Attached;
