@@ -11,8 +11,6 @@ namespace Engine
 namespace
 {
 
-const glm::quat IDENTITY{1.0f, 0.0f, 0.0f, 0.0f};
-
 float SafeInverse(float v)
 {
     return v == 0.0f ? 0.0f : 1.0f / v;
@@ -78,8 +76,8 @@ glm::vec3 Transform::Position() const
 
 glm::quat Transform::Rotation() const
 {
-    const Transform* parent = ParentOf(*this);
-    return parent ? glm::normalize(parent->Rotation() * m_LocalRotation) : m_LocalRotation;
+    LocalToWorld();
+    return m_Rotation;
 }
 
 glm::vec3 Transform::LossyScale() const
@@ -164,6 +162,7 @@ const glm::mat4& Transform::LocalToWorld() const
         const glm::mat4 local = Compose(m_LocalPosition, m_LocalRotation, m_LocalScale);
         const Transform* parent = ParentOf(*this);
         m_LocalToWorld = parent ? parent->LocalToWorld() * local : local;
+        m_Rotation = parent ? glm::normalize(parent->m_Rotation * m_LocalRotation) : m_LocalRotation;
         m_Dirty = false;
     }
     return m_LocalToWorld;

@@ -66,6 +66,7 @@ private:
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
     mutable glm::mat4 m_LocalToWorld{1.0f};
+    mutable glm::quat m_Rotation{1.0f, 0.0f, 0.0f, 0.0f}; ///< world rotation, settled with the matrix
     mutable bool m_Dirty = true;
     mutable unsigned m_Version = 1;
 };
