@@ -1,0 +1,240 @@
+#pragma once
+
+// The local player's profile. One class split over files by concern: each block below is defined in
+// PlayerInfo<Concern>.cpp beside this header.
+
+#include "foundation/util/ProtectedInt.h"
+#include "foundation/util/VeskErrors.h"
+#include "gamedata/json/JsonValue.h"
+#include "player/profile/ResourceType.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Game::Main
+{
+class EventManager;
+class GlobalStatistics;
+class Rune;
+} // namespace Game::Main
+
+namespace Game::Events
+{
+class PlayerEvents;
+}
+
+namespace Game::Utils::Saves
+{
+class SaveData;
+class PlayerSaveData;
+class PlayerGeneralSaveData;
+class MonstersSaveData;
+} // namespace Game::Utils::Saves
+
+class IPlayerHost;
+class MyMonster;
+class SavedDropChances;
+class PlayerQuests;
+class Price;
+class OneResource;
+class LevelDrop;
+
+class PlayerInfo
+{
+public:
+    using ResourceType = ::ResourceType;
+    using RunePtr = std::shared_ptr<Game::Main::Rune>;
+
+    static constexpr int PlayerVersion = 5;
+    static constexpr int PlayerVersion_MaxLevelChange = 2;
+    static constexpr int PlayerVersion_LevelToStars = 3;
+    static constexpr int PlayerVersion_DungeonDifficulties = 4;
+    static constexpr int PlayerVersion_OnlyFire = 5;
+    static constexpr int MAX_RUNES = 500;
+    static constexpr int MaxActiveMonsters = 5;
+    static constexpr int NAME_MIN_LENGTH = 3;
+    static constexpr int NAME_MAX_LENGTH = 16;
+
+    /// Made once per run by the hub; usable once loaded from a save or made new.
+    PlayerInfo(Game::Main::EventManager& events, IPlayerHost& host);
+    ~PlayerInfo();
+    PlayerInfo(const PlayerInfo&) = delete;
+    PlayerInfo& operator=(const PlayerInfo&) = delete;
+
+    // Identity and story position
+    const std::string& GetLogin() const { return m_Login; }
+    void SetLogin(const std::string& login) { m_Login = login; }
+    std::int64_t GetContext() const { return m_Context; }
+    void SetContext(std::int64_t context) { m_Context = context; }
+    const std::string& GetPlayerName() const { return m_PlayerName; }
+    /// Stores the name and announces it (the statistics count changes from that).
+    void SetPlayerName(const std::string& name);
+    int GetNameChangePrice() const;
+    /// Renames; the first change is free, every later one costs Gems.
+    VeskErrors ChangeName(const std::string& newName);
+    /// Story number and difficulty; then the planet level follows the latest available level.
+    void SetPlayerPlanet(int level, int difficulty);
+    void SetPlayerPlanetLevel(int order);
+    int GetPlayerPlanet() const;
+    int GetPlayerPlanetDifficulty() const;
+    int GetPlayerPlanetLevel() const { return m_PlanetLevel.Value(); }
+    /// The raw story position, story x 10 + difficulty.
+    int GetPlanetCode() const { return m_Planet.Value(); }
+
+    // Resources and paying
+    int GetResources(ResourceType type) const;
+    /// Stores and announces; restarts energy timers when a stock leaves its maximum.
+    void SetResources(ResourceType type, int count);
+    /// Stores through the plausibility guard; no event, no timer change.
+    void SetResourcesPrivate(ResourceType type, int count);
+    void AddMagic(int amount);
+    std::array<int, RESOURCE_KINDS> GetRealResources() const;
+    int GetCurrentEnergy() const { return GetResources(ResourceType::Energy); }
+    int GetCurrentArenaEnergy() const { return GetResources(ResourceType::ArenaEnergy); }
+    static bool IsScroll(ResourceType type);
+    static bool IsElementResource(ResourceType type);
+    std::string GetResourceString(const OneResource& entry) const;
+    /// The plausibility guard marked the profile: it can no longer spend.
+    bool IsMarked() const;
+    bool IsResourcesEnough(ResourceType type, int amount, int scale) const;
+    bool IsResourcesEnough(const OneResource& entry, int scale) const;
+    /// The first kind that cannot be paid gives its not-enough error; a kind named twice is checked by its sum.
+    VeskErrors IsResourcesEnough(const Price& price, int scale) const;
+    static VeskErrors GetErrIfNotEnoughResources(ResourceType type);
+    void TakeResources(const Price& price, int scale);
+    void TakeResources(ResourceType type, int amount, int scale);
+    VeskErrors TryToTakeResources(const Price& price);
+    VeskErrors TryToTakeResource(ResourceType type, int amount);
+    bool IsResourcesEnoughForArena() const;
+    void TakeResourcesForArena();
+    void GiveResources(const Price& price);
+    void GiveResources(std::span<const OneResource> entries);
+    void GiveResources(const OneResource& entry);
+    /// After a won level: the drop's resources, monster and rune.
+    void AddDropFromLevel(LevelDrop& drop);
+
+    // Level, experience and energy
+    int GetPlayerLevel() const { return m_PlayerLevel.Value(); }
+    /// Announces the change and starts the new level's level-up event.
+    void SetPlayerLevel(int level);
+    void LevelUpPlayer() { SetPlayerLevel(GetPlayerLevel() + 1); }
+    int GetPlayerLevelForUI() const { return GetPlayerLevel() + 1; }
+    std::int64_t GetLastLevelUpTime() const { return m_LastLevelUpTime; }
+    int GetExperienceForCurrentLevel() const;
+    bool IsReadyForLevelUp() const;
+    /// Adds up to the current level's requirement; the surplus is lost.
+    void AddExperience(int deltaExp, bool sendEvent);
+    int GetMaxEnergy() const;
+    int GetMaxArenaEnergy() const;
+    float GetEnergyRecoverTime() const;
+    float GetArenaEnergyRecoverTime() const;
+    void SetEnergyTimersToNow();
+    void SetArenaEnergyTimersToNow();
+    /// The per-frame recovery of both energies.
+    void UpdatePlayerInfo(float deltaTime);
+    /// Time the real-time clock missed during a pause counts towards recovery.
+    void ChangeTimersBecauseOfPause(float delta);
+    /// Recovery for the time the game was closed.
+    void CalculateOffline();
+    /// A full refill on top of what is held; only the two energies.
+    VeskErrors SetFullResources(ResourceType type);
+    std::int64_t GetLastEnergyTime() const { return m_LastEnergyTime; }
+    std::int64_t GetLastArenaEnergyTime() const { return m_LastArenaEnergyTime; }
+
+    // Save, load, new profile, day change
+    std::unique_ptr<Game::Utils::Saves::SaveData> GetSaveData();
+    void SetData(const Game::Utils::Saves::SaveData& data);
+    void MakeNewProfile();
+    void DataWasLoaded();
+    void DayHasChanged(int newDay);
+    void CheckDay();
+    int GetLastLoginDay() const { return m_LastLoginDay; }
+    int GetLastVersion() const { return m_LastVersion; }
+    int GetLastTutorialPhase() const { return m_LastTutorialPhase; }
+    void SetLastTutorialPhase(int phase) { m_LastTutorialPhase = phase; }
+    std::int64_t GetRegistrationTime() const { return m_RegistrationTime; }
+    /// The clock-rollback guard: the device clock reads earlier than the highest time recorded.
+    bool IsClockBehind() const;
+    std::int64_t GetLastUpdateTime() const { return m_LastUpdateTime; }
+    std::int64_t GetLastUpdateTimeMax() const { return m_LastUpdateTimeMax; }
+    std::int64_t GetAccumulatedTimeMistake() const { return m_AccumulatedTimeMistake; }
+    /// Records the clock now in the guard's fields (saving and loading).
+    void RecordUpdateTime();
+
+    // Links
+    Game::Main::EventManager& GetEventManager() const { return m_Events; }
+    IPlayerHost& GetHost() const { return m_Host; }
+    Game::Main::GlobalStatistics& GetGlobalStatistics() const { return *m_GlobalStatistics; }
+    int GetExtentionsBought() const { return m_ExtentionsBought; }
+    /// Stores and announces.
+    void SetExtentionsBought(int bought);
+
+private:
+    void SetRegistrationTime(std::int64_t time);
+    void SetPlayerDataGeneral(const Game::Utils::Saves::PlayerGeneralSaveData& general, std::int64_t now);
+    void RescaleMonsterLevels();
+    int CountCompletedStoryDifficulties() const;
+    void RecoverOffline(ResourceType type, int maximum, float secondsPerPoint, std::int64_t now,
+                        std::int64_t& clockTimer, float& gameTimer);
+    void RecoverInGame(ResourceType type, int maximum, float secondsPerPoint);
+
+    Game::Main::EventManager& m_Events;
+    IPlayerHost& m_Host;
+
+    int m_LastVersion = 0;
+    std::string m_Login;
+    std::int64_t m_Context = 0;
+    std::string m_PlayerName;
+    Game::Utils::Types::ProtectedInt m_Planet{11};
+    Game::Utils::Types::ProtectedInt m_PlanetLevel{1};
+    Game::Utils::Types::ProtectedInt m_PlayerLevel;
+    std::int64_t m_LastLevelUpTime = 0;
+    std::int64_t m_LastEnergyTime = 0;
+    std::int64_t m_LastArenaEnergyTime = 0;
+    float m_LastEnergyTimeInGame = 0.0f;
+    float m_LastArenaEnergyTimeInGame = 0.0f;
+    std::array<Game::Utils::Types::ProtectedInt, RESOURCE_KINDS> m_ResourcesCount{};
+    int m_ExtentionsBought = 0;
+    std::int64_t m_RegistrationTime = 0;
+    int m_LastLoginDay = 0;
+    std::int64_t m_LastUpdateTime = 0;
+    std::int64_t m_LastUpdateTimeMax = 0;
+    std::int64_t m_AccumulatedTimeMistake = 0;
+    int m_LastTutorialPhase = 0;
+    std::unique_ptr<Game::Main::GlobalStatistics> m_GlobalStatistics;
+
+    // Hooks into the other blocks. PlayerInfoHooks.cpp holds neutral stand-ins, each of which keeps a loaded
+    // save part and writes it back unchanged; a block that builds its part defines the hook in its own file and
+    // deletes the stand-in.
+    void SaveMonsters(Game::Utils::Saves::MonstersSaveData& block) const;
+    void LoadMonsters(const Game::Utils::Saves::MonstersSaveData& block);
+    /// Instance ids of the five team slots, 0 for an empty one.
+    std::vector<int> GetTeamIds() const;
+    void SetTeamFromIds(const std::vector<int>& ids);
+    void MakeStartingMonsters();
+    /// Sorts the monsters and computes the storage size once a profile is loaded or made.
+    void MonstersLoaded();
+    void SaveRunes(Game::Utils::Saves::PlayerSaveData& block) const;
+    void LoadRunes(const Game::Utils::Saves::PlayerSaveData& block);
+    void SaveQuests(Game::Utils::Saves::PlayerSaveData& block) const;
+    void LoadQuests(const Game::Utils::Saves::PlayerSaveData* block);
+    void SaveEvents(Game::Utils::Saves::PlayerSaveData& block) const;
+    void LoadEvents(const Game::Utils::Saves::PlayerSaveData* block);
+    void SaveDropChances(Game::Utils::Saves::PlayerGeneralSaveData& general) const;
+    void LoadDropChances(const Game::Utils::Saves::PlayerGeneralSaveData& general);
+    void UpdateDailyQuests();
+    void CheckEvents();
+    void CheckLevelUpGameEvent(int level);
+    /// The order of the latest available level of the current difficulty, 1 when there is none.
+    int GetLatestAvailableLevelOrder() const;
+
+    std::shared_ptr<const Game::Utils::Saves::PlayerSaveData> m_KeptPlayerBlock;
+    std::shared_ptr<const Game::Utils::Saves::MonstersSaveData> m_KeptMonsters;
+    std::shared_ptr<const Game::Utils::Saves::PlayerGeneralSaveData> m_KeptGeneral;
+    std::vector<int> m_KeptTeamIds;
+};

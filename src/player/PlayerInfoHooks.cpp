@@ -1,0 +1,114 @@
+// Neutral stand-ins for the hooks into the other blocks of the profile. Each keeps the save part it was handed
+// and writes it back unchanged. A block that builds its part defines the hook in its own file and removes the
+// stand-in here.
+
+#include "player/PlayerInfo.h"
+#include "player/profile/SaveData.h"
+
+namespace Saves = Game::Utils::Saves;
+
+void PlayerInfo::SaveMonsters(Saves::MonstersSaveData& block) const
+{
+    if (m_KeptMonsters)
+        block = *m_KeptMonsters;
+    else
+        block.Monsters.emplace();
+}
+
+void PlayerInfo::LoadMonsters(const Saves::MonstersSaveData& block)
+{
+    m_KeptMonsters = std::make_shared<const Saves::MonstersSaveData>(block);
+}
+
+std::vector<int> PlayerInfo::GetTeamIds() const
+{
+    std::vector<int> ids = m_KeptTeamIds;
+    ids.resize(MaxActiveMonsters, 0);
+    return ids;
+}
+
+void PlayerInfo::SetTeamFromIds(const std::vector<int>& ids)
+{
+    m_KeptTeamIds = ids;
+}
+
+void PlayerInfo::MakeStartingMonsters()
+{
+    m_KeptMonsters.reset();
+    m_KeptTeamIds.clear();
+}
+
+void PlayerInfo::MonstersLoaded() {}
+
+void PlayerInfo::SaveRunes(Saves::PlayerSaveData& block) const
+{
+    block.Runes = m_KeptPlayerBlock ? m_KeptPlayerBlock->Runes : nullptr;
+}
+
+void PlayerInfo::LoadRunes(const Saves::PlayerSaveData& block)
+{
+    auto kept =
+        std::make_shared<Saves::PlayerSaveData>(m_KeptPlayerBlock ? *m_KeptPlayerBlock : Saves::PlayerSaveData());
+    kept->Runes = block.Runes;
+    m_KeptPlayerBlock = kept;
+}
+
+void PlayerInfo::SaveQuests(Saves::PlayerSaveData& block) const
+{
+    block.Quests = m_KeptPlayerBlock ? m_KeptPlayerBlock->Quests : nullptr;
+}
+
+void PlayerInfo::LoadQuests(const Saves::PlayerSaveData* block)
+{
+    auto kept =
+        std::make_shared<Saves::PlayerSaveData>(m_KeptPlayerBlock ? *m_KeptPlayerBlock : Saves::PlayerSaveData());
+    kept->Quests = block ? block->Quests : nullptr;
+    m_KeptPlayerBlock = kept;
+}
+
+void PlayerInfo::SaveEvents(Saves::PlayerSaveData& block) const
+{
+    block.Events = m_KeptPlayerBlock ? m_KeptPlayerBlock->Events : nullptr;
+    block.EventsHistory = m_KeptPlayerBlock ? m_KeptPlayerBlock->EventsHistory : nullptr;
+}
+
+void PlayerInfo::LoadEvents(const Saves::PlayerSaveData* block)
+{
+    auto kept =
+        std::make_shared<Saves::PlayerSaveData>(m_KeptPlayerBlock ? *m_KeptPlayerBlock : Saves::PlayerSaveData());
+    kept->Events = block ? block->Events : nullptr;
+    kept->EventsHistory = block ? block->EventsHistory : nullptr;
+    m_KeptPlayerBlock = kept;
+}
+
+void PlayerInfo::SaveDropChances(Saves::PlayerGeneralSaveData& general) const
+{
+    general.SavedDropChances = m_KeptGeneral ? m_KeptGeneral->SavedDropChances : nullptr;
+}
+
+void PlayerInfo::LoadDropChances(const Saves::PlayerGeneralSaveData& general)
+{
+    // A save without chances keeps the profile's own.
+    if (general.SavedDropChances)
+        m_KeptGeneral = std::make_shared<const Saves::PlayerGeneralSaveData>(general);
+}
+
+void PlayerInfo::UpdateDailyQuests() {}
+
+void PlayerInfo::CheckEvents() {}
+
+void PlayerInfo::CheckLevelUpGameEvent(int) {}
+
+int PlayerInfo::GetLatestAvailableLevelOrder() const
+{
+    return 1;
+}
+
+int PlayerInfo::CountCompletedStoryDifficulties() const
+{
+    return GetPlayerLevel();
+}
+
+void PlayerInfo::RescaleMonsterLevels() {}
+
+void PlayerInfo::AddDropFromLevel(LevelDrop&) {}

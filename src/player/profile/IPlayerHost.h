@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+/// What the profile needs of the hub that owns it. The hub implements it; tests use a small stand-in. Every
+/// operation has a neutral default, so that a host implements only what its game uses.
+class IPlayerHost
+{
+public:
+    virtual ~IPlayerHost() = default;
+
+    /// The hub's real-time clock: seconds since the start of the run, which energy recovery counts on.
+    virtual float LastRealTime() const { return 0.0f; }
+    /// The hub plays unattended practice matches.
+    virtual bool IsIdleMode() const { return false; }
+    /// Asks for a save soon, after a burst of changes.
+    virtual void SaveGameProgressWithDelay() {}
+    /// An analytics custom event, e.g. "NewPlayer".
+    virtual void SendAnalyticsEvent(const std::string& name) { (void)name; }
+    /// The plausibility guard caught an amount of a kind; the amount is not kept.
+    virtual void ReportImplausibleAmount(const std::string& kind, long long amount)
+    {
+        (void)kind;
+        (void)amount;
+    }
+    /// The tutorial phase still needs the tutorial.
+    virtual bool DoINeedTutorial(int phase) const
+    {
+        (void)phase;
+        return false;
+    }
+    /// Clears the previous account's stored preferences when a new profile is made.
+    virtual void ClearAccountPrefs() {}
+};
