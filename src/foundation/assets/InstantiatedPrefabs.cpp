@@ -18,8 +18,7 @@ std::shared_ptr<PrefabInfo> InstantiatedPrefabs::GetInstatiatedPrefab(const Pref
             return nullptr;
         info->m_MainPrefab = this;
     }
-    ++info->m_HandOutCount;
-    info->m_HandedOut = true;
+    info->BeginHandOut();
     info->PreparePrefab(owner, parent);
     m_ActivatedPrefabs.push_back(info);
     return info;

@@ -48,6 +48,13 @@ protected:
 
 private:
     friend class InstantiatedPrefabs;
+    friend class PrefabManager;
+    /// Counts a new hand-out; done before PreparePrefab, which schedules work for that hand-out.
+    void BeginHandOut()
+    {
+        ++m_HandOutCount;
+        m_HandedOut = true;
+    }
     std::uint32_t m_HandOutCount = 0;
     bool m_HandedOut = false;
 };

@@ -70,6 +70,7 @@ std::shared_ptr<PrefabInfo> PrefabManager::GetInstantiatedPrefab(const AssetPath
                     Engine::Log::Error("Asset wasn't found in {} name = {}", folder, name);
                     return nullptr;
                 }
+                info->BeginHandOut();
                 info->PreparePrefab(owner, parent);
                 if (callback)
                     callback(assetInfo, info);

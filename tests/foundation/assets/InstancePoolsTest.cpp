@@ -140,6 +140,13 @@ TEST_F(InstancePoolsTest, UnpooledCopiesAndMissingAssets)
     ASSERT_TRUE(one && two);
     EXPECT_NE(one, two);
     EXPECT_EQ(one->m_MainPrefab, nullptr);
+    // An unpooled copy with an initializer starts at the end of the frame too.
+    auto copy = std::dynamic_pointer_cast<PrefabInfoWithInitializer>(
+        PrefabManager::GetInstantiatedPrefab(AssetPathInfo("Effects", "Spark"), &GetPrefabInfoWithInitializer, nullptr,
+                                             parent, parent, LoadObjType::Prefab, false));
+    ASSERT_NE(copy, nullptr);
+    Step();
+    EXPECT_EQ(Counter(copy)->starts, 1);
 
     EXPECT_EQ(PrefabManager::GetInstantiatedPrefab(AssetPathInfo("Effects", "Nothing"), nullptr, nullptr, nullptr,
                                                    nullptr, LoadObjType::Prefab, true),
