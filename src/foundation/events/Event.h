@@ -36,6 +36,25 @@ public:
         if (function)
             m_Signal.Add(owner, std::move(function));
     }
+    /// Filed under a scene object: it is never called once that object is destroyed.
+    template <class T>
+    requires std::derived_from<T, Engine::Object>
+    void Add(T* owner, Function function)
+    {
+        if (!function)
+            return;
+        if (!owner)
+        {
+            m_Signal.Add(nullptr, std::move(function));
+            return;
+        }
+        m_Signal.Add(static_cast<const void*>(owner),
+                     [alive = owner->LifeToken(), function = std::move(function)](Args... args)
+                     {
+                         if (*alive)
+                             function(std::forward<Args>(args)...);
+                     });
+    }
     template <class T, class C>
     requires std::derived_from<T, C>
     void Remove(T* target, void (C::*method)(Args...)) { m_Signal.Remove(static_cast<C*>(target), method); }
@@ -79,6 +98,12 @@ public:                                                                         
         FIELD.Add(target, method);                                                                                     \
     }                                                                                                                  \
     void ADD(const void* owner, ::Game::Main::Event<void PARAMS>::Function function)                                   \
+    {                                                                                                                  \
+        FIELD.Add(owner, std::move(function));                                                                         \
+    }                                                                                                                  \
+    template <class T>                                                                                                 \
+    requires std::derived_from<T, ::Engine::Object>                                                                    \
+    void ADD(T* owner, ::Game::Main::Event<void PARAMS>::Function function)                                            \
     {                                                                                                                  \
         FIELD.Add(owner, std::move(function));                                                                         \
     }                                                                                                                  \

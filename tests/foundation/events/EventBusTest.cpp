@@ -1,3 +1,5 @@
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "foundation/events/VeskNetEventsManager.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +135,34 @@ TEST_F(BusTest, StatisticsListenersHearOnlyTheirArity)
 TEST_F(BusTest, TheProfileSlotStartsEmpty)
 {
     EXPECT_EQ(bus.m_PlayerInfo, nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+struct Screen : Engine::Component
+{
+};
+
+TEST(BusOwners, AFunctionFiledUnderADestroyedSceneObjectIsNeverCalled)
+{
+    Bus bus;
+    int calls = 0;
+    {
+        Engine::World::Reset();
+        Engine::Node* node = Engine::Node::Create("Screen");
+        Screen* screen = node->AddComponent<Screen>();
+        bus.AddDayChangedListener(screen, [&](int) { ++calls; });
+        bus.OnDayChanged(1);
+        Engine::Node::Destroy(node);
+        bus.OnDayChanged(2); // destroyed this frame: already silent
+        Engine::World::Get().Step();
+        bus.OnDayChanged(3);
+        Engine::World::Reset();
+    }
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace
