@@ -60,6 +60,7 @@ void PrefabManager::OnDestroy()
     if (m_Instance == this)
         m_Instance = nullptr;
     s_PrefabBufferInitialized = false;
+    s_BufferReadyCallback.clear(); // they belonged to this manager's run
 }
 
 void PrefabManager::InitPrefabManager(std::function<void()> callback)
