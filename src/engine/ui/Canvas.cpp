@@ -100,12 +100,20 @@ Canvas* Canvas::RootCanvas()
     return root;
 }
 
+const Canvas* Canvas::RootCanvas() const
+{
+    return const_cast<Canvas*>(this)->RootCanvas();
+}
+
+Camera* Canvas::EventCameraFor(const Node& node)
+{
+    const Canvas* canvas = node.GetComponentInParent<Canvas>();
+    return canvas ? canvas->RootCanvas()->WorldCamera() : nullptr;
+}
+
 float Canvas::ScaleFactor() const
 {
-    const Canvas* root = this;
-    while (const Canvas* parent = root->ParentCanvas())
-        root = parent;
-    return root->RootScale();
+    return RootCanvas()->RootScale();
 }
 
 float Canvas::RootScale() const

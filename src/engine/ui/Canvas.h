@@ -23,6 +23,7 @@ class Canvas final : public Component
 {
 public:
     CanvasRenderMode RenderMode() const { return m_RenderMode; }
+    /// A canvas switched to world space keeps the rectangle and scale it had; place it afterwards.
     void SetRenderMode(CanvasRenderMode mode);
     int SortOrder() const { return m_SortOrder; }
     void SetSortOrder(int order) { m_SortOrder = order; }
@@ -32,9 +33,13 @@ public:
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
 
+    /// The camera through which pointers reach the node's canvas (null for screen space).
+    static Camera* EventCameraFor(const Node& node);
+
     /// The nearest canvas above this one, or null for a root canvas.
     Canvas* ParentCanvas() const;
     Canvas* RootCanvas();
+    const Canvas* RootCanvas() const;
     bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
     /// Whether this canvas starts a draw layer of its own (a root, or nested with its own sort order).
     bool StartsLayer() const { return IsRootCanvas() || m_OverrideSorting; }

@@ -5,6 +5,8 @@
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
@@ -131,6 +133,23 @@ Node* EventSystem::Raycast(const glm::vec2& screenPoint)
 {
     RaycastAll(screenPoint, m_Hits);
     return m_Hits.empty() ? nullptr : &m_Hits.front()->GetNode();
+}
+
+bool EventSystem::FindTapPoint(const Node& control, glm::vec2& screenPoint)
+{
+    const RectTransform* rect = control.GetComponent<RectTransform>();
+    if (!rect || !control.ActiveInHierarchy())
+        return false;
+    glm::vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    if (const Camera* camera = Canvas::EventCameraFor(control))
+        screenPoint = glm::vec2(camera->WorldToScreenPoint(centre));
+    else
+        screenPoint = glm::vec2(centre);
+    m_Layers.Build();
+    const Node* target = Raycast(screenPoint);
+    return target && (target == &control || target->IsChildOf(&control));
 }
 
 bool EventSystem::IsPointerOverUi(int pointerId) const

@@ -33,6 +33,9 @@ public:
     void RaycastAll(const glm::vec2& screenPoint, std::vector<Graphic*>& hits);
     /// The node of the topmost hit graphic, or null.
     Node* Raycast(const glm::vec2& screenPoint);
+    /// Where a control can be tapped: the centre of its rectangle on screen, when the topmost target there is
+    /// the control or lies inside it. False when it is hidden, switched off, outside its masks or covered.
+    bool FindTapPoint(const Node& control, glm::vec2& screenPoint);
     /// Whether any pointer hovers or presses a UI target (the game ignores such input in the 3D view).
     bool IsPointerOverUi(int pointerId = -1) const;
 

@@ -260,6 +260,7 @@ bool RectTransform::ContainsScreenPoint(const glm::vec2& screenPoint, const Came
 
 void RectTransform::OnEnable()
 {
+    Apply();
     LayoutRebuilder::MarkDirty(*this);
     if (RectTransform* parent = ParentRect())
         LayoutRebuilder::MarkDirty(*parent);

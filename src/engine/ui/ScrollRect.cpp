@@ -183,9 +183,7 @@ bool ScrollRect::LocalPointer(const PointerEventData& e, glm::vec2& local) const
     RectTransform* viewport = Viewport();
     if (!viewport)
         return false;
-    const Canvas* canvas = GetComponentInParent<Canvas>();
-    const Camera* camera = canvas ? const_cast<Canvas*>(canvas)->RootCanvas()->WorldCamera() : nullptr;
-    return viewport->ScreenPointToLocal(e.position, camera, local);
+    return viewport->ScreenPointToLocal(e.position, Canvas::EventCameraFor(GetNode()), local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& e)

@@ -130,9 +130,8 @@ void Slider::SetFromPointer(const PointerEventData& e)
     RectTransform* track = part ? part->ParentRect() : nullptr;
     if (!track)
         return;
-    Canvas* canvas = GetComponentInParent<Canvas>();
     glm::vec2 local;
-    if (!track->ScreenPointToLocal(e.position, canvas ? canvas->RootCanvas()->WorldCamera() : nullptr, local))
+    if (!track->ScreenPointToLocal(e.position, Canvas::EventCameraFor(GetNode()), local))
         return;
     const RectTransform::Rect r = track->ComputeRect();
     const int axis = Axis();

@@ -1,5 +1,6 @@
 #include "engine/ui/PointerEvents.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "support/UiFixture.h"
@@ -137,6 +138,11 @@ TEST_F(PointerEvents, TheTopmostTargetWinsAndEventsBubbleToItsParents)
     Click({150, 0});
     EXPECT_EQ(Take(), "panel.exit cover.enter cover.down cover.up cover.click");
     EXPECT_EQ(m_Events->Raycast(At({0, 0})), icon);
+    glm::vec2 tap;
+    EXPECT_TRUE(m_Events->FindTapPoint(*icon, tap));
+    EXPECT_EQ(tap, At({0, 0}));
+    EXPECT_TRUE(m_Events->FindTapPoint(*panel, tap)); // its centre shows its own child
+    EXPECT_FALSE(m_Events->FindTapPoint(*MakeImage("under", panel, {150, 0}, {20, 20}), tap));
 
     // A canvas of a higher sort order lies above, whatever the hierarchy says.
     Node* overlay = MakeCanvas("overlay", 5);
@@ -234,6 +240,35 @@ TEST_F(PointerEvents, ASwitchedOffCanvasHidesAndRefusesWhileItsComponentsRunOn)
     window->GetComponent<Canvas>()->SetEnabled(true);
     Click({0, 0});
     EXPECT_EQ(Take(), "button.enter button.down button.up button.click");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(PointerEvents, AWorldSpaceCanvasIsHitThroughItsCamera)
+{
+    Node* eye = Node::Create("eye");
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetProjection(CameraProjection::Orthographic);
+    camera->SetOrthographicSize(4.5f); // 9 units over the 900 pixel high screen: 100 pixels a unit
+    Node* board = Node::Create("board");
+    auto* rect = board->AddComponent<RectTransform>();
+    auto* canvas = board->AddComponent<Canvas>();
+    canvas->SetRenderMode(CanvasRenderMode::WorldSpace);
+    canvas->SetWorldCamera(camera);
+    // Placed after the switch: until then the canvas covered the screen.
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta({400, 200});
+    board->GetTransform().SetLocalPosition({0, 0, 10});
+    board->GetTransform().SetLocalScale({0.01f, 0.01f, 1.0f}); // a canvas unit is a pixel again
+    board->AddComponent<GraphicRaycaster>();
+    Logged(MakeImage("sign", board, {100, 0}, {100, 100}));
+    Click({100, 0});
+    EXPECT_EQ(Take(), "sign.enter sign.down sign.up sign.click");
+    Click({-100, 0});
+    EXPECT_EQ(Take(), "sign.exit");
 }
 
 } // namespace

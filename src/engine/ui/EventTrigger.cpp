@@ -1,0 +1,10 @@
+#include "engine/ui/EventTrigger.h"
+
+#include "engine/core/ComponentRegistry.h"
+
+namespace Engine
+{
+
+ORV_REGISTER_COMPONENT(EventTrigger);
+
+} // namespace Engine
