@@ -4,10 +4,12 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneFileError.h"
 #include "engine/scene/Theme.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "support/WorldFixture.h"
 
 #include <algorithm>
@@ -37,6 +39,7 @@ protected:
     {
         WorldFixture::SetUp();
         HookLog().clear();
+        m_PreviousLookup = SceneLoader::GetSpriteLookup();
         m_Gem = std::make_shared<Sprite>();
         m_Gem->name = "icons/gem";
         SceneLoader::SetSpriteLookup([gem = m_Gem](const std::string& name)
@@ -45,10 +48,11 @@ protected:
     }
     void TearDown() override
     {
-        SceneLoader::SetSpriteLookup(nullptr);
+        SceneLoader::SetSpriteLookup(m_PreviousLookup);
         WorldFixture::TearDown();
     }
 
+    SceneLoader::SpriteLookup m_PreviousLookup;
     std::shared_ptr<Sprite> m_Gem;
     SceneLoader m_Loader{FixtureFolder()};
 };
@@ -213,6 +217,26 @@ TEST(GameTheme, NamesTheLookOfContent)
     for (const char* style : {"Panel", "Button", "MainButton", "UnpayableButton", "Title", "Body"})
         EXPECT_TRUE(theme->HasStyle(style)) << style;
     EXPECT_TRUE(theme->StylesType("MainButton", "Text")); // through its base
+}
+
+TEST_F(SceneLoaderTest, SpritesComeFromTheInstalledAtlasesAndThemeFromTheDefault)
+{
+    SceneLoader::SetSpriteLookup(m_PreviousLookup); // the lookup the engine starts with
+    std::string error;
+    auto atlas = SpriteAtlas::Parse("icons", Texture::Create(64, 64),
+                                    R"({"sprites": {"gem": {"x": 0, "y": 0, "w": 32, "h": 32}}})", error);
+    ASSERT_NE(atlas, nullptr) << error;
+    SpriteRegistry::Add(atlas);
+
+    // A loader of its own, as each bundle has, with the game's theme shared.
+    SceneLoader bundle(FixtureFolder());
+    EXPECT_THROW(bundle.Check("basic.xml"), SceneFileError); // no theme: the colour Main is unknown
+    SceneLoader::SetDefaultTheme(
+        std::make_shared<const Theme>(Theme::Load("theme.xml", FixtureFolder() / "theme.xml")));
+    Scene& scene = bundle.LoadScene("basic.xml");
+    SceneLoader::SetDefaultTheme(nullptr);
+    SpriteRegistry::Remove("icons");
+    EXPECT_EQ(scene.FindRoot("Root")->Find("Far")->GetComponent<Walker>()->m_Icon, atlas->Find("gem"));
 }
 
 TEST_F(SceneLoaderTest, SceneAndTemplateAreNotInterchangeable)

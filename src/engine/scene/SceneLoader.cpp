@@ -5,10 +5,10 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneParser.h"
 #include "engine/scene/Theme.h"
+#include "engine/ui/SpriteAtlas.h"
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
 
 namespace Engine
@@ -19,8 +19,20 @@ namespace
 
 SceneLoader::SpriteLookup& SpriteHook()
 {
-    static SceneLoader::SpriteLookup lookup;
+    static SceneLoader::SpriteLookup lookup = [](const std::string& name) { return SpriteRegistry::Find(name); };
     return lookup;
+}
+
+struct DefaultTheme
+{
+    std::shared_ptr<const Theme> theme;
+    unsigned generation = 0; ///< loaders re-check their files when it changes
+};
+
+DefaultTheme& GetDefaultTheme()
+{
+    static DefaultTheme theme;
+    return theme;
 }
 
 } // namespace
@@ -35,10 +47,17 @@ const SceneLoader::SpriteLookup& SceneLoader::GetSpriteLookup()
     return SpriteHook();
 }
 
+void SceneLoader::SetDefaultTheme(std::shared_ptr<const Theme> theme)
+{
+    GetDefaultTheme().theme = std::move(theme);
+    ++GetDefaultTheme().generation;
+}
+
 struct SceneLoader::Impl
 {
     std::filesystem::path root;
-    std::optional<Theme> theme;
+    std::shared_ptr<const Theme> theme;
+    unsigned checkedWithDefault = 0; ///< the default theme's generation that the checked files saw
     std::map<std::string, std::unique_ptr<FileSpec>, std::less<>> files;
     std::set<std::string, std::less<>> checked;
     std::vector<std::string> parsing; ///< files being read, outermost first: a second visit is a cycle
@@ -84,11 +103,16 @@ struct SceneLoader::Impl
         return *files.emplace(file, std::move(spec)).first->second;
     }
 
-    const Theme* ThemePtr() const { return theme ? &*theme : nullptr; }
+    const Theme* ThemePtr() const { return theme ? theme.get() : GetDefaultTheme().theme.get(); }
 
     const FileSpec& GetChecked(const std::string& file)
     {
         const FileSpec& spec = Get(file, {file, 0});
+        if (!theme && checkedWithDefault != GetDefaultTheme().generation)
+        {
+            checked.clear();
+            checkedWithDefault = GetDefaultTheme().generation;
+        }
         if (!checked.count(file))
         {
             SceneBuilder(spec, ThemePtr(), GetSpriteLookup(), false).Build(nullptr);
@@ -108,7 +132,7 @@ SceneLoader::~SceneLoader() = default;
 void SceneLoader::LoadTheme(const std::string& file)
 {
     const std::filesystem::path path = m_Impl->Resolve(file, {file, 0});
-    m_Impl->theme = Theme::Load(file, path);
+    m_Impl->theme = std::make_shared<const Theme>(Theme::Load(file, path));
     m_Impl->checked.clear();
 }
 

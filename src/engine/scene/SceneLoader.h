@@ -20,17 +20,22 @@ class SceneLoader
 public:
     /// Turns a sprite name of a file ("icons/gem") into a sprite; null when there is none.
     using SpriteLookup = std::function<std::shared_ptr<Sprite>(const std::string&)>;
-    /// Installed once by the atlas code; until then every named sprite is an error.
+    /// The hook starts as a look-up in the installed atlases (SpriteRegistry), so a sprite whose atlas is not
+    /// installed is an error. Tools and tests may install another; null makes every named sprite an error.
     static void SetSpriteLookup(SpriteLookup lookup);
     static const SpriteLookup& GetSpriteLookup();
+
+    /// The game's one theme, used by every loader that loaded none of its own (bundles get a loader each).
+    static void SetDefaultTheme(std::shared_ptr<const Theme> theme);
 
     explicit SceneLoader(std::filesystem::path contentRoot);
     ~SceneLoader();
     SceneLoader(const SceneLoader&) = delete;
     SceneLoader& operator=(const SceneLoader&) = delete;
 
-    /// Reads the theme whose colours and styles the files use. Replaces any earlier one.
+    /// Reads the theme whose colours and styles this loader's files use, in place of the default one.
     void LoadTheme(const std::string& file);
+    /// This loader's theme, else the default one; null when there is neither.
     const Theme* GetTheme() const;
 
     /// Loads a scene file additively into a new scene, named by the file's name attribute or else its stem.
