@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include "SceneTestComponents.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -49,10 +50,17 @@ protected:
     void TearDown() override
     {
         SceneLoader::SetSpriteLookup(m_PreviousLookup);
+        std::filesystem::remove_all(m_Folder);
         WorldFixture::TearDown();
     }
 
     SceneLoader::SpriteLookup m_PreviousLookup;
+    std::filesystem::path m_Folder = []
+    {
+        auto folder = std::filesystem::temp_directory_path() / ("orv-scene-loader-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        return folder;
+    }();
     std::shared_ptr<Sprite> m_Gem;
     SceneLoader m_Loader{FixtureFolder()};
 };
@@ -237,6 +245,22 @@ TEST_F(SceneLoaderTest, SpritesComeFromTheInstalledAtlasesAndThemeFromTheDefault
     SceneLoader::SetDefaultTheme(nullptr);
     SpriteRegistry::Remove("icons");
     EXPECT_EQ(scene.FindRoot("Root")->Find("Far")->GetComponent<Walker>()->m_Icon, atlas->Find("gem"));
+}
+
+TEST_F(SceneLoaderTest, EveryRegisteredComponentCanBeCheckedOnNoNode)
+{
+    // Checking a file visits the fields of components that stand on no node: a declaration must only declare.
+    const std::vector<std::string> names = ComponentRegistry::Names();
+    EXPECT_GE(names.size(), 10u);
+    std::ofstream(m_Folder / "every.xml") << [&]
+    {
+        std::string file = "<Template>\n<Node name=\"Every\">\n";
+        for (const std::string& name : names)
+            file += "<Node name=\"" + name + "\"><" + name + "/></Node>\n";
+        return file + "</Node>\n</Template>\n";
+    }();
+    SceneLoader loader(m_Folder);
+    EXPECT_NO_THROW(loader.Check("every.xml"));
 }
 
 TEST_F(SceneLoaderTest, SceneAndTemplateAreNotInterchangeable)
