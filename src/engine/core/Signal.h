@@ -47,6 +47,15 @@ public:
         e.call = std::move(function);
         m_Entries.push_back(std::move(e));
     }
+    /// A free listener owned by a scene object: like a method listener, it is never called once the owner is
+    /// destroyed (its lambda most likely captured the owner).
+    template <class T>
+    requires std::is_base_of_v<Object, T>
+    void Add(const T* owner, Function function)
+    {
+        Add(static_cast<const void*>(owner), std::move(function));
+        m_Entries.back().alive = static_cast<const Object*>(owner)->LifeToken();
+    }
     /// Removes the last free listener of that owner.
     void Remove(const void* owner) { RemoveLast(owner, {}); }
     void RemoveAll(const void* owner);

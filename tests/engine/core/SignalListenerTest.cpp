@@ -62,6 +62,19 @@ TEST_F(SignalListeners, DestroyedListenersAreNeverCalledEvenWithinTheRaise)
     EXPECT_EQ(log, "a");
 }
 
+TEST_F(SignalListeners, ALambdaOwnedByADestroyedObjectIsNotCalled)
+{
+    Listener* a = Make('a');
+    signal.Add(a, [a](int) { a->log->push_back('x'); });
+    signal.Raise(0);
+    Node::Destroy(a);
+    signal.Raise(0);
+    Step(); // the listener's memory is gone now
+    signal.Raise(0);
+    EXPECT_EQ(log, "x");
+    EXPECT_TRUE(signal.Empty());
+}
+
 TEST_F(SignalListeners, RaisesNestAndRemovalInsideOnlyAffectsLaterRaises)
 {
     Listener* a = Make('a');
