@@ -1,11 +1,14 @@
 #pragma once
 
+#include "gamedata/json/JsonValue.h"
 #include "player/balance/GameConstants.h"
 #include "player/balance/HeroSlots.h"
+#include "player/balance/SummonClass.h"
 #include "player/balance/TutorialData.h"
 
 #include <array>
 #include <glm/vec4.hpp>
+#include <memory>
 #include <vector>
 
 /// How an attacker's element stands to a target's. Aliased as BasicParams::Relation.
@@ -67,5 +70,8 @@ struct BasicParamsMeta
     /// Row attacker, column target, by ElementType.
     std::array<std::array<Relation, ELEMENT_COUNT>, ELEMENT_COUNT> Relations{};
     TutorialData m_TutorialData;
+    SummonClass m_SummonClass;
+    /// The "runes" node as listed; the rune configuration reads it.
+    std::shared_ptr<const Game::JsonValue> RunesNode;
     std::vector<ReferralStep> ReferralsInfo;
 };
