@@ -1,0 +1,158 @@
+#include "app/GameHost.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/io/FolderLock.h"
+#include "engine/io/Resources.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Reachability.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowEvents.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/system/Preferences.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "gamedata/GameDataSettings.h"
+#include "gamedata/json/JsonFileSaver.h"
+
+#include <fmt/format.h>
+#include <system_error>
+
+namespace App
+{
+
+namespace
+{
+
+constexpr const char* LOG_FILE = "orvandel.log";
+constexpr const char* PREFERENCES_FILE = "preferences.json";
+constexpr const char* THEME_FILE = "ui/theme.xml";
+constexpr const char* FIRST_SCENE = "scenes/sample.xml";
+constexpr const char* ATLAS_FOLDER = "atlases";
+
+Game::GameDataSettings ToGameData(const Settings& settings)
+{
+    Game::GameDataSettings data;
+    if (!settings.listKey.empty())
+        data.m_Key = Game::GameDataSettings::ParseHex(settings.listKey, "listKey");
+    if (!settings.listIv.empty())
+        data.m_Iv = Game::GameDataSettings::ParseHex(settings.listIv, "listIv");
+    data.m_ContentServer = settings.contentServer;
+    return data;
+}
+
+} // namespace
+
+std::filesystem::path GameHost::ContentRoot()
+{
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return std::filesystem::current_path() / "content";
+    return exe.parent_path().parent_path() / "content";
+}
+
+GameHost::GameHost(const Options& options, bool headless) : m_Headless(headless)
+{
+    m_Folders = options.dataDir.empty() ? Engine::DataFolders::FromEnvironment()
+                                        : Engine::DataFolders::UnderRoot(options.dataDir);
+    if (auto status = m_Folders.Create(); !status)
+        throw StartupError(fmt::format("The game's folders cannot be made: {}", status.error));
+    std::string lockError;
+    m_Lock = Engine::FolderLock::Acquire(m_Folders.state, lockError);
+    if (!m_Lock)
+        throw StartupError(lockError);
+
+    const std::filesystem::path settingsFile =
+        options.configFile.empty() ? m_Folders.config / Settings::FILE_NAME : std::filesystem::path(options.configFile);
+    try
+    {
+        m_Settings = Settings::Load(settingsFile);
+    }
+    catch (const SettingsError& e)
+    {
+        throw StartupError(e.what());
+    }
+    Engine::Log::OpenFile((m_Folders.state / LOG_FILE).string(), static_cast<std::size_t>(m_Settings.logMaxBytes),
+                          static_cast<std::size_t>(m_Settings.logFiles));
+    Engine::Log::Info("Orvandel starts; files in {}, {} and {}", m_Folders.data.string(), m_Folders.config.string(),
+                      m_Folders.state.string());
+
+    // Before any encrypted file is read.
+    Game::Utils::Json::JsonFileSaver::Configure(ToGameData(m_Settings));
+    Engine::Reachability::Set(m_Settings.networkReachable);
+    if (!m_Settings.certificateFile.empty())
+        Engine::HttpClient::Main().SetCertificateFile(m_Settings.certificateFile);
+
+    Engine::Resources::SetRoot(ContentRoot());
+    if (auto status = Engine::Preferences::Main().Open(m_Folders.config / PREFERENCES_FILE); !status)
+        Engine::Log::Warning("Preferences start empty: {}", status.error);
+    Engine::Audio::Start();
+    Engine::Audio::SetGlobalVolume(m_Settings.volume);
+
+    Engine::WindowOptions window;
+    window.headless = headless;
+    const glm::ivec2 size = options.size.value_or(glm::ivec2(DEFAULT_WIDTH, DEFAULT_HEIGHT));
+    window.width = size.x;
+    window.height = size.y;
+    // An asked size is taken as it stands; the default shrinks to fit the display.
+    window.fitDisplay = !options.size.has_value();
+    m_Window = std::make_unique<Engine::Window>(window);
+    m_Renderer = std::make_unique<Engine::FrameRenderer>(*m_Window);
+
+    InstallAtlases();
+    m_Loader = std::make_unique<Engine::SceneLoader>(Engine::Resources::Root());
+    m_Loader->LoadTheme(THEME_FILE);
+    AttachToWorld();
+}
+
+GameHost::~GameHost()
+{
+    Engine::Preferences::Main().Save();
+    Engine::HttpClient::Main().AbortAll();
+    Engine::Audio::Shutdown();
+    Engine::Log::Info("Orvandel stops");
+    Engine::Log::CloseFile();
+}
+
+void GameHost::AttachToWorld()
+{
+    Engine::World& world = Engine::World::Get();
+    Engine::Preferences::Main().AttachTo(world);
+    Engine::HttpClient::Main().AttachTo(world);
+    Engine::Audio::AttachTo(world);
+    // The playtest driver feeds input itself and draws only for a shot.
+    if (m_Headless)
+        return;
+    Engine::Window* window = m_Window.get();
+    world.AddSystem(Engine::FramePhase::Input, [window] { Engine::WindowEvents::Pump(*window); });
+    m_Renderer->AttachToWorld();
+}
+
+void GameHost::LoadFirstScene()
+{
+    m_Loader->LoadScene(FIRST_SCENE);
+}
+
+void GameHost::InstallAtlases()
+{
+    const std::filesystem::path folder = Engine::Resources::Root() / ATLAS_FOLDER;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        if (entry.path().extension() != ".json")
+            continue;
+        std::string why;
+        auto atlas = Engine::SpriteAtlas::LoadFiles(folder.string(), entry.path().stem().string(), why);
+        if (atlas)
+            Engine::SpriteRegistry::Add(std::move(atlas));
+        else
+            Engine::Log::Error("Sprite atlas {} not installed: {}", entry.path().string(), why);
+    }
+    if (error)
+        Engine::Log::Error("No sprite atlases in {}: {}", folder.string(), error.message());
+    Engine::SceneLoader::SetSpriteLookup([](const std::string& name) { return Engine::SpriteRegistry::Find(name); });
+}
+
+} // namespace App

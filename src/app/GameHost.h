@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/Options.h"
+#include "app/Settings.h"
+#include "engine/io/DataFolders.h"
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine
+{
+class FolderLock;
+class FrameRenderer;
+class SceneLoader;
+class Window;
+} // namespace Engine
+
+namespace App
+{
+
+/// A start-up fault the player must be told of in one sentence (a second game, a bad settings file).
+class StartupError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What both programs set up before the first frame, in order: folders and their lock, settings, the log file,
+/// the game-data key, network, resources, preferences, audio, the window and the content. It owns them for the run.
+class GameHost
+{
+public:
+    /// The window opens at 5:3, at most 1500 x 900 and fitting the display, unless options give a size.
+    static constexpr int DEFAULT_WIDTH = 1500;
+    static constexpr int DEFAULT_HEIGHT = 900;
+
+    /// Throws StartupError, or Engine::DisplayError when no window can be made.
+    GameHost(const Options& options, bool headless);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    const Engine::DataFolders& Folders() const { return m_Folders; }
+    const Settings& GetSettings() const { return m_Settings; }
+    Engine::Window& GetWindow() { return *m_Window; }
+    Engine::FrameRenderer& Renderer() { return *m_Renderer; }
+    Engine::SceneLoader& Loader() { return *m_Loader; }
+
+    /// Puts the window's events, drawing, preferences, HTTP and audio into the world's frame; again after a reset.
+    void AttachToWorld();
+    /// Loads the scene that the game shows (the sample scene until there is a game).
+    void LoadFirstScene();
+
+    /// build/<preset>/content beside the programs' bin/ folder.
+    static std::filesystem::path ContentRoot();
+
+private:
+    void InstallAtlases();
+
+    bool m_Headless;
+    Engine::DataFolders m_Folders;
+    std::unique_ptr<Engine::FolderLock> m_Lock;
+    Settings m_Settings;
+    std::unique_ptr<Engine::Window> m_Window;
+    std::unique_ptr<Engine::FrameRenderer> m_Renderer;
+    std::unique_ptr<Engine::SceneLoader> m_Loader;
+};
+
+} // namespace App

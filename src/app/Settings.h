@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace App
+{
+
+/// A settings file that cannot be used: the message names the file and, where there is one, the key.
+class SettingsError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The game's settings file (docs/settings.md): one JSON object, every key optional. Hosts are unset by default
+/// and an unset host is never contacted.
+struct Settings
+{
+    static constexpr const char* FILE_NAME = "settings.json";
+
+    /// Whether the network may be used at all; false makes every request fail at once.
+    bool networkReachable = true;
+    /// Root address of the content server that serves newer game-data lists ("https://host"); empty: unset.
+    std::string contentServer;
+    /// The key and vector of the encrypted game-data texts, 16 hexadecimal digits each.
+    std::string listKey;
+    std::string listIv;
+    /// A file of trusted certificates in place of the system's; empty: the system's.
+    std::string certificateFile;
+    /// 0..1, the volume of every sound.
+    float volume = 1.0f;
+    /// The log file rotates at this size, keeping this many old copies.
+    int logMaxBytes = 1 << 20;
+    int logFiles = 3;
+
+    /// Reads the file; a missing file gives the defaults. Throws SettingsError on a file that is not a JSON
+    /// object, an unknown key, a value of the wrong type or out of range.
+    static Settings Load(const std::filesystem::path& path);
+    /// The same from a text; source names it in messages.
+    static Settings Parse(const std::string& text, const std::string& source);
+};
+
+} // namespace App
