@@ -166,6 +166,14 @@ public:
     /// Records the clock now in the guard's fields (saving and loading).
     void RecordUpdateTime();
 
+    // Tutorial
+    /// The short tutorial runs; the hub saves only when it does not.
+    bool isTutorial() const { return m_TutorialRunning; }
+    bool CanSaveProgress() const { return !m_TutorialRunning; }
+    bool DoINeedTutorial() const;
+    /// Ends the tutorial, reports its achievement and announces it.
+    void CompleteTutorial();
+
     // Links
     Game::Main::EventManager& GetEventManager() const { return m_Events; }
     IPlayerHost& GetHost() const { return m_Host; }
@@ -206,6 +214,7 @@ private:
     std::int64_t m_LastUpdateTimeMax = 0;
     std::int64_t m_AccumulatedTimeMistake = 0;
     int m_LastTutorialPhase = 0;
+    bool m_TutorialRunning = false;
     std::unique_ptr<Game::Main::GlobalStatistics> m_GlobalStatistics;
 
     // Hooks into the other blocks. PlayerInfoHooks.cpp holds neutral stand-ins, each of which keeps a loaded

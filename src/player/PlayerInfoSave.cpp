@@ -192,6 +192,7 @@ void PlayerInfo::MakeNewProfile()
 
 void PlayerInfo::DataWasLoaded()
 {
+    m_TutorialRunning = DoINeedTutorial();
     MonstersLoaded();
     m_Events.PlayerWasLoaded(this);
     m_Events.MonstersUpdate(this);
@@ -211,4 +212,17 @@ void PlayerInfo::CheckDay()
 {
     if (VeskTime::GetCurrentDay() != m_LastLoginDay)
         DayHasChanged(VeskTime::GetCurrentDay());
+}
+
+bool PlayerInfo::DoINeedTutorial() const
+{
+    return m_Host.DoINeedTutorial(m_LastTutorialPhase);
+}
+
+void PlayerInfo::CompleteTutorial()
+{
+    constexpr int TUTORIAL_ACHIEVEMENT = 11;
+    m_Host.ReportAchievement(TUTORIAL_ACHIEVEMENT, 1);
+    m_TutorialRunning = false;
+    m_Events.PlayerCompletedTutorial(this);
 }

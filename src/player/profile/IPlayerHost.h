@@ -29,6 +29,12 @@ public:
         (void)phase;
         return false;
     }
+    /// An achievement of the social service, e.g. 11 for the finished tutorial.
+    virtual void ReportAchievement(int id, int value)
+    {
+        (void)id;
+        (void)value;
+    }
     /// Clears the previous account's stored preferences when a new profile is made.
     virtual void ClearAccountPrefs() {}
 };

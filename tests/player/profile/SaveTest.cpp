@@ -1,4 +1,5 @@
 #include "player/ProfileFixture.h"
+#include "player/balance/Price.h"
 #include "player/profile/GlobalStatistics.h"
 #include "player/profile/SaveData.h"
 #include "support/LogCapture.h"
@@ -207,4 +208,19 @@ TEST_F(SaveTest, MembersOfTheWrongTypeAreRefused)
     EXPECT_EQ(data.Version, 3);
     EXPECT_EQ((*data.MonstersData->Monsters)[0].MonsterQuality, 3);
     EXPECT_EQ((*data.MonstersData->Monsters)[1].MonsterQuality, 3);
+}
+
+TEST_F(SaveTest, RefusedActionsLeaveTheDocumentAsItWas)
+{
+    Load(Fixture("save_v5.json"));
+    Profile().SetResources(RT::Experience, 40);
+    const JsonValue before = WithoutClock(Saved());
+    Price tooDear(std::make_shared<Price::Entries>(Price::Entries{{RT::Magic, 100}, {RT::Magic, 100}}));
+    EXPECT_NE(Profile().TryToTakeResources(tooDear), VeskErrors::NoError);
+    EXPECT_NE(Profile().TryToTakeResource(RT::DarkScroll, 1), VeskErrors::NoError);
+    EXPECT_NE(Profile().ChangeName("no"), VeskErrors::NoError);
+    EXPECT_NE(Profile().ChangeName("Someone else"), VeskErrors::NoError) << "the second change costs 100 Gems";
+    EXPECT_NE(Profile().SetFullResources(RT::Gems), VeskErrors::NoError);
+    Profile().AddExperience(1000, true); // above the requirement of 30: adds nothing, lowers nothing
+    EXPECT_EQ(WithoutClock(Saved()), before);
 }
