@@ -11,10 +11,12 @@ ORV_REGISTER_COMPONENT(CanvasGroup);
 
 bool CanvasGroup::AllowsInteraction(const Node& node)
 {
+    // Controls ask every frame: walk the components in place rather than collect them.
     for (const Node* n = &node; n; n = n->Parent())
-        for (CanvasGroup* group : n->GetComponents<CanvasGroup>())
+        for (const auto& component : n->Components())
         {
-            if (!group->IsActiveAndEnabled())
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || !group->IsActiveAndEnabled())
                 continue;
             if (!group->m_Interactable)
                 return false;

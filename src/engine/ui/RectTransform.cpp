@@ -4,6 +4,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScreenRay.h"
 
@@ -54,6 +55,10 @@ void RectTransform::SetPivot(const glm::vec2& v)
     if (v == m_Pivot)
         return;
     m_Pivot = v;
+    // The rectangle moves about the node's origin without changing size: its graphics must rebuild.
+    for (const auto& component : GetNode().Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+            graphic->SetDirty();
     Changed();
 }
 

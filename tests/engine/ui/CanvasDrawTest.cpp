@@ -140,6 +140,10 @@ TEST_F(CanvasDraw, NineSliceKeepsCornersAndFillCutsFromItsOrigin)
     image->SetType(ImageType::Simple);
     image->SetNativeSize();
     EXPECT_EQ(panel->GetComponent<RectTransform>()->Size(), glm::vec2(64, 64));
+    // A new pivot moves the picture about the node's origin, though its size stays.
+    panel->GetComponent<RectTransform>()->SetPivot({0, 0});
+    Order();
+    EXPECT_EQ(glm::vec2(m_Last[0].vertices[0].position), glm::vec2(750, 450));
 }
 
 } // namespace
