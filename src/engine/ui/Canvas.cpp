@@ -48,7 +48,7 @@ void Canvas::SetRenderMode(CanvasRenderMode mode)
 {
     m_RenderMode = mode;
     DriveRootRect();
-    UpdateCameraPass();
+    UpdateCameraPass(IsActiveAndEnabled());
 }
 
 Camera* Canvas::WorldCamera() const
@@ -63,12 +63,12 @@ Camera* Canvas::WorldCamera() const
 void Canvas::SetWorldCamera(Camera* camera)
 {
     m_WorldCamera = Handle<Camera>(camera);
-    UpdateCameraPass();
+    UpdateCameraPass(IsActiveAndEnabled());
 }
 
-void Canvas::UpdateCameraPass()
+void Canvas::UpdateCameraPass(bool drawn)
 {
-    Camera* camera = IsActiveAndEnabled() && StartsLayer() && !ParentCanvas() ? WorldCamera() : nullptr;
+    Camera* camera = drawn && !ParentCanvas() ? WorldCamera() : nullptr;
     if (camera == m_PassCamera && (m_CameraPass >= 0) == (camera != nullptr))
         return;
     if (m_CameraPass >= 0)
@@ -158,12 +158,12 @@ void Canvas::Awake()
 void Canvas::OnEnable()
 {
     DriveRootRect();
-    UpdateCameraPass();
+    UpdateCameraPass(IsActiveAndEnabled());
 }
 
 void Canvas::OnDisable()
 {
-    UpdateCameraPass();
+    UpdateCameraPass(false);
 }
 
 void Canvas::OnDestroy()

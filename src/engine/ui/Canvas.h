@@ -48,6 +48,10 @@ public:
     /// A screen-space root canvas covers the screen: its rectangle is driven from the screen size and the scaler.
     void DriveRootRect();
 
+    /// Keeps a world-space root canvas's drawing pass on its camera (the main camera may change); the layout
+    /// phase calls it every frame.
+    void UpdateCameraPass(bool drawn);
+
     /// Every canvas that exists, enabled or not, in the order they woke.
     static const std::vector<Canvas*>& All();
 
@@ -61,8 +65,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Keeps a world-space canvas's drawing pass on its camera.
-    void UpdateCameraPass();
     /// The scale a root canvas has from its scaler and the screen.
     float RootScale() const;
 

@@ -63,6 +63,8 @@ void UiSystems::RunLayout()
     {
         if (!canvas->IsRootCanvas() || !canvas->GetNode().ActiveInHierarchy())
             continue;
+        if (canvas->RenderMode() == CanvasRenderMode::WorldSpace)
+            canvas->UpdateCameraPass(canvas->IsActiveAndEnabled());
         RectTransform* rect = canvas->GetComponent<RectTransform>();
         if (!rect)
             continue;

@@ -60,4 +60,30 @@ TEST(CanvasOffscreen, ScreenCanvasDrawsOverTheCamerasClippedByItsMasks)
     World::Reset();
 }
 
+TEST(CanvasOffscreen, WorldCanvasDrawsInItsCamerasPass)
+{
+    World::Reset();
+    auto& gl = TestSupport::HeadlessGl::Get(64, 64);
+    Screen::SetSize(64, 64);
+    auto* camera = Node::Create("camera")->AddComponent<Camera>();
+    camera->SetProjection(CameraProjection::Orthographic);
+    camera->SetOrthographicSize(1.0f);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    Node* board = Node::Create("board");
+    auto* rect = board->AddComponent<RectTransform>();
+    auto* canvas = board->AddComponent<Canvas>();
+    canvas->SetRenderMode(CanvasRenderMode::WorldSpace);
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta({100, 100});
+    board->GetTransform().SetLocalPosition({0, 0, 5});
+    board->GetTransform().SetLocalScale({0.01f, 0.01f, 1.0f}); // one world unit: the middle half of the view
+    Rect("sign", board, {0, 0}, {1, 1})->GetNode().AddComponent<UiImage>()->SetColor({0, 0, 1, 1});
+
+    gl.renderer->RenderFrame();
+    const Image image = gl.window->ReadPixels();
+    EXPECT_TRUE(Near(image.At(32, 32), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(image.At(4, 4), {0, 0, 0, 255}));
+    World::Reset();
+}
+
 } // namespace
