@@ -22,8 +22,9 @@ class Node final : public Object
 public:
     /// Creates a node under parent, or as a root of the active scene. Its components wake as they are added.
     static Node* Create(std::string name, Node* parent = nullptr);
-    /// Destroys a node or a component after delay scaled seconds (0: at the end of this frame's update).
-    /// The object tests dead at once for delay 0; its memory goes at the end of the frame.
+    /// Destroys a node (with its subtree) or a component, now or after delay scaled seconds. From then on it tests
+    /// dead and is out of the tree; OnDisable and OnDestroy run in the frame's destruction phase, and its memory
+    /// goes at the end of that phase.
     static void Destroy(Object* object, float delay = 0.0f);
     /// Deep copy of a live subtree with current field values; inner references are remapped and no run-time
     /// listeners are copied. The copy is placed under parent (or as a root) and wakes.

@@ -70,7 +70,8 @@ public:
     int AddSystem(FramePhase phase, std::function<void()> fn, int order = 0);
     void RemoveSystem(int id);
 
-    /// Pause and resume come from the window (minimise, restore); quit takes effect at the end of the frame.
+    /// Pause and resume come from the window (minimise, restore), which stops stepping meanwhile; quit takes
+    /// effect at the end of the frame (at the end of the next one when asked between frames).
     void Pause();
     void Resume();
     bool IsPaused() const { return m_Paused; }

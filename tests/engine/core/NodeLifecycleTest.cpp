@@ -164,6 +164,20 @@ TEST_F(NodeLifecycle, DestroyRunsDisableThenDestroyAndFreesAtTheEnd)
     EXPECT_EQ(Take(), "p.disable c.disable p.destroy c.destroy");
 }
 
+TEST_F(NodeLifecycle, WhatIsAddedToADestroyedNodeGoesWithItUnwoken)
+{
+    Node* doomed = Node::Create("doomed");
+    Node::Destroy(doomed);
+    Node* late = Node::Create("late", doomed);
+    HookRecorder* c = Add(late, "c");
+    EXPECT_FALSE(late->IsAlive());
+    EXPECT_FALSE(c->IsAlive());
+    late->SetParent(nullptr); // a dead node stays where it is
+    EXPECT_FALSE(late->IsAlive());
+    Step();
+    EXPECT_EQ(Take(), "");
+}
+
 TEST_F(NodeLifecycle, DelayedDestroyWaitsScaledTime)
 {
     Node* node = Node::Create("n");
