@@ -5,6 +5,7 @@
 #include "player/balance/HeroSlots.h"
 #include "player/balance/SummonClass.h"
 #include "player/balance/TutorialData.h"
+#include "player/monsters/MonsterTypes.h"
 
 #include <array>
 #include <glm/vec4.hpp>
@@ -25,7 +26,6 @@ constexpr std::span<const std::string_view> EnumNames(Relation)
     return RELATION_NAMES;
 }
 
-inline constexpr int ELEMENT_COUNT = 6;
 inline constexpr int QUALITY_COUNT = 5;
 
 struct HitParams
