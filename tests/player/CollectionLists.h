@@ -8,7 +8,6 @@
 #include "player/runes/Rune.h"
 #include "player/runes/RunesInfo.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -16,8 +15,7 @@
 
 inline Game::JsonValue ReadFixture(const std::string& name)
 {
-    const char* root = std::getenv("ORV_SOURCE_DIR");
-    const std::string path = std::string(root ? root : ".") + "/tests/player/fixtures/" + name;
+    const std::string path = std::string(ORV_PLAYER_FIXTURES) + "/" + name;
     std::ifstream file(path);
     if (!file)
         throw std::runtime_error("no fixture " + path);

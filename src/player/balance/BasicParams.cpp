@@ -1,5 +1,9 @@
 #include "player/balance/BasicParams.h"
 
+#include "engine/core/Log.h"
+#include "player/runes/Rune.h"
+#include "player/runes/RunesInfo.h"
+
 #include <algorithm>
 #include <array>
 
@@ -25,8 +29,20 @@ constexpr int CURVE_CAP = 40;
 
 void BasicParams::InitParams(std::shared_ptr<const BasicParamsMeta> meta)
 {
-    if (meta)
-        Installed() = std::move(meta);
+    if (!meta)
+        return;
+    // The rune configuration comes with this list; one that does not read keeps the installed one.
+    if (meta->RunesNode)
+        try
+        {
+            RunesInfo::Install(RunesInfo::Read(*meta->RunesNode));
+        }
+        catch (const std::exception& error)
+        {
+            Engine::Log::Error("The rune configuration does not read: {}; the installed one stays", error.what());
+        }
+    Game::Main::Rune::PrepareRuneSets();
+    Installed() = std::move(meta);
 }
 
 const BasicParamsMeta& BasicParams::Meta()

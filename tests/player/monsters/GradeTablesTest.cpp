@@ -1,4 +1,5 @@
 #include "player/CollectionLists.h"
+#include "player/balance/BasicParams.h"
 #include "player/monsters/Monster.h"
 #include "player/monsters/MyMonster.h"
 #include "support/LogCapture.h"
@@ -51,7 +52,8 @@ TEST_F(GradeTablesTest, ExperienceCurvesAndRewards)
     const std::pair<int, int> wave[] = {{1, 1}, {2, 21}};
     EXPECT_EQ(MonstersManager::GetExpForMonstersWave(wave, KillMode::Idle), 45); // (10 + 80) x 0.5
     int killed = -1;
-    EXPECT_EQ(MonstersManager::GetExpForOffline(125, killed), 0); // no tutorial data installed
+    // Two whole matches of 60 s.
+    EXPECT_EQ(MonstersManager::GetExpForOffline(125, killed), BasicParams::Tutorial().m_ExperienceForBattles * 2);
     EXPECT_GE(killed, 6);
     EXPECT_LE(killed, 8);
 }
