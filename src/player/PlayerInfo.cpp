@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "foundation/events/EventManager.h"
 #include "player/balance/BasicParams.h"
+#include "player/dungeons/SavedDropChances.h"
 #include "player/profile/GlobalStatistics.h"
 #include "player/profile/IPlayerHost.h"
 #include "player/profile/SaveData.h"
@@ -24,8 +25,10 @@ int CountCharacters(const std::string& text)
 } // namespace
 
 PlayerInfo::PlayerInfo(Game::Main::EventManager& events, IPlayerHost& host)
-    : m_Events(events), m_Host(host), m_GlobalStatistics(std::make_unique<Game::Main::GlobalStatistics>(events))
+    : m_Events(events), m_Host(host), m_GlobalStatistics(std::make_unique<Game::Main::GlobalStatistics>(events)),
+      m_SavedDropChances(std::make_unique<SavedDropChances>())
 {
+    m_SavedDropChances->SetPlayerInfo(this);
     // The default name is set directly: announcing it would use up the free name change.
     m_PlayerName = "Zediviv" + std::to_string(Engine::Random::Range(1, NAME_NUMBER_MAX + 1));
     m_Events.AddDayChangedListener(this, &PlayerInfo::DayHasChanged);

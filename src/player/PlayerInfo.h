@@ -182,6 +182,10 @@ public:
     /// Stores and announces.
     void SetExtentionsBought(int bought);
 
+    // Dungeons, drops and remembered chances
+    SavedDropChances& GetSavedDropChances() { return *m_SavedDropChances; }
+    const SavedDropChances& GetSavedDropChances() const { return *m_SavedDropChances; }
+
 private:
     void SetRegistrationTime(std::int64_t time);
     void SetPlayerDataGeneral(const Game::Utils::Saves::PlayerGeneralSaveData& general, std::int64_t now);
@@ -216,6 +220,7 @@ private:
     int m_LastTutorialPhase = 0;
     bool m_TutorialRunning = false;
     std::unique_ptr<Game::Main::GlobalStatistics> m_GlobalStatistics;
+    std::unique_ptr<SavedDropChances> m_SavedDropChances;
 
     // Hooks into the other blocks. PlayerInfoHooks.cpp holds neutral stand-ins, each of which keeps a loaded
     // save part and writes it back unchanged; a block that builds its part defines the hook in its own file and
@@ -244,6 +249,5 @@ private:
 
     std::shared_ptr<const Game::Utils::Saves::PlayerSaveData> m_KeptPlayerBlock;
     std::shared_ptr<const Game::Utils::Saves::MonstersSaveData> m_KeptMonsters;
-    std::shared_ptr<const Game::Utils::Saves::PlayerGeneralSaveData> m_KeptGeneral;
     std::vector<int> m_KeptTeamIds;
 };

@@ -81,18 +81,6 @@ void PlayerInfo::LoadEvents(const Saves::PlayerSaveData* block)
     m_KeptPlayerBlock = kept;
 }
 
-void PlayerInfo::SaveDropChances(Saves::PlayerGeneralSaveData& general) const
-{
-    general.SavedDropChances = m_KeptGeneral ? m_KeptGeneral->SavedDropChances : nullptr;
-}
-
-void PlayerInfo::LoadDropChances(const Saves::PlayerGeneralSaveData& general)
-{
-    // A save without chances keeps the profile's own.
-    if (general.SavedDropChances)
-        m_KeptGeneral = std::make_shared<const Saves::PlayerGeneralSaveData>(general);
-}
-
 void PlayerInfo::UpdateDailyQuests() {}
 
 void PlayerInfo::CheckEvents() {}
