@@ -7,8 +7,8 @@
 #include "foundation/assets/PrefabInfoInitializer.h"
 #include "foundation/assets/ReusableClass.h"
 #include "foundation/assets/TransformBase.h"
-#include "foundation/shared/CurrentBundleVersion.h"
 #include "foundation/time/VeskTime.h"
+#include "foundation/types/CurrentBundleVersion.h"
 
 #include <array>
 #include <deque>

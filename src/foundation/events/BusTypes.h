@@ -11,8 +11,8 @@
 //   Game::Network::VersionState -> Game::Network::Loader::Versions::VersionState
 // The enumerations are declared opaque with an int base, so their definitions must read `enum class X : int`.
 
-#include "foundation/shared/GameMode.h"
-#include "foundation/shared/SystemLanguage.h"
+#include "foundation/types/GameMode.h"
+#include "foundation/types/SystemLanguage.h"
 
 #include <any>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/shared/SocialNetwork.h"
+#include "foundation/types/SocialNetwork.h"
 
 #include <map>
 #include <span>

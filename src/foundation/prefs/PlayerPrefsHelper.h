@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/shared/SocialNetwork.h"
-#include "foundation/shared/SystemLanguage.h"
+#include "foundation/types/SocialNetwork.h"
+#include "foundation/types/SystemLanguage.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/shared/SystemLanguage.h"
+#include "foundation/types/SystemLanguage.h"
 #include "gamedata/loader/BuiltInLists.h"
 #include "gamedata/loader/ContentTransport.h"
 #include "gamedata/loader/ILoaderEvents.h"

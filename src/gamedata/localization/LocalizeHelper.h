@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/shared/SystemLanguage.h"
+#include "foundation/types/SystemLanguage.h"
 #include "gamedata/loader/ListObject.h"
 #include "gamedata/loader/ListType.h"
 #include "gamedata/localization/LocalTable.h"

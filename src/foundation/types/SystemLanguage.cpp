@@ -1,4 +1,4 @@
-#include "foundation/shared/SystemLanguage.h"
+#include "foundation/types/SystemLanguage.h"
 
 #include <cctype>
 
