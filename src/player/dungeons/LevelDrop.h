@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/shared/MatchResult.h"
+#include "foundation/types/MatchResult.h"
 #include "gamedata/json/JsonValue.h"
 #include "player/profile/ResourceType.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/assets/ReusableClass.h"
-#include "foundation/shared/BuffType.h"
+#include "foundation/types/BuffType.h"
 #include "foundation/util/ProtectedInt.h"
 #include "foundation/util/VeskErrors.h"
 #include "player/monsters/MonsterTypes.h"

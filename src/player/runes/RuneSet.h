@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/shared/BuffType.h"
+#include "foundation/types/BuffType.h"
 #include "player/monsters/MonsterTypes.h"
 
 #include <string>
