@@ -56,7 +56,11 @@ void EventSystem::OnDestroy()
 
 void EventSystem::Update()
 {
-    Process();
+    // Several scenes may each bring one: only the current one sends events, or every tap would count twice.
+    if (!CurrentHandle())
+        CurrentHandle() = Handle<EventSystem>(this);
+    if (CurrentHandle().Get() == this)
+        Process();
 }
 
 void EventSystem::VisitFields(FieldVisitor& visitor)

@@ -184,6 +184,7 @@ TEST_F(PointerEvents, RaycastFlagAndCanvasGroupsDecideWhatPointersSee)
 
 TEST_F(PointerEvents, TwoFingersAtOnceMakeNoMouseEvents)
 {
+    Node::Create("second scene's events")->AddComponent<EventSystem>(); // must not double the events
     Logged(MakeImage("a", m_Canvas, {-200, 0}, {100, 100}))->fingers = true;
     Logged(MakeImage("b", m_Canvas, {200, 0}, {100, 100}))->fingers = true;
     Finger(0, TouchPhase::Began, {-200, 0});
