@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -70,6 +71,14 @@ bool Shown(const Engine::Node& node, const glm::vec4& rect)
             return false;
         if (auto* group = n->GetComponent<Engine::CanvasGroup>(); group && group->Alpha() <= 0.0f)
             return false;
+        // Clipped away whole by a mask around it (a row scrolled out of its list).
+        auto* maskRect = n->GetComponent<Engine::RectTransform>();
+        if (n != &node && maskRect && n->GetComponent<Engine::RectMask>())
+        {
+            const glm::vec4 m = ScreenRect(*maskRect);
+            if (rect.x >= m.x + m.z || rect.x + rect.z <= m.x || rect.y >= m.y + m.w || rect.y + rect.w <= m.y)
+                return false;
+        }
     }
     if (!node.GetComponentInParent<Engine::Canvas>())
         return false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -46,6 +47,15 @@ void SampleEvents::Start()
         list->OnValueChanged.Add(this, [this](glm::vec2) { Engine::Log::Info("sample: list scrolled"); });
     if (Engine::InputField* field = m_Field.Get())
         field->OnEndEdit.Add(this, [this](const std::string& text) { Report("name " + text); });
+}
+
+void SampleEvents::Update()
+{
+    const glm::ivec2 screen(Engine::Screen::Width(), Engine::Screen::Height());
+    if (screen == m_Screen)
+        return;
+    m_Screen = screen;
+    Engine::Log::Info("sample: screen {}x{}", screen.x, screen.y);
 }
 
 void SampleEvents::OnPlay()

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+#include <glm/vec2.hpp>
 #include <string>
 
 namespace Engine
@@ -30,6 +31,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void OnPlay();
@@ -42,6 +44,7 @@ private:
     Engine::Handle<Engine::ScrollRect> m_List;
     Engine::Handle<Engine::InputField> m_Field;
     int m_Clicks = 0;
+    glm::ivec2 m_Screen{0};
 };
 
 } // namespace App

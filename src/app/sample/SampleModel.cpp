@@ -101,6 +101,7 @@ void SampleModel::Awake()
     auto eyeWhite = Engine::Material::Create("Lit", "SampleEye");
     eyeWhite->SetColor("_Color", glm::vec4(1.0f));
     Engine::Node& node = GetNode();
+    m_Base = GetTransform().LocalPosition();
     AddPart(node, "Body", FacetedBall(m_Color, glm::vec3(1.0f, 0.9f, 1.0f)), body, glm::vec3(0.0f));
     for (float side : {-1.0f, 1.0f})
     {
@@ -115,7 +116,7 @@ void SampleModel::Update()
     m_Age += Engine::Time::DeltaTime();
     Engine::Transform& t = GetTransform();
     t.SetLocalEulerAngles({0.0f, std::fmod(m_Age * m_TurnSpeed, 360.0f), 0.0f});
-    t.SetLocalPosition({t.LocalPosition().x, m_BobHeight * std::sin(m_Age * 3.0f), t.LocalPosition().z});
+    t.SetLocalPosition(m_Base + glm::vec3(0.0f, m_BobHeight * std::sin(m_Age * 3.0f), 0.0f));
 }
 
 void SampleSparks::VisitFields(Engine::FieldVisitor& visitor)

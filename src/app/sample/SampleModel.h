@@ -22,6 +22,7 @@ private:
     float m_BobHeight = 0.15f;
     glm::vec4 m_Color{0.94f, 0.35f, 0.18f, 1.0f};
     float m_Age = 0.0f;
+    glm::vec3 m_Base{0.0f}; ///< where the file put it; the bob moves about it
 };
 
 /// Additive sparks rising around their node, made in code: the sample scene's particles.

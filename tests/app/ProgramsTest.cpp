@@ -1,0 +1,250 @@
+// The real programs as a player and the scripts outside start them: the window under the test display driven with
+// xdotool, start-up refusals, and the playtest driver's journeys.
+#include "support/TempFolder.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+const std::string BIN = ORV_BIN_DIR;
+
+struct Result
+{
+    int exit = -1;
+    std::string output;
+};
+
+/// Runs a shell command line of the test's own making; stdout and stderr together.
+Result Shell(const std::string& command)
+{
+    Result result;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        result.output.append(buffer, n);
+    const int status = pclose(pipe);
+    result.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Source(const std::string& name)
+{
+    const char* root = std::getenv("ORV_SOURCE_DIR");
+    return std::string(root ? root : ".") + "/" + name;
+}
+
+/// Waits until the file holds the text; false after the time is up.
+bool WaitFor(const std::filesystem::path& file, const std::string& text, double seconds = 20.0)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (ReadFile(file).find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+/// The game in its own window, ended with SIGTERM (as a desktop's close does) when the test is done with it.
+class RunningGame
+{
+public:
+    explicit RunningGame(const std::filesystem::path& dataDir)
+    {
+        const std::string program = BIN + "/orvandel";
+        std::vector<std::string> args = {program, "--data-dir", dataDir.string(), "--size", "1500x900"};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_Pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+            m_Pid = -1;
+    }
+    ~RunningGame()
+    {
+        if (m_Pid > 0)
+            Stop();
+    }
+    /// Asks the game to close and returns its exit code.
+    int Stop()
+    {
+        kill(m_Pid, SIGTERM);
+        int status = 0;
+        waitpid(m_Pid, &status, 0);
+        m_Pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    pid_t Pid() const { return m_Pid; }
+
+private:
+    pid_t m_Pid = -1;
+};
+
+TEST(Programs, WindowAnswersClicksTypingDragsAndResizes)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "needs the display that scripts/test provides";
+    Orv::Test::TempFolder folder;
+    const auto log = folder / "state" / "orvandel.log";
+    RunningGame game(folder.Path());
+    ASSERT_GT(game.Pid(), 0);
+    ASSERT_TRUE(WaitFor(log, "sample: screen 1500x900")) << ReadFile(log);
+
+    const Result search =
+        Shell("xdotool search --sync --onlyvisible --pid " + std::to_string(game.Pid()) + " | head -1");
+    ASSERT_EQ(search.exit, 0) << search.output;
+    const std::string window = search.output.substr(0, search.output.find('\n'));
+    const std::string at = "xdotool mousemove --sync --window " + window + " ";
+
+    // The gold Play button sits at (606, 445) in the wide layout.
+    ASSERT_EQ(Shell(at + "606 445 click 1").exit, 0);
+    EXPECT_TRUE(WaitFor(log, "sample: play 1")) << ReadFile(log);
+
+    // The name field: click, type, Return.
+    ASSERT_EQ(Shell(at + "750 653 click 1").exit, 0);
+    ASSERT_EQ(Shell("xdotool type --delay 40 Ana && xdotool key Return").exit, 0);
+    EXPECT_TRUE(WaitFor(log, "sample: name Ana")) << ReadFile(log);
+
+    // The slider's knob dragged to the left lowers the volume.
+    ASSERT_EQ(Shell(at + "827 605 mousedown 1").exit, 0);
+    for (int x : {800, 760, 720, 680, 640})
+        Shell(at + std::to_string(x) + " 605 sleep 0.05");
+    Shell("xdotool mouseup 1");
+    EXPECT_TRUE(WaitFor(log, "sample: volume")) << ReadFile(log);
+
+    ASSERT_EQ(Shell("xdotool windowsize " + window + " 500 900").exit, 0);
+    EXPECT_TRUE(WaitFor(log, "sample: screen 500x900")) << ReadFile(log);
+
+    // A second game on the same folders is refused while this one runs.
+    const Result second = Shell(BIN + "/orvandel --data-dir " + folder.Path().string());
+    EXPECT_EQ(second.exit, 1);
+    EXPECT_NE(second.output.find("already"), std::string::npos) << second.output;
+
+    EXPECT_EQ(game.Stop(), 0);
+    EXPECT_NE(ReadFile(log).find("Orvandel stops"), std::string::npos);
+}
+
+TEST(Programs, NoDisplayIsOnePlainSentence)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + BIN + "/orvandel --data-dir " +
+                           folder.Path().string());
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_NE(r.output.find("No display was found to open the game's window.\n"), std::string::npos) << r.output;
+}
+
+TEST(Programs, BadSettingsStopTheStartNamingTheKey)
+{
+    Orv::Test::TempFolder folder;
+    std::ofstream(folder / "settings.json") << R"({"networkReachable": true, "contentHost": "https://x.test"})";
+    const Result r = Shell(BIN + "/orvandel-playtest --data-dir " + folder.Path().string() + " --config " +
+                           (folder / "settings.json").string() + " /dev/null");
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_NE(r.output.find("unknown key \"contentHost\""), std::string::npos) << r.output;
+}
+
+TEST(Programs, HelpAndVersion)
+{
+    const Result help = Shell(BIN + "/orvandel --help");
+    EXPECT_EQ(help.exit, 0);
+    for (const char* option : {"--data-dir", "--config", "--size", "--link", "--help", "--version"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    EXPECT_EQ(Shell(BIN + "/orvandel --version").exit, 0);
+    EXPECT_NE(Shell(BIN + "/orvandel --size big").exit, 0);
+    EXPECT_NE(Shell(BIN + "/orvandel-playtest --date tomorrow").exit, 0);
+}
+
+/// Runs the playtest driver in a folder of its own on a script text; the output of both streams.
+Result Playtest(const Orv::Test::TempFolder& folder, const std::string& script, const std::string& extra = "")
+{
+    std::ofstream(folder / "script.txt") << script;
+    return Shell("cd " + folder.Path().string() + " && " + BIN + "/orvandel-playtest --data-dir data --seed 7 " +
+                 "--date \"2026-03-01 09:30\" " + extra + " script.txt");
+}
+
+TEST(Playtest, SampleJourneyGivesTheSamePicturesTwice)
+{
+    const std::string journey = ReadFile(Source("tests/journeys/sample.txt"));
+    ASSERT_FALSE(journey.empty());
+    Orv::Test::TempFolder first;
+    Orv::Test::TempFolder second;
+    const Result a = Playtest(first, journey);
+    ASSERT_EQ(a.exit, 0) << a.output;
+    const Result b = Playtest(second, journey);
+    ASSERT_EQ(b.exit, 0) << b.output;
+    for (const char* shot : {"wide.png", "narrow.png"})
+    {
+        const std::string picture = ReadFile(first / shot);
+        EXPECT_GT(picture.size(), 10000u) << shot;
+        EXPECT_EQ(picture, ReadFile(second / shot)) << shot;
+    }
+}
+
+TEST(Playtest, FailuresNameTheLineAndTheReason)
+{
+    struct Case
+    {
+        const char* script;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"wait 0.1\ntap Buy\n", "line 2: tap Buy"},
+        {"tap Buy\n", "covered by \"Lock\""},
+        {"tap Nobody\n", "no control \"Nobody\""},
+        {"tap \"Nothing says this\"\n", "no control shows"},
+        {"expect text \"play 1\"\n", "not so"},
+        {"until control Nobody within 0.5\n", "not so within 0.5 seconds"},
+        {"expect not control Play\n", "not so"},
+        {"dance\n", "unknown command \"dance\""},
+        {"wait soon\n", "is no number of seconds"},
+        {"key Hyper\n", "unknown key"},
+        {"type \"open\n", "not closed"},
+        {"resize big\n", "is no size"},
+        {"expect window Home\n", "no windows yet"},
+        {"drag 1 2 3\n", "usage: drag"},
+    };
+    for (const Case& c : cases)
+    {
+        Orv::Test::TempFolder folder;
+        const Result r = Playtest(folder, c.script);
+        EXPECT_EQ(r.exit, 1) << c.script;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << c.script << r.output;
+    }
+}
+
+TEST(Playtest, ControlsStateAndMonkey)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(folder, "controls\nstate\nmonkey 40\nstate\n");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_NE(r.output.find("Play \"Play ▶\" 540 420 132 51"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Hard \"Трудно\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("{\"scenes\":[\"Sample\"],\"frame\":1,\"utc\":1772357400,"), std::string::npos) << r.output;
+}
+
+} // namespace
