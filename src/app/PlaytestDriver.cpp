@@ -6,13 +6,16 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Window.h"
 
+#include <chrono>
 #include <cmath>
 #include <fmt/format.h>
 #include <istream>
 #include <ostream>
+#include <thread>
 
 namespace App
 {
@@ -255,6 +258,9 @@ void PlaytestDriver::Step(int frames)
 {
     for (int i = 0; i < frames && m_Failure.empty(); ++i)
     {
+        // A real server answers in real time: while a request is out, a virtual second would time it out.
+        if (Engine::HttpClient::Main().ActiveCount() > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(Engine::Time::STEP));
         m_Clock->Advance(Engine::Time::STEP);
         Engine::World::Get().Step();
     }

@@ -119,7 +119,8 @@ TEST(Programs, WindowAnswersClicksTypingDragsAndResizes)
         Shell("xdotool search --sync --onlyvisible --pid " + std::to_string(game.Pid()) + " | head -1");
     ASSERT_EQ(search.exit, 0) << search.output;
     const std::string window = search.output.substr(0, search.output.find('\n'));
-    const std::string at = "xdotool mousemove --sync --window " + window + " ";
+    // Raised before each press, so that a window of a test running beside this one cannot take the click.
+    const std::string at = "xdotool windowraise " + window + " mousemove --sync --window " + window + " ";
 
     // The gold Play button sits at (606, 445) in the wide layout.
     ASSERT_EQ(Shell(at + "606 445 click 1").exit, 0);
