@@ -1,6 +1,5 @@
 #include "player/balance/BasicParams.h"
 
-#include "engine/core/Log.h"
 #include "player/runes/Rune.h"
 #include "player/runes/RunesInfo.h"
 
@@ -31,16 +30,9 @@ void BasicParams::InitParams(std::shared_ptr<const BasicParamsMeta> meta)
 {
     if (!meta)
         return;
-    // The rune configuration comes with this list; one that does not read keeps the installed one.
-    if (meta->RunesNode)
-        try
-        {
-            RunesInfo::Install(RunesInfo::Read(*meta->RunesNode));
-        }
-        catch (const std::exception& error)
-        {
-            Engine::Log::Error("The rune configuration does not read: {}; the installed one stays", error.what());
-        }
+    // The rune configuration comes with this list, read with it: a list whose runes do not read is refused whole.
+    if (meta->m_RunesInfo)
+        RunesInfo::Install(meta->m_RunesInfo);
     Game::Main::Rune::PrepareRuneSets();
     Installed() = std::move(meta);
 }

@@ -4,6 +4,7 @@
 #include "gamedata/converters/ListTree.h"
 #include "gamedata/converters/SplitText.h"
 #include "gamedata/json/JsonExt.h"
+#include "player/runes/RunesInfo.h"
 
 #include <algorithm>
 #include <charconv>
@@ -366,7 +367,7 @@ std::shared_ptr<const BasicParamsMeta> BasicParamsConverter::ReadJson(const Json
     meta->m_TutorialData = ReadTutorial(RootChild(root, "tutorialData"));
     for (const auto& [key, summon] : ChildsOf(ListTree::Child(RootChild(root, "summonClass"), "summons")).items())
         meta->m_SummonClass.m_Summons.push_back(ReadSummon(summon));
-    meta->RunesNode = std::make_shared<const JsonValue>(RootChild(root, "runes"));
+    meta->m_RunesInfo = RunesInfo::Read(RootChild(root, "runes"));
     meta->ReferralsInfo = ReadReferrals(RootChild(root, "referrals"));
     return meta;
 }

@@ -28,6 +28,8 @@ constexpr std::span<const std::string_view> EnumNames(Relation)
 
 inline constexpr int QUALITY_COUNT = 5;
 
+class RunesInfo;
+
 struct HitParams
 {
     int m_Chance = 0;
@@ -71,7 +73,7 @@ struct BasicParamsMeta
     std::array<std::array<Relation, ELEMENT_COUNT>, ELEMENT_COUNT> Relations{};
     TutorialData m_TutorialData;
     SummonClass m_SummonClass;
-    /// The "runes" node as listed; the rune configuration reads it.
-    std::shared_ptr<const Game::JsonValue> RunesNode;
+    /// The rune configuration of the list.
+    std::shared_ptr<const RunesInfo> m_RunesInfo;
     std::vector<ReferralStep> ReferralsInfo;
 };

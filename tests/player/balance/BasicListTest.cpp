@@ -13,10 +13,18 @@ using RT = ResourceType;
 namespace
 {
 
+JsonValue Load(const char* name)
+{
+    std::ifstream in(std::string(ORV_PLAYER_FIXTURES) + "/" + name);
+    return JsonValue::parse(in);
+}
+
+/// The balance list with the rune configuration of the rune tests.
 JsonValue BasicFixture()
 {
-    std::ifstream in(std::string(ORV_PLAYER_FIXTURES) + "/basic.json");
-    return JsonValue::parse(in);
+    JsonValue list = Load("basic.json");
+    list["runes"] = Load("runes.json");
+    return list;
 }
 
 } // namespace
@@ -78,7 +86,7 @@ TEST(BasicListTest, ReadsEveryPartOfTheList)
     ASSERT_EQ(meta->ReferralsInfo.size(), 2u);
     EXPECT_EQ(meta->ReferralsInfo[0].m_Step, 1);
     EXPECT_EQ(meta->ReferralsInfo[0].m_Products.Resources().size(), 2u);
-    ASSERT_TRUE(meta->RunesNode);
+    ASSERT_TRUE(meta->m_RunesInfo);
 }
 
 TEST(BasicListTest, BrokenListsAreRefusedWhole)
@@ -103,6 +111,10 @@ TEST(BasicListTest, BrokenListsAreRefusedWhole)
         {"a malformed number", [](JsonValue& l) { l["common"]["params"]["energy_base"] = "thirty"; }},
         {"a step key that is no number",
          [](JsonValue& l) { l["referrals"]["childs"]["x"] = l["referrals"]["childs"]["1"]; }},
+        {"an unknown rune stat",
+         [](JsonValue& l) {
+             l["runes"]["childs"]["characteristicBySlot"]["childs"]["1"]["params"]["runeCharacteristics"] = "HP+,Luck%";
+         }},
         {"a broken colour", [](JsonValue& l) { l["colorsByElement"]["childs"]["Fire"]["params"]["color"] = "#FF00"; }},
     };
     for (const auto& [what, breakIt] : cases)
