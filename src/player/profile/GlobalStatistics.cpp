@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/time/VeskTime.h"
+#include "player/monsters/MyMonster.h"
 #include "player/profile/IPurchaseLimits.h"
 #include "player/profile/ResourceType.h"
 
@@ -78,6 +79,19 @@ GlobalStatistics::GlobalStatistics(EventManager& events)
     m_Events.AddPlayerNameChangedListener(this, [this](PlayerInfo*) { IncParameter("changeName", 1); });
     m_Events.AddMonsterPowerUpListener(this, [this](MyMonster*) { IncParameter("PowerUps", 1); });
     m_Events.AddMonsterAwakeListener(this, [this](MyMonster*) { IncParameter("MonsterAwakened", 1); });
+    m_Events.AddNewScrollMonsterWasSummonedListener(this,
+                                                    [this](const MonsterList& monsters, Summon*)
+                                                    {
+                                                        for (const MyMonster* monster : monsters)
+                                                            if (monster)
+                                                                CountSummoned(monster->GetGrade());
+                                                    });
+    m_Events.AddMonsterEvolvedListener(this,
+                                       [this](MyMonster* monster)
+                                       {
+                                           if (monster)
+                                               CountEvolved(monster->GetGrade());
+                                       });
     m_Events.AddArenaOverListener(this, [this](int victoryTeam, PlayerInfo*, bool, int, float, bool)
                                   { OnArenaOver(victoryTeam); });
 }
@@ -88,6 +102,8 @@ GlobalStatistics::~GlobalStatistics()
     m_Events.RemovePlayerNameChangedListener(this);
     m_Events.RemoveMonsterPowerUpListener(this);
     m_Events.RemoveMonsterAwakeListener(this);
+    m_Events.RemoveNewScrollMonsterWasSummonedListener(this);
+    m_Events.RemoveMonsterEvolvedListener(this);
     m_Events.RemoveArenaOverListener(this);
 }
 

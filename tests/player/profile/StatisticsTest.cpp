@@ -1,6 +1,8 @@
 #include "player/ProfileFixture.h"
+#include "player/monsters/MyMonster.h"
 #include "player/profile/GlobalStatistics.h"
 #include "player/profile/IPurchaseLimits.h"
+#include "player/profile/SaveData.h"
 #include "support/LogCapture.h"
 
 #include <nlohmann/json.hpp>
@@ -63,6 +65,26 @@ TEST_F(StatisticsTest, UnknownNamesCountNothingAndReadZero)
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "IncParameter> Key wasn't found: SummonedMonsters_6"), 1);
     EXPECT_EQ(Stats().GetParameter("SummonedMonsters"), 1);
     EXPECT_EQ(Stats().GetParameter("PowerUps", 4), 4);
+}
+
+TEST_F(StatisticsTest, SummonsCountPerMonsterAndGrade)
+{
+    Game::Utils::Saves::MonsterSaveData record;
+    record.Grade = 3;
+    record.Level = 1;
+    MyMonster* monster = MyMonster::CreateMonster(record, &Profile());
+    ASSERT_TRUE(monster);
+    // A pooled object: whatever grade it carries is the one counted.
+    const std::string grade = std::to_string(monster->GetGrade());
+    ASSERT_GE(monster->GetGrade(), 2);
+    ASSERT_LE(monster->GetGrade(), 5);
+    m_Events.NewScrollMonsterWasSummoned({monster, monster}, nullptr);
+    EXPECT_EQ(Stats().GetParameter("SummonedMonsters"), 2);
+    EXPECT_EQ(Stats().GetParameter("SummonedMonsters_" + grade), 2);
+    m_Events.MonsterEvolved(monster);
+    EXPECT_EQ(Stats().GetParameter("EvolvedMonsters"), 1);
+    EXPECT_EQ(Stats().GetParameter("EvolvedMonsters_" + grade), 1);
+    monster->ReturnClass();
 }
 
 TEST_F(StatisticsTest, LevelResultsAreTheDungeonProgress)
