@@ -227,6 +227,25 @@ TEST(GameTheme, NamesTheLookOfContent)
     EXPECT_TRUE(theme->StylesType("MainButton", "Text")); // through its base
 }
 
+TEST_F(SceneLoaderTest, EveryStyleOfTheGameFitsTheWidgets)
+{
+    // Styles are checked only when used: use each one on a node with the widgets that styles dress.
+    const char* source = std::getenv("ORV_SOURCE_DIR");
+    std::filesystem::copy_file(std::filesystem::path(source ? source : ".") / "content/ui/theme.xml",
+                               m_Folder / "theme.xml");
+    SceneLoader loader(m_Folder);
+    loader.LoadTheme("theme.xml");
+    std::ofstream file(m_Folder / "styled.xml");
+    file << "<Template>\n<Node name=\"Styled\">\n";
+    for (const std::string& style : loader.GetTheme()->StyleNames())
+        file << "<Node name=\"" << style << "\" style=\"" << style
+             << "\"><RectTransform/><Image/><Text/><LayoutElement/></Node>\n";
+    file << "</Node>\n</Template>\n";
+    file.close();
+    SceneLoader::SetSpriteLookup([gem = m_Gem](const std::string&) { return gem; }); // atlases are not built here
+    EXPECT_NO_THROW(loader.Check("styled.xml"));
+}
+
 TEST_F(SceneLoaderTest, SpritesComeFromTheInstalledAtlasesAndThemeFromTheDefault)
 {
     SceneLoader::SetSpriteLookup(m_PreviousLookup); // the lookup the engine starts with

@@ -97,6 +97,14 @@ bool Theme::CollectFields(std::string_view styleName, std::string_view type, std
     return found;
 }
 
+std::vector<std::string> Theme::StyleNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, style] : m_Styles)
+        names.push_back(name);
+    return names;
+}
+
 bool Theme::StylesType(std::string_view style, std::string_view type) const
 {
     std::vector<const FieldText*> ignored;

@@ -29,6 +29,7 @@ public:
     /// Whether the style sets anything for that type.
     bool StylesType(std::string_view style, std::string_view type) const;
 
+    std::vector<std::string> StyleNames() const;
     const std::string& FileName() const { return m_FileName; }
 
 private:
