@@ -4,6 +4,7 @@
 #include "foundation/events/EventManager.h"
 #include "player/balance/BasicParams.h"
 #include "player/dungeons/SavedDropChances.h"
+#include "player/monsters/MyMonster.h"
 #include "player/profile/GlobalStatistics.h"
 #include "player/profile/IPlayerHost.h"
 #include "player/profile/SaveData.h"
@@ -38,6 +39,9 @@ PlayerInfo::PlayerInfo(Game::Main::EventManager& events, IPlayerHost& host)
 
 PlayerInfo::~PlayerInfo()
 {
+    // The pool outlives the profile: give the monsters back so that nothing points at a gone owner.
+    for (const auto& [id, monster] : m_MyMonsters)
+        monster->ReturnClass();
     m_Events.RemoveDayChangedListener(this, &PlayerInfo::DayHasChanged);
     if (m_Events.m_PlayerInfo == this)
         m_Events.m_PlayerInfo = nullptr;

@@ -6,7 +6,9 @@
 #include "foundation/util/ProtectedInt.h"
 #include "foundation/util/VeskErrors.h"
 #include "gamedata/json/JsonValue.h"
+#include "player/monsters/MonsterTypes.h"
 #include "player/profile/ResourceType.h"
+#include "player/runes/RuneTypes.h"
 
 #include <array>
 #include <cstdint>
@@ -34,10 +36,13 @@ class SaveData;
 class PlayerSaveData;
 class PlayerGeneralSaveData;
 class MonstersSaveData;
+class MonsterSaveData;
 } // namespace Game::Utils::Saves
 
 class IPlayerHost;
 class MyMonster;
+class Monster;
+class Summon;
 class SavedDropChances;
 class PlayerQuests;
 class Price;
@@ -186,6 +191,56 @@ public:
     SavedDropChances& GetSavedDropChances() { return *m_SavedDropChances; }
     const SavedDropChances& GetSavedDropChances() const { return *m_SavedDropChances; }
 
+    // Monsters and team slots
+    using MonsterList = std::vector<MyMonster*>;
+    /// Raises the highest id in use to id when greater; ids are unique within the profile.
+    void AddNewMonster(int id, MyMonster* monster, bool sort);
+    /// The id a new monster gets; nothing is reserved.
+    int RequestInstanceId() const { return m_LastTakenInstanceId + 1; }
+    void SortAllMonsters();
+    /// Higher grade first, then higher level, then kind name ascending: negative when a comes first.
+    static int CompareMonsters(const MyMonster& a, const MyMonster& b);
+    const std::map<int, MyMonster*>& GetAllMonsters() const { return m_MyMonsters; }
+    const MonsterList& GetSortedMonsters() const { return m_SortedListOfMonsters; }
+    MyMonster* GetMonsterById(int id) const;
+    /// A paid summon of count monsters; charges only for the monsters made.
+    VeskErrors SummonHero(Summon& summon, int count);
+    /// A free monster of the kind at its natural grade (drops).
+    VeskErrors SummonHero(Monster* kind, GeneralQuality quality, MyMonster*& monster);
+    /// A free monster at a given grade, level and quality (shop, rewards, tutorial).
+    VeskErrors SummonHero(const std::string& name, int grade, int level, GeneralQuality quality, MyMonster*& monster);
+    VeskErrors PowerUpHero(MyMonster* monster, const MonsterList& materialMonsters);
+    VeskErrors EvolveHero(MyMonster* monster, const MonsterList& materialMonsters);
+    VeskErrors AwakeHero(MyMonster* monster);
+    void RemoveMaterialMonsters(const MonsterList& materialMonsters);
+    VeskErrors CanActivateMonster(MyMonster* monster, int slot) const;
+    VeskErrors ActivateMonster(MyMonster* monster, int slot);
+    void DeactivateMonster(MyMonster* monster);
+    bool IsMonsterActive(const MyMonster* monster) const;
+    int GetAtiveMonstersCount() const;
+    std::array<int, MaxActiveMonsters> GetActivatedMonsters() const;
+    const std::array<MyMonster*, MaxActiveMonsters>& GetTeam() const { return m_ActivatedMonsters; }
+    void CalculateAvailableSlots();
+    int GetAvailableSlots() const { return m_AvailableSlots; }
+    VeskErrors PurchaseSlotExpansion(const Price& price);
+    /// The monsters of the last summon; one list reused by every summon.
+    const MonsterList& GetSummonMonsters() const { return summonMonsters; }
+
+    // Runes
+    void AddRune(RunePtr rune);
+    void RemoveRune(int index);
+    const std::vector<RunePtr>& GetAllRunes() const { return m_Runes; }
+    /// nullptr for a type without a list.
+    const std::vector<RunePtr>* GetRunesByType(RuneType type) const;
+    VeskErrors AddRuneFromOutside(RunePtr rune);
+    VeskErrors TakeOffRune(int slot, MyMonster* monster);
+    /// The paid take-off of the rune window.
+    VeskErrors TakeOffRune(const RunePtr& rune, MyMonster* monster);
+    VeskErrors PutOnRune(const RunePtr& rune, MyMonster* monster);
+    /// monster: the wearer, or nullptr for a stored rune.
+    VeskErrors UpgradeRune(MyMonster* monster, const RunePtr& rune);
+    VeskErrors SellRune(const RunePtr& rune);
+
 private:
     void SetRegistrationTime(std::int64_t time);
     void SetPlayerDataGeneral(const Game::Utils::Saves::PlayerGeneralSaveData& general, std::int64_t now);
@@ -248,6 +303,20 @@ private:
     int GetLatestAvailableLevelOrder() const;
 
     std::shared_ptr<const Game::Utils::Saves::PlayerSaveData> m_KeptPlayerBlock;
-    std::shared_ptr<const Game::Utils::Saves::MonstersSaveData> m_KeptMonsters;
-    std::vector<int> m_KeptTeamIds;
+
+    // Monsters, team slots and runes
+    void RecomputeLastTakenInstanceId();
+
+    std::map<int, MyMonster*> m_MyMonsters;
+    MonsterList m_SortedListOfMonsters;
+    int m_LastTakenInstanceId = 0;
+    std::array<MyMonster*, MaxActiveMonsters> m_ActivatedMonsters{};
+    int m_AvailableSlots = 0;
+    MonsterList summonMonsters;
+    /// Saved monsters of kinds the catalogue does not know: kept out of the collection, written back unchanged.
+    std::vector<Game::Utils::Saves::MonsterSaveData> m_UnknownMonsters;
+    /// Team slots that hold such a monster keep its id until the slot is changed.
+    std::array<int, MaxActiveMonsters> m_UnknownTeamIds{};
+    std::vector<RunePtr> m_Runes;
+    std::map<RuneType, std::vector<RunePtr>> m_RunesByType;
 };

@@ -5,53 +5,8 @@
 #include "player/PlayerInfo.h"
 #include "player/profile/SaveData.h"
 
+
 namespace Saves = Game::Utils::Saves;
-
-void PlayerInfo::SaveMonsters(Saves::MonstersSaveData& block) const
-{
-    if (m_KeptMonsters)
-        block = *m_KeptMonsters;
-    else
-        block.Monsters.emplace();
-}
-
-void PlayerInfo::LoadMonsters(const Saves::MonstersSaveData& block)
-{
-    m_KeptMonsters = std::make_shared<const Saves::MonstersSaveData>(block);
-}
-
-std::vector<int> PlayerInfo::GetTeamIds() const
-{
-    std::vector<int> ids = m_KeptTeamIds;
-    ids.resize(MaxActiveMonsters, 0);
-    return ids;
-}
-
-void PlayerInfo::SetTeamFromIds(const std::vector<int>& ids)
-{
-    m_KeptTeamIds = ids;
-}
-
-void PlayerInfo::MakeStartingMonsters()
-{
-    m_KeptMonsters.reset();
-    m_KeptTeamIds.clear();
-}
-
-void PlayerInfo::MonstersLoaded() {}
-
-void PlayerInfo::SaveRunes(Saves::PlayerSaveData& block) const
-{
-    block.Runes = m_KeptPlayerBlock ? m_KeptPlayerBlock->Runes : nullptr;
-}
-
-void PlayerInfo::LoadRunes(const Saves::PlayerSaveData& block)
-{
-    auto kept =
-        std::make_shared<Saves::PlayerSaveData>(m_KeptPlayerBlock ? *m_KeptPlayerBlock : Saves::PlayerSaveData());
-    kept->Runes = block.Runes;
-    m_KeptPlayerBlock = kept;
-}
 
 void PlayerInfo::SaveQuests(Saves::PlayerSaveData& block) const
 {
@@ -97,6 +52,5 @@ int PlayerInfo::CountCompletedStoryDifficulties() const
     return GetPlayerLevel();
 }
 
-void PlayerInfo::RescaleMonsterLevels() {}
-
 void PlayerInfo::AddDropFromLevel(LevelDrop&) {}
+

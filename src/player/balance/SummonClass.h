@@ -8,12 +8,23 @@
 #include <string>
 #include <vector>
 
+class MyMonster;
+class PlayerInfo;
+
 /// One summon offer: its name key, its price and whether the store shows it without the price. Aliased as
 /// BasicParams::SummonClass::Summon; the summons define its draw.
 class Summon
 {
 public:
     virtual ~Summon() = default;
+
+    // The draw of an offer (the summons define these)
+    virtual bool CanShowInStore(const PlayerInfo& player) const;
+    /// One new monster of the next instance id, or nullptr.
+    virtual MyMonster* PerformSummon(PlayerInfo& player);
+    virtual int GetMinGrade() const { return 0; }
+    /// The player's amount of the price's first scroll; 0 without one.
+    int GetAmountForNotification(const PlayerInfo& player) const;
 
     std::string m_Name;
     Price m_Price;
@@ -35,6 +46,13 @@ public:
     std::array<float, GRADES> m_SummonChances{};
     /// Percent chance of an awakened result; the list has no key for it.
     float m_AwakeChance = 0.0f;
+
+    bool CanShowInStore(const PlayerInfo& player) const override;
+    MyMonster* PerformSummon(PlayerInfo& player) override;
+    /// The lowest grade whose chance is above 0.001; 0 when none.
+    int GetMinGrade() const override;
+    /// The tile's grade range, "3-5"; "100-1" when no grade has a chance.
+    std::string GetGradeRange() const;
 };
 
 /// The summon offers in list order. Aliased as BasicParams::SummonClass.
@@ -44,4 +62,7 @@ struct SummonClass
     using ScrollSummon = ::ScrollSummon;
 
     std::vector<std::shared_ptr<Summon>> m_Summons;
+
+    /// The first offer whose price names this scroll, when it is a scroll summon.
+    const ScrollSummon* GetScrollSummon(ResourceType scroll) const;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class MyMonster;
+
 /// What the profile needs of the hub that owns it. The hub implements it; tests use a small stand-in. Every
 /// operation has a neutral default, so that a host implements only what its game uses.
 class IPlayerHost
@@ -37,4 +39,18 @@ public:
     }
     /// Clears the previous account's stored preferences when a new profile is made.
     virtual void ClearAccountPrefs() {}
+    // Monsters and team slots
+    /// The current game mode allows team changes.
+    virtual bool CanActivateMonster() const { return true; }
+    /// Puts a monster (or none) on the battle field's slot of a team.
+    virtual void ChangeMonster(int team, int slot, MyMonster* monster)
+    {
+        (void)team;
+        (void)slot;
+        (void)monster;
+    }
+    /// The prepared field monsters take over their owned monsters' new experience.
+    virtual void UpdateLastExperience() {}
+    /// The kind name the running tutorial forces on a summon, or empty.
+    virtual std::string GetMonsterForSummon() const { return {}; }
 };
