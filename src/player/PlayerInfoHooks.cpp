@@ -5,7 +5,6 @@
 #include "player/PlayerInfo.h"
 #include "player/profile/SaveData.h"
 
-
 namespace Saves = Game::Utils::Saves;
 
 void PlayerInfo::SaveQuests(Saves::PlayerSaveData& block) const
@@ -53,4 +52,3 @@ int PlayerInfo::CountCompletedStoryDifficulties() const
 }
 
 void PlayerInfo::AddDropFromLevel(LevelDrop&) {}
-

@@ -123,8 +123,8 @@ VeskErrors PlayerInfo::UpgradeRune(MyMonster* monster, const RunePtr& rune)
         return VeskErrors::InvalidArgument;
     if (const VeskErrors err = TryToTakeResources(*price); err != VeskErrors::NoError)
         return err;
-    const VeskErrors result =
-        rune->LevelUp([this](float chance, int grade) { return m_SavedDropChances->IsRuneUpgradeSucceeded(chance, grade); });
+    const VeskErrors result = rune->LevelUp([this](float chance, int grade)
+                                            { return m_SavedDropChances->IsRuneUpgradeSucceeded(chance, grade); });
     if (result != VeskErrors::NoError)
         return result;
     if (monster)
