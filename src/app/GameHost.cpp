@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/io/Files.h"
 #include "engine/io/FolderLock.h"
 #include "engine/io/Resources.h"
 #include "engine/net/HttpClient.h"
@@ -66,6 +67,9 @@ GameHost::GameHost(const Options& options, bool headless) : m_Headless(headless)
 
     const std::filesystem::path settingsFile =
         options.configFile.empty() ? m_Folders.config / Settings::FILE_NAME : std::filesystem::path(options.configFile);
+    // A file named on the command line must be there; the default one may be missing (every default).
+    if (!options.configFile.empty() && !Engine::Files::Exists(settingsFile))
+        throw StartupError(fmt::format("The settings file {} does not exist.", settingsFile.string()));
     try
     {
         m_Settings = Settings::Load(settingsFile);

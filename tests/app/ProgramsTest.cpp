@@ -167,6 +167,11 @@ TEST(Programs, BadSettingsStopTheStartNamingTheKey)
                            (folder / "settings.json").string() + " /dev/null");
     EXPECT_EQ(r.exit, 1);
     EXPECT_NE(r.output.find("unknown key \"contentHost\""), std::string::npos) << r.output;
+
+    const Result missing = Shell(BIN + "/orvandel-playtest --data-dir " + folder.Path().string() + " --config " +
+                                 (folder / "none.json").string() + " /dev/null");
+    EXPECT_EQ(missing.exit, 1);
+    EXPECT_NE(missing.output.find("none.json does not exist."), std::string::npos) << missing.output;
 }
 
 TEST(Programs, HelpAndVersion)
