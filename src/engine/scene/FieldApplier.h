@@ -3,7 +3,7 @@
 // Internal to the scene loader.
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/scene/SceneSpec.h"
+#include "engine/scene/SceneDesc.h"
 
 #include <functional>
 #include <memory>

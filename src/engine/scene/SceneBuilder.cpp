@@ -10,7 +10,7 @@
 namespace Engine
 {
 
-SceneBuilder::SceneBuilder(const FileSpec& file, const Theme* theme, const SpriteLookup& sprites, bool live)
+SceneBuilder::SceneBuilder(const FileDesc& file, const Theme* theme, const SpriteLookup& sprites, bool live)
     : m_File(file), m_Theme(theme), m_Sprites(sprites), m_Live(live)
 {
 }
@@ -23,7 +23,7 @@ void SceneBuilder::Build(Node* parent)
     {
         Scope& top = m_Scopes.emplace_back();
         top.file = &m_File;
-        for (const NodeSpec& root : m_File.roots)
+        for (const NodeDesc& root : m_File.roots)
             BuildNode(root, nullptr, &top, parent, true);
         ResolveReferences();
         if (m_Live)
@@ -42,7 +42,7 @@ void SceneBuilder::Activate()
 {
     for (NodeRecord* root : m_Roots)
         if (root->node)
-            root->node->SetActive(root->spec->active);
+            root->node->SetActive(root->desc->active);
 }
 
 std::vector<Node*> SceneBuilder::Roots() const
@@ -72,20 +72,20 @@ void SceneBuilder::AddId(Scope& scope, const std::string& id, Target target, con
     scope.ids.emplace_back(id, target);
 }
 
-SceneBuilder::NodeRecord& SceneBuilder::BuildNode(const NodeSpec& spec, NodeRecord* parent, Scope* scope,
+SceneBuilder::NodeRecord& SceneBuilder::BuildNode(const NodeDesc& desc, NodeRecord* parent, Scope* scope,
                                                   Node* parentNode, bool buildRoot)
 {
     NodeRecord& record = m_Nodes.emplace_back();
-    record.spec = &spec;
+    record.desc = &desc;
     record.parent = parent;
     if (buildRoot)
     {
         m_Roots.push_back(&record); // at once, so that a failure below still destroys it
         scope->roots.push_back(&record);
     }
-    for (const NodeSpec::IncludeFrame& frame : spec.includeFrames)
+    for (const NodeDesc::IncludeFrame& frame : desc.includeFrames)
     {
-        AddId(*scope, frame.idInParent, {&record, nullptr}, spec.where);
+        AddId(*scope, frame.idInParent, {&record, nullptr}, desc.where);
         Scope& inner = m_Scopes.emplace_back();
         inner.file = frame.file;
         inner.parent = scope;
@@ -93,39 +93,39 @@ SceneBuilder::NodeRecord& SceneBuilder::BuildNode(const NodeSpec& spec, NodeReco
         scope = &inner;
     }
     record.scope = scope;
-    AddId(*scope, spec.id, {&record, nullptr}, spec.where);
+    AddId(*scope, desc.id, {&record, nullptr}, desc.where);
 
     if (m_Live)
     {
-        record.node = Node::Create(spec.name, parentNode);
-        record.node->SetActive(buildRoot ? false : spec.active);
-        record.node->SetLayer(spec.layer);
+        record.node = Node::Create(desc.name, parentNode);
+        record.node->SetActive(buildRoot ? false : desc.active);
+        record.node->SetLayer(desc.layer);
         Transform& transform = record.node->GetTransform();
-        transform.SetLocalPosition(spec.position);
-        transform.SetLocalEulerAngles(spec.rotation);
-        transform.SetLocalScale(spec.scale);
+        transform.SetLocalPosition(desc.position);
+        transform.SetLocalEulerAngles(desc.rotation);
+        transform.SetLocalScale(desc.scale);
     }
     BuildComponents(record);
-    for (const NodeSpec& child : spec.children)
+    for (const NodeDesc& child : desc.children)
         record.children.push_back(&BuildNode(child, &record, scope, record.node, false));
     return record;
 }
 
 void SceneBuilder::BuildComponents(NodeRecord& record)
 {
-    const NodeSpec& spec = *record.spec;
-    if (!spec.style.empty() && !(m_Theme && m_Theme->HasStyle(spec.style)))
-        throw SceneFileError(spec.where, "unknown style " + spec.style);
+    const NodeDesc& desc = *record.desc;
+    if (!desc.style.empty() && !(m_Theme && m_Theme->HasStyle(desc.style)))
+        throw SceneFileError(desc.where, "unknown style " + desc.style);
     bool nodeStyleUsed = false;
 
-    record.components.reserve(spec.components.size());
-    for (const ComponentSpec& componentSpec : spec.components)
+    record.components.reserve(desc.components.size());
+    for (const ComponentDesc& componentDesc : desc.components)
     {
-        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(componentSpec.type);
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(componentDesc.type);
         if (!entry)
-            throw SceneFileError(componentSpec.where, "unknown element or component type <" + componentSpec.type + ">");
+            throw SceneFileError(componentDesc.where, "unknown element or component type <" + componentDesc.type + ">");
         ComponentRecord& component = record.components.emplace_back();
-        component.spec = &componentSpec;
+        component.desc = &componentDesc;
         if (m_Live)
             component.component = entry->add(*record.node);
         else
@@ -133,35 +133,35 @@ void SceneBuilder::BuildComponents(NodeRecord& record)
             component.detached = entry->create();
             component.component = component.detached.get();
         }
-        AddId(*record.scope, componentSpec.id, {&record, &component}, componentSpec.where);
+        AddId(*record.scope, componentDesc.id, {&record, &component}, componentDesc.where);
 
         // Style defaults first (the node's, then the component's own), then what the file writes.
         std::vector<const FieldText*> texts;
-        if (!spec.style.empty() && m_Theme->CollectFields(spec.style, componentSpec.type, texts))
+        if (!desc.style.empty() && m_Theme->CollectFields(desc.style, componentDesc.type, texts))
             nodeStyleUsed = true;
-        if (!componentSpec.style.empty())
+        if (!componentDesc.style.empty())
         {
-            if (!(m_Theme && m_Theme->HasStyle(componentSpec.style)))
-                throw SceneFileError(componentSpec.where, "unknown style " + componentSpec.style);
-            if (!m_Theme->CollectFields(componentSpec.style, componentSpec.type, texts))
-                throw SceneFileError(componentSpec.where,
-                                     "the style " + componentSpec.style + " sets nothing for " + componentSpec.type);
+            if (!(m_Theme && m_Theme->HasStyle(componentDesc.style)))
+                throw SceneFileError(componentDesc.where, "unknown style " + componentDesc.style);
+            if (!m_Theme->CollectFields(componentDesc.style, componentDesc.type, texts))
+                throw SceneFileError(componentDesc.where,
+                                     "the style " + componentDesc.style + " sets nothing for " + componentDesc.type);
         }
-        for (const FieldText& field : componentSpec.fields)
+        for (const FieldText& field : componentDesc.fields)
             texts.push_back(&field);
 
-        FieldApplier applier(componentSpec.type, texts, m_Theme, m_Sprites);
+        FieldApplier applier(componentDesc.type, texts, m_Theme, m_Sprites);
         component.component->VisitFields(applier);
         applier.Finish();
         for (PendingReference& reference : applier.References())
             m_References.emplace_back(&record, std::move(reference));
         for (PendingBinding& binding : applier.Bindings())
             m_Bindings.emplace_back(&record, std::move(binding));
-        if (m_Live && componentSpec.enabled)
-            component.component->SetEnabled(*componentSpec.enabled);
+        if (m_Live && componentDesc.enabled)
+            component.component->SetEnabled(*componentDesc.enabled);
     }
-    if (!spec.style.empty() && !nodeStyleUsed)
-        throw SceneFileError(spec.where, "the style " + spec.style + " sets none of the components of " + spec.name);
+    if (!desc.style.empty() && !nodeStyleUsed)
+        throw SceneFileError(desc.where, "the style " + desc.style + " sets none of the components of " + desc.name);
 }
 
 SceneBuilder::Target SceneBuilder::Resolve(const NodeRecord& from, const FieldText& text, const std::string& target,
@@ -188,7 +188,7 @@ SceneBuilder::Target SceneBuilder::Resolve(const NodeRecord& from, const FieldTe
     auto childNamed = [](const NodeRecord* parent, std::string_view name) -> NodeRecord*
     {
         for (NodeRecord* child : parent->children)
-            if (child->spec->name == name)
+            if (child->desc->name == name)
                 return child;
         return nullptr;
     };
@@ -201,7 +201,7 @@ SceneBuilder::Target SceneBuilder::Resolve(const NodeRecord& from, const FieldTe
         rest.remove_prefix(std::min(rest.size(), first.size() + 1));
         at = nullptr;
         for (const NodeRecord* root : scope->roots)
-            if (root->spec->name == first)
+            if (root->desc->name == first)
             {
                 at = root;
                 break;

@@ -3,7 +3,7 @@
 // Internal to the scene loader.
 
 #include "engine/scene/FieldApplier.h"
-#include "engine/scene/SceneSpec.h"
+#include "engine/scene/SceneDesc.h"
 
 #include <deque>
 #include <memory>
@@ -22,7 +22,7 @@ class Theme;
 class SceneBuilder
 {
 public:
-    SceneBuilder(const FileSpec& file, const Theme* theme, const SpriteLookup& sprites, bool live);
+    SceneBuilder(const FileDesc& file, const Theme* theme, const SpriteLookup& sprites, bool live);
     ~SceneBuilder();
 
     /// Builds every root of the file, under parent or as roots of the active scene (live only), and resolves
@@ -36,7 +36,7 @@ private:
     struct NodeRecord;
     struct ComponentRecord
     {
-        const ComponentSpec* spec = nullptr;
+        const ComponentDesc* desc = nullptr;
         Component* component = nullptr;
         std::unique_ptr<Component> detached; ///< when checking
     };
@@ -47,14 +47,14 @@ private:
     };
     struct Scope
     {
-        const FileSpec* file = nullptr;
+        const FileDesc* file = nullptr;
         Scope* parent = nullptr;
         std::vector<std::pair<std::string, Target>> ids;
         std::vector<NodeRecord*> roots;
     };
     struct NodeRecord
     {
-        const NodeSpec* spec = nullptr;
+        const NodeDesc* desc = nullptr;
         NodeRecord* parent = nullptr;
         std::vector<NodeRecord*> children;
         Node* node = nullptr;
@@ -62,7 +62,7 @@ private:
         Scope* scope = nullptr;
     };
 
-    NodeRecord& BuildNode(const NodeSpec& spec, NodeRecord* parent, Scope* scope, Node* parentNode, bool buildRoot);
+    NodeRecord& BuildNode(const NodeDesc& desc, NodeRecord* parent, Scope* scope, Node* parentNode, bool buildRoot);
     void BuildComponents(NodeRecord& record);
     void AddId(Scope& scope, const std::string& id, Target target, const SourceLocation& where);
     Target Resolve(const NodeRecord& from, const FieldText& text, const std::string& target,
@@ -70,7 +70,7 @@ private:
     void ResolveReferences();
     void DestroyBuilt();
 
-    const FileSpec& m_File;
+    const FileDesc& m_File;
     const Theme* m_Theme;
     const SpriteLookup& m_Sprites;
     bool m_Live;

@@ -58,7 +58,7 @@ struct SceneLoader::Impl
     std::filesystem::path root;
     std::shared_ptr<const Theme> theme;
     unsigned checkedWithDefault = 0; ///< the default theme's generation that the checked files saw
-    std::map<std::string, std::unique_ptr<FileSpec>, std::less<>> files;
+    std::map<std::string, std::unique_ptr<FileDesc>, std::less<>> files;
     std::set<std::string, std::less<>> checked;
     std::vector<std::string> parsing; ///< files being read, outermost first: a second visit is a cycle
 
@@ -72,7 +72,7 @@ struct SceneLoader::Impl
         return root / relative;
     }
 
-    const FileSpec& Get(const std::string& file, const SourceLocation& at)
+    const FileDesc& Get(const std::string& file, const SourceLocation& at)
     {
         if (auto it = files.find(file); it != files.end())
             return *it->second;
@@ -87,11 +87,11 @@ struct SceneLoader::Impl
         if (!std::filesystem::is_regular_file(path))
             throw SceneFileError(at, "no file " + file);
         parsing.push_back(file);
-        std::unique_ptr<FileSpec> spec;
+        std::unique_ptr<FileDesc> desc;
         try
         {
-            spec = ParseSceneFile(file, path,
-                                  [this](const std::string& included, const SourceLocation& where) -> const FileSpec&
+            desc = ParseSceneFile(file, path,
+                                  [this](const std::string& included, const SourceLocation& where) -> const FileDesc&
                                   { return Get(included, where); });
         }
         catch (...)
@@ -100,14 +100,14 @@ struct SceneLoader::Impl
             throw;
         }
         parsing.pop_back();
-        return *files.emplace(file, std::move(spec)).first->second;
+        return *files.emplace(file, std::move(desc)).first->second;
     }
 
     const Theme* ThemePtr() const { return theme ? theme.get() : GetDefaultTheme().theme.get(); }
 
-    const FileSpec& GetChecked(const std::string& file)
+    const FileDesc& GetChecked(const std::string& file)
     {
-        const FileSpec& spec = Get(file, {file, 0});
+        const FileDesc& desc = Get(file, {file, 0});
         if (!theme && checkedWithDefault != GetDefaultTheme().generation)
         {
             checked.clear();
@@ -115,10 +115,10 @@ struct SceneLoader::Impl
         }
         if (!checked.count(file))
         {
-            SceneBuilder(spec, ThemePtr(), GetSpriteLookup(), false).Build(nullptr);
+            SceneBuilder(desc, ThemePtr(), GetSpriteLookup(), false).Build(nullptr);
             checked.insert(file);
         }
-        return spec;
+        return desc;
     }
 };
 
@@ -143,19 +143,19 @@ const Theme* SceneLoader::GetTheme() const
 
 Scene& SceneLoader::LoadScene(const std::string& file)
 {
-    const FileSpec& spec = m_Impl->GetChecked(file);
-    if (spec.isTemplate)
+    const FileDesc& desc = m_Impl->GetChecked(file);
+    if (desc.isTemplate)
         throw SceneFileError({file, 1}, "a template is instantiated, not loaded as a scene");
 
     World& world = World::Get();
     const bool first = world.Scenes().empty();
     Scene* previous = first ? nullptr : &world.ActiveScene();
-    const std::string name = spec.sceneName.empty() ? std::filesystem::path(file).stem().string() : spec.sceneName;
+    const std::string name = desc.sceneName.empty() ? std::filesystem::path(file).stem().string() : desc.sceneName;
     Scene& scene = world.CreateScene(name);
 
     // Roots go to the active scene, so the new one is active while it is built.
     world.SetActiveScene(scene);
-    SceneBuilder builder(spec, m_Impl->ThemePtr(), GetSpriteLookup(), true);
+    SceneBuilder builder(desc, m_Impl->ThemePtr(), GetSpriteLookup(), true);
     try
     {
         builder.Build(nullptr);
@@ -175,10 +175,10 @@ Scene& SceneLoader::LoadScene(const std::string& file)
 
 Node* SceneLoader::Instantiate(const std::string& file, Node* parent)
 {
-    const FileSpec& spec = m_Impl->GetChecked(file);
-    if (!spec.isTemplate)
+    const FileDesc& desc = m_Impl->GetChecked(file);
+    if (!desc.isTemplate)
         throw SceneFileError({file, 1}, "a scene is loaded, not instantiated as a template");
-    SceneBuilder builder(spec, m_Impl->ThemePtr(), GetSpriteLookup(), true);
+    SceneBuilder builder(desc, m_Impl->ThemePtr(), GetSpriteLookup(), true);
     builder.Build(parent);
     builder.Activate();
     return builder.Roots().front();

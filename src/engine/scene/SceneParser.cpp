@@ -14,7 +14,7 @@ namespace
 class Parser
 {
 public:
-    Parser(const XmlSource& source, FileSpec& file, const IncludeLoader& includes)
+    Parser(const XmlSource& source, FileDesc& file, const IncludeLoader& includes)
         : m_Source(source), m_File(file), m_Includes(includes)
     {
     }
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    NodeSpec ReadChild(pugi::xml_node element)
+    NodeDesc ReadChild(pugi::xml_node element)
     {
         const std::string_view kind = element.name();
         if (kind == "Node")
@@ -48,7 +48,7 @@ private:
     }
 
     /// Reads the attributes that nodes and includes share.
-    void ReadNodeAttributes(pugi::xml_node element, NodeSpec& node, bool include)
+    void ReadNodeAttributes(pugi::xml_node element, NodeDesc& node, bool include)
     {
         for (pugi::xml_attribute attribute : element.attributes())
         {
@@ -84,9 +84,9 @@ private:
         }
     }
 
-    NodeSpec ReadNode(pugi::xml_node element)
+    NodeDesc ReadNode(pugi::xml_node element)
     {
-        NodeSpec node;
+        NodeDesc node;
         node.name = "Node";
         node.where = m_Source.Where(element);
         node.file = &m_File;
@@ -103,18 +103,18 @@ private:
         return node;
     }
 
-    NodeSpec ReadInclude(pugi::xml_node element)
+    NodeDesc ReadInclude(pugi::xml_node element)
     {
         const SourceLocation where = m_Source.Where(element);
         const std::string file = element.attribute("file").value();
         if (file.empty())
             m_Source.Fail(element, "<Include> needs a file");
-        const FileSpec& included = m_Includes(file, where);
+        const FileDesc& included = m_Includes(file, where);
         if (!included.isTemplate)
             m_Source.Fail(element, file + " is a scene; only templates can be included");
 
-        NodeSpec node = included.roots.front();
-        node.includeFrames.insert(node.includeFrames.begin(), NodeSpec::IncludeFrame{&included, {}});
+        NodeDesc node = included.roots.front();
+        node.includeFrames.insert(node.includeFrames.begin(), NodeDesc::IncludeFrame{&included, {}});
         node.where = where;
         ReadNodeAttributes(element, node, true);
         m_Source.CheckNoText(element);
@@ -131,11 +131,11 @@ private:
         return node;
     }
 
-    void ReadOverride(pugi::xml_node element, NodeSpec& root)
+    void ReadOverride(pugi::xml_node element, NodeDesc& root)
     {
         m_Source.CheckAttributes(element, {"path", "name", "active"});
         m_Source.CheckNoText(element);
-        NodeSpec* target = &root;
+        NodeDesc* target = &root;
         const std::string path = element.attribute("path").value();
         std::string_view rest = path;
         while (!rest.empty())
@@ -143,8 +143,8 @@ private:
             const std::size_t slash = rest.find('/');
             const std::string_view segment = rest.substr(0, slash);
             rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-            NodeSpec* next = nullptr;
-            for (NodeSpec& child : target->children)
+            NodeDesc* next = nullptr;
+            for (NodeDesc& child : target->children)
                 if (child.name == segment)
                 {
                     next = &child;
@@ -172,10 +172,10 @@ private:
     }
 
     /// Fields written on an include override those of the first component of that type on the target node.
-    void OverrideComponent(pugi::xml_node element, NodeSpec& target)
+    void OverrideComponent(pugi::xml_node element, NodeDesc& target)
     {
-        ComponentSpec values = m_Source.ReadComponent(element, &m_File, false);
-        for (ComponentSpec& component : target.components)
+        ComponentDesc values = m_Source.ReadComponent(element, &m_File, false);
+        for (ComponentDesc& component : target.components)
             if (component.type == values.type)
             {
                 if (!values.style.empty())
@@ -190,17 +190,17 @@ private:
     }
 
     const XmlSource& m_Source;
-    FileSpec& m_File;
+    FileDesc& m_File;
     const IncludeLoader& m_Includes;
 };
 
 } // namespace
 
-std::unique_ptr<FileSpec> ParseSceneFile(const std::string& displayName, const std::filesystem::path& path,
+std::unique_ptr<FileDesc> ParseSceneFile(const std::string& displayName, const std::filesystem::path& path,
                                          const IncludeLoader& includes)
 {
     XmlSource source(displayName, path);
-    auto file = std::make_unique<FileSpec>();
+    auto file = std::make_unique<FileDesc>();
     file->path = displayName;
     Parser(source, *file, includes).ReadFile();
     return file;

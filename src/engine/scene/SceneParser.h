@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/SceneSpec.h"
+#include "engine/scene/SceneDesc.h"
 
 #include <filesystem>
 #include <functional>
@@ -11,10 +11,10 @@ namespace Engine
 {
 
 /// Hands the parser an included template, parsed (and cached) by the loader, which also refuses cycles.
-using IncludeLoader = std::function<const FileSpec&(const std::string& file, const SourceLocation& includedAt)>;
+using IncludeLoader = std::function<const FileDesc&(const std::string& file, const SourceLocation& includedAt)>;
 
-/// Reads a scene or template file into its spec, expanding includes. The format is in docs/scene-files.md.
-std::unique_ptr<FileSpec> ParseSceneFile(const std::string& displayName, const std::filesystem::path& path,
+/// Reads a scene or template file into its description, expanding includes. The format is in docs/scene-files.md.
+std::unique_ptr<FileDesc> ParseSceneFile(const std::string& displayName, const std::filesystem::path& path,
                                          const IncludeLoader& includes);
 
 } // namespace Engine

@@ -59,10 +59,10 @@ Theme Theme::Load(const std::string& displayName, const std::filesystem::path& p
                         "unknown base style " + style.base + " (bases are defined above the styles using them)");
         for (pugi::xml_node entry : Elements(element))
         {
-            ComponentSpec spec = source.ReadComponent(entry, nullptr, false);
-            if (!spec.style.empty() || spec.enabled)
+            ComponentDesc desc = source.ReadComponent(entry, nullptr, false);
+            if (!desc.style.empty() || desc.enabled)
                 source.Fail(entry, "a style sets fields only");
-            style.entries.push_back(std::move(spec));
+            style.entries.push_back(std::move(desc));
         }
         theme.m_Styles.emplace(name, std::move(style));
     }
@@ -87,7 +87,7 @@ bool Theme::CollectFields(std::string_view styleName, std::string_view type, std
         return false;
     // Bases always stand above, so this walk ends.
     bool found = !it->second.base.empty() && CollectFields(it->second.base, type, out);
-    for (const ComponentSpec& entry : it->second.entries)
+    for (const ComponentDesc& entry : it->second.entries)
         if (entry.type == type)
         {
             for (const FieldText& field : entry.fields)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/SceneSpec.h"
+#include "engine/scene/SceneDesc.h"
 
 #include <filesystem>
 #include <glm/vec4.hpp>
@@ -37,7 +37,7 @@ private:
     {
         std::string base;
         SourceLocation where;
-        std::vector<ComponentSpec> entries;
+        std::vector<ComponentDesc> entries;
     };
 
     std::string m_FileName;

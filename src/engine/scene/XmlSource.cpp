@@ -64,23 +64,23 @@ void XmlSource::CheckNoText(pugi::xml_node node) const
         }
 }
 
-ComponentSpec XmlSource::ReadComponent(pugi::xml_node element, const FileSpec* file, bool allowId) const
+ComponentDesc XmlSource::ReadComponent(pugi::xml_node element, const FileDesc* file, bool allowId) const
 {
-    ComponentSpec spec;
-    spec.type = element.name();
-    spec.where = Where(element);
+    ComponentDesc desc;
+    desc.type = element.name();
+    desc.where = Where(element);
     for (pugi::xml_attribute attribute : element.attributes())
     {
         const std::string_view name = attribute.name();
         if (name == "id" && allowId)
-            spec.id = attribute.value();
+            desc.id = attribute.value();
         else if (name == "style")
-            spec.style = attribute.value();
+            desc.style = attribute.value();
         else if (name == "enabled")
         {
             try
             {
-                spec.enabled = FieldParsing::ParseBool(attribute.value());
+                desc.enabled = FieldParsing::ParseBool(attribute.value());
             }
             catch (const std::invalid_argument& e)
             {
@@ -90,7 +90,7 @@ ComponentSpec XmlSource::ReadComponent(pugi::xml_node element, const FileSpec* f
         else if (name == "id")
             Fail(element, "an override cannot give a component an id");
         else
-            spec.fields.push_back({std::string(name), attribute.value(), false, {}, spec.where, file});
+            desc.fields.push_back({std::string(name), attribute.value(), false, {}, desc.where, file});
     }
     CheckNoText(element);
     for (pugi::xml_node array : Elements(element))
@@ -110,9 +110,9 @@ ComponentSpec XmlSource::ReadComponent(pugi::xml_node element, const FileSpec* f
             else
                 field.items.emplace_back(std::nullopt);
         }
-        spec.fields.push_back(std::move(field));
+        desc.fields.push_back(std::move(field));
     }
-    return spec;
+    return desc;
 }
 
 } // namespace Engine

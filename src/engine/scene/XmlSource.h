@@ -2,8 +2,8 @@
 
 // Internal to the scene loader: only its .cpp files include this (it brings in pugixml).
 
+#include "engine/scene/SceneDesc.h"
 #include "engine/scene/SceneFileError.h"
-#include "engine/scene/SceneSpec.h"
 
 #include <filesystem>
 #include <pugixml.hpp>
@@ -41,7 +41,7 @@ public:
     void CheckNoText(pugi::xml_node node) const;
 
     /// A component element: attributes are fields (except id, style, enabled), child elements are arrays.
-    ComponentSpec ReadComponent(pugi::xml_node element, const FileSpec* file, bool allowId) const;
+    ComponentDesc ReadComponent(pugi::xml_node element, const FileDesc* file, bool allowId) const;
 
 private:
     int LineOf(std::ptrdiff_t offset) const;

@@ -10,7 +10,7 @@
 namespace Engine
 {
 
-struct FileSpec;
+struct FileDesc;
 
 /// One field value as written: an attribute, or an element holding <Item value="..."/> entries (arrays).
 struct FieldText
@@ -20,11 +20,11 @@ struct FieldText
     bool isList = false;
     std::vector<std::optional<std::string>> items; ///< element form; nullopt is an empty slot
     SourceLocation where;
-    const FileSpec* file = nullptr; ///< the file it was written in (references resolve there); null in a theme
+    const FileDesc* file = nullptr; ///< the file it was written in (references resolve there); null in a theme
 };
 
 /// A component as written; later fields of the same name override earlier ones.
-struct ComponentSpec
+struct ComponentDesc
 {
     std::string type;
     std::string id;
@@ -35,7 +35,7 @@ struct ComponentSpec
 };
 
 /// A node as written, with the templates it includes already expanded.
-struct NodeSpec
+struct NodeDesc
 {
     std::string name;
     std::string id;
@@ -45,29 +45,29 @@ struct NodeSpec
     glm::vec3 position{0.0f};
     glm::vec3 rotation{0.0f}; ///< Euler degrees
     glm::vec3 scale{1.0f};
-    std::vector<ComponentSpec> components;
-    std::vector<NodeSpec> children;
+    std::vector<ComponentDesc> components;
+    std::vector<NodeDesc> children;
     SourceLocation where;
     /// The file whose ids this node's id and subtree belong to.
-    const FileSpec* file = nullptr;
+    const FileDesc* file = nullptr;
     /// On the root of an included template, outermost include first: each opens a scope of ids for its file,
     /// and idInParent is the id the include gave this root in the scope around it. A template whose root is
     /// itself an include has two.
     struct IncludeFrame
     {
-        const FileSpec* file = nullptr;
+        const FileDesc* file = nullptr;
         std::string idInParent;
     };
     std::vector<IncludeFrame> includeFrames;
 };
 
 /// A parsed scene or template file.
-struct FileSpec
+struct FileDesc
 {
     std::string path;
     bool isTemplate = false;
     std::string sceneName;
-    std::vector<NodeSpec> roots;
+    std::vector<NodeDesc> roots;
 };
 
 } // namespace Engine
