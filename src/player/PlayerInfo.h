@@ -48,6 +48,9 @@ class PlayerQuests;
 class Price;
 class OneResource;
 class LevelDrop;
+class DungeonLevel;
+class DungeonDifficulty;
+class Dungeon;
 
 class PlayerInfo
 {
@@ -170,6 +173,21 @@ public:
     std::int64_t GetAccumulatedTimeMistake() const { return m_AccumulatedTimeMistake; }
     /// Records the clock now in the guard's fields (saving and loading).
     void RecordUpdateTime();
+
+    // Dungeon progress: a level is complete once it was won
+    int GetDungeonCompeletionTime(const DungeonLevel& level) const;
+    bool IsLevelComplete(const DungeonLevel& level) const;
+    bool IsDifficultyComplete(DungeonDifficulty& difficulty) const;
+    bool IsLevelAvailable(const DungeonLevel& level) const;
+    bool IsDungeonAvailable(const Dungeon& dungeon) const;
+    /// The difficulty after the highest complete one, or the first.
+    DungeonDifficulty* GetDungeonDifficulty(const Dungeon& dungeon) const;
+    /// In the current difficulty: the level after the last one won, or the last level itself.
+    DungeonLevel* GetLatestAvailableLevel() const;
+    /// The tutorial's while it runs, else the story position's; nullptr when the catalogue lacks it.
+    DungeonDifficulty* GetCurrentDifficulty() const;
+    DungeonLevel* GetCurrentLevel() const;
+    bool CanShowDungeonButton() const;
 
     // Tutorial
     /// The short tutorial runs; the hub saves only when it does not.

@@ -41,14 +41,5 @@ void PlayerInfo::CheckEvents() {}
 
 void PlayerInfo::CheckLevelUpGameEvent(int) {}
 
-int PlayerInfo::GetLatestAvailableLevelOrder() const
-{
-    return 1;
-}
-
-int PlayerInfo::CountCompletedStoryDifficulties() const
-{
-    return GetPlayerLevel();
-}
 
 void PlayerInfo::AddDropFromLevel(LevelDrop&) {}

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "foundation/events/EventManager.h"
 #include "foundation/time/VeskTime.h"
+#include "player/dungeons/Dungeon.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/IPurchaseLimits.h"
 #include "player/profile/ResourceType.h"
@@ -92,6 +93,9 @@ GlobalStatistics::GlobalStatistics(EventManager& events)
                                            if (monster)
                                                CountEvolved(monster->GetGrade());
                                        });
+    m_Events.AddMatchOverListener(this, [this](int victoryTeam, int, GameMode mode, DungeonLevel* level, PlayerInfo*,
+                                               LevelDrop*, int, int, bool, float, bool)
+                                  { OnMatchOver(victoryTeam, mode, level); });
     m_Events.AddArenaOverListener(this, [this](int victoryTeam, PlayerInfo*, bool, int, float, bool)
                                   { OnArenaOver(victoryTeam); });
 }
@@ -105,6 +109,7 @@ GlobalStatistics::~GlobalStatistics()
     m_Events.RemoveNewScrollMonsterWasSummonedListener(this);
     m_Events.RemoveMonsterEvolvedListener(this);
     m_Events.RemoveArenaOverListener(this);
+    m_Events.RemoveMatchOverListener(this);
 }
 
 void GlobalStatistics::LoadStatistics(const JsonValue* stat)
@@ -247,6 +252,37 @@ int GlobalStatistics::GetDungeonCompeletionTime(const std::string& dungeon, int 
 int GlobalStatistics::GetDungeonLoseTime(const std::string& dungeon, int difficulty, int order) const
 {
     return GetParameterPrivate(GetDungeonKey(dungeon, difficulty, order, 1));
+}
+
+std::string GlobalStatistics::GetDungeonKey(const DungeonLevel& level, int victoryTeam)
+{
+    const DungeonDifficulty* difficulty = level.m_DungeonDifficulty;
+    const Dungeon* dungeon = level.GetDungeon();
+    return GetDungeonKey(dungeon ? dungeon->m_DungeonName : std::string(),
+                         difficulty ? static_cast<int>(difficulty->m_Difficulty) : 0, level.m_LevelOrder, victoryTeam);
+}
+
+int GlobalStatistics::GetDungeonCompeletionTime(const DungeonLevel& level) const
+{
+    return GetParameterPrivate(GetDungeonKey(level, 0));
+}
+
+int GlobalStatistics::GetDungeonLoseTime(const DungeonLevel& level) const
+{
+    return GetParameterPrivate(GetDungeonKey(level, 1));
+}
+
+void GlobalStatistics::OnMatchOver(int victoryTeam, GameMode mode, DungeonLevel* level)
+{
+    if (mode == GameMode::BossFight)
+    {
+        if (level && !level->IsTutorial())
+            IncParameterPrivate(GetDungeonKey(*level, victoryTeam), 1);
+    }
+    else if (mode == GameMode::Practice)
+        IncParameterPrivate(GetIdleKey(victoryTeam), 1);
+    else
+        Engine::Log::Error("Something went wrong in OnMatchOver: {}", Game::Utils::ToStringCached(mode));
 }
 
 void GlobalStatistics::CountKill(int team, int element, bool idleMode)

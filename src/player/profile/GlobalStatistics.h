@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/types/GameMode.h"
 #include "gamedata/json/JsonValue.h"
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 
 class IPurchaseLimits;
+class DungeonLevel;
 class PlayerInfo;
 enum class ResourceType : int;
 
@@ -55,6 +57,9 @@ public:
     void CountLevelResult(const std::string& dungeon, int difficulty, int order, int victoryTeam);
     int GetDungeonCompeletionTime(const std::string& dungeon, int difficulty, int order) const;
     int GetDungeonLoseTime(const std::string& dungeon, int difficulty, int order) const;
+    static std::string GetDungeonKey(const DungeonLevel& level, int victoryTeam);
+    int GetDungeonCompeletionTime(const DungeonLevel& level) const;
+    int GetDungeonLoseTime(const DungeonLevel& level) const;
 
     /// Counts a killed enemy (team 0 is the player's and counts nothing); element 0..5, anything else only the
     /// total.
@@ -76,6 +81,7 @@ public:
 private:
     void OnResourcesChanged(ResourceType type, PlayerInfo* player, int delta);
     void OnArenaOver(int victoryTeam);
+    void OnMatchOver(int victoryTeam, GameMode mode, DungeonLevel* level);
 
     EventManager& m_Events;
     std::shared_ptr<JsonValue> m_Stat;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class DungeonLevel;
 class MyMonster;
 
 /// What the profile needs of the hub that owns it. The hub implements it; tests use a small stand-in. Every
@@ -37,6 +38,8 @@ public:
         (void)id;
         (void)value;
     }
+    /// The level the running tutorial stands at; nullptr when it names none.
+    virtual DungeonLevel* GetTutorialLevel() const { return nullptr; }
     /// Clears the previous account's stored preferences when a new profile is made.
     virtual void ClearAccountPrefs() {}
     // Monsters and team slots
