@@ -41,5 +41,4 @@ void PlayerInfo::CheckEvents() {}
 
 void PlayerInfo::CheckLevelUpGameEvent(int) {}
 
-
 void PlayerInfo::AddDropFromLevel(LevelDrop&) {}
