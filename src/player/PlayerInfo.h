@@ -48,6 +48,8 @@ class PlayerQuests;
 class Price;
 class OneResource;
 class LevelDrop;
+class Item;
+enum class KillMode : int;
 class DungeonLevel;
 class DungeonDifficulty;
 class Dungeon;
@@ -123,8 +125,10 @@ public:
     void GiveResources(const Price& price);
     void GiveResources(std::span<const OneResource> entries);
     void GiveResources(const OneResource& entry);
-    /// After a won level: the drop's resources, monster and rune.
+    /// After a won level: the drop's resources, monster and rune; a rune that finds no room cancels itself.
     void AddDropFromLevel(LevelDrop& drop);
+    /// Each item gives itself, in order; empty entries are skipped.
+    void GiveItems(const std::vector<std::shared_ptr<Item>>* items);
 
     // Level, experience and energy
     int GetPlayerLevel() const { return m_PlayerLevel.Value(); }
@@ -135,6 +139,8 @@ public:
     std::int64_t GetLastLevelUpTime() const { return m_LastLevelUpTime; }
     int GetExperienceForCurrentLevel() const;
     bool IsReadyForLevelUp() const;
+    /// The experience a finished match yields for the player's monsters; 0 without a level or waves.
+    int GetExpForMatch(const DungeonLevel* level, int wave, KillMode killMode) const;
     /// Adds up to the current level's requirement; the surplus is lost.
     void AddExperience(int deltaExp, bool sendEvent);
     int GetMaxEnergy() const;

@@ -40,5 +40,3 @@ void PlayerInfo::UpdateDailyQuests() {}
 void PlayerInfo::CheckEvents() {}
 
 void PlayerInfo::CheckLevelUpGameEvent(int) {}
-
-void PlayerInfo::AddDropFromLevel(LevelDrop&) {}
