@@ -78,6 +78,27 @@ TEST_F(WidgetsAndCatalogueTest, PlanetSkinsAndFog)
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "planet level 0"), 1);
 }
 
+TEST_F(WidgetsAndCatalogueTest, SceneryPartsFollowTheSkin)
+{
+    // The same part name in two skins: the one served must come from the current skin's group.
+    WriteBundle("Planet/Lava", {{"Rock", "initializer"}});
+    WriteBundle("Planet/Ice", {{"Rock", "bare"}});
+    PrefabManager& manager = Manager();
+    manager.InitializePlanetAssets();
+    int owner = 0;
+    manager.ChangePlanetSkin(5);
+    ASSERT_TRUE(StepUntil([&] { return manager.IsGroupLoaded("Planet/Lava") && !PrefabManager::IsLoadingAnything(); }));
+    auto lava = PrefabManager::GetEnvironmentObject("Rock", &owner);
+    ASSERT_NE(lava, nullptr);
+    EXPECT_NE(lava->m_GameObject->GetComponent<CountingInitializer>(), nullptr);
+
+    manager.ChangePlanetSkin(2);
+    ASSERT_TRUE(StepUntil([&] { return manager.IsGroupLoaded("Planet/Ice") && !PrefabManager::IsLoadingAnything(); }));
+    auto ice = PrefabManager::GetEnvironmentObject("Rock", &owner);
+    ASSERT_NE(ice, nullptr);
+    EXPECT_EQ(ice->m_GameObject->GetComponent<CountingInitializer>(), nullptr);
+}
+
 TEST_F(WidgetsAndCatalogueTest, BannerTextsFallBackToEnglish)
 {
     WriteBundle("ClientOnlyGroup", {{"Victory_EN", "initializer"}, {"Victory_RU", "initializer"}});
