@@ -1,5 +1,5 @@
 // The one translation unit that holds stb's picture decoder and PNG writer; every other file includes the headers
-// alone (a glTF loader must define TINYGLTF_NO_STB_IMAGE_WRITE and TINYGLTF_NO_INCLUDE_STB_IMAGE* accordingly).
+// alone (the glTF reader, through TinyGltf.h, leaves stb out and decodes with Texture::Decode).
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #pragma GCC diagnostic push

@@ -1,0 +1,3 @@
+// The one translation unit with the glTF reader's implementation.
+#define TINYGLTF_IMPLEMENTATION
+#include "engine/render/TinyGltf.h"
