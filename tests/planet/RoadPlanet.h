@@ -1,0 +1,53 @@
+#pragma once
+
+#include "planet/landscape/HexGridEditable.h"
+#include "planet/landscape/LandscapeCode.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace PlanetTest
+{
+
+using Cell = Game::HexGridSphereWithSkirts::PointInfoSkirt;
+
+/// A built planet of the play depth whose road cells are exactly `roads`.
+inline std::unique_ptr<Game::HexGridEditable> RoadPlanet(const std::set<std::int32_t>& roads)
+{
+    auto planet = std::make_unique<Game::HexGridEditable>();
+    planet->m_Depth = 2;
+    planet->m_LandscapeText = "{}";
+    planet->Build();
+    std::vector<std::int32_t> codes;
+    for (const std::int32_t key : planet->GetSortedKeys())
+        codes.push_back(Game::LandscapeCode::GetCodeForInfo(0, 0, roads.count(key) != 0, 0, false));
+    planet->ApplyLandScapeJson(codes);
+    return planet;
+}
+
+inline int SideTo(const Cell& cell, std::int32_t key)
+{
+    const auto& links = cell.m_ConnectedHex;
+    return static_cast<int>(std::find_if(links.begin(), links.end(), [&](const Cell* c) { return c->m_MyKey == key; }) -
+                            links.begin());
+}
+
+/// The keys of `count` hexagons in a straight line, leaving `start` across `side`.
+inline std::vector<std::int32_t> StraightLine(const Game::HexGridSphereWithSkirts& grid, std::int32_t start, int side,
+                                              int count)
+{
+    std::vector<std::int32_t> line{start};
+    const Cell* cur = grid.GetSkirtHex(start);
+    while (static_cast<int>(line.size()) < count)
+    {
+        const Cell* next = cur->m_ConnectedHex[static_cast<std::size_t>(side)];
+        line.push_back(next->m_MyKey);
+        side = (SideTo(*next, cur->m_MyKey) + 3) % 6;
+        cur = next;
+    }
+    return line;
+}
+
+} // namespace PlanetTest
