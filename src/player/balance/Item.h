@@ -14,3 +14,25 @@ public:
 
     DropType m_ItemType = DropType::Resource;
 };
+
+#include <functional>
+#include <string>
+
+/// A reward item that starts a player-only timed event. Aliased as BasicParams::ItemEvent.
+class ItemEvent : public Item
+{
+public:
+    /// The timed-event driver installs these; without them no event is known and none starts.
+    static std::function<bool(const std::string& eventName)> IsEventKnown;
+    static std::function<void(PlayerInfo& player, const std::string& eventName)> StartLocalEvent;
+
+    ItemEvent() { m_ItemType = DropType::Event; }
+    void GiveToPlayer(PlayerInfo& player) const override
+    {
+        if (StartLocalEvent)
+            StartLocalEvent(player, m_EventName);
+    }
+    bool IsKnown() const { return IsEventKnown && IsEventKnown(m_EventName); }
+
+    std::string m_EventName;
+};

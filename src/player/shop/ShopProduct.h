@@ -1,0 +1,75 @@
+#pragma once
+
+#include "foundation/util/VeskErrors.h"
+#include "player/balance/Item.h"
+#include "player/balance/Price.h"
+#include "player/dungeons/Dungeon.h"
+
+#include <optional>
+#include <string>
+
+class PlayerInfo;
+
+/// What a shop bundle or a promo code gives. Aliased as ShopParameters::Product.
+class ShopProduct
+{
+public:
+    virtual ~ShopProduct() = default;
+    virtual void GiveProductToPlayer(PlayerInfo& player) const { (void)player; }
+    /// Refuses, before anything is paid, a product that could give nothing.
+    virtual VeskErrors CanPlayerGetProduct(const PlayerInfo& player) const
+    {
+        (void)player;
+        return VeskErrors::NoError;
+    }
+
+    /// Listed in the bundle's information panel.
+    bool m_ShowInInfo = true;
+};
+
+class ResourceProduct : public ShopProduct
+{
+public:
+    explicit ResourceProduct(OneResource resource) : m_Resource(resource) {}
+    void GiveProductToPlayer(PlayerInfo& player) const override;
+    /// The bonus a Magic or Gems offer shows over the baseline rate: the amount beyond price / baseline.
+    int GetBonus(float price) const;
+
+    OneResource m_Resource;
+};
+
+/// A full refill on top of the held amount; only the two energies can be refilled.
+class ResourceProductFull : public ShopProduct
+{
+public:
+    explicit ResourceProductFull(ResourceType type) : m_Type(type) {}
+    void GiveProductToPlayer(PlayerInfo& player) const override;
+    VeskErrors CanPlayerGetProduct(const PlayerInfo& player) const override;
+
+    ResourceType m_Type;
+};
+
+class MonsterProduct : public ShopProduct
+{
+public:
+    explicit MonsterProduct(DungeonMonster monster, std::optional<std::string> description = std::nullopt)
+        : m_Monster(std::move(monster)), m_CustomDesc(std::move(description))
+    {
+    }
+    /// One monster, whatever the item's count.
+    void GiveProductToPlayer(PlayerInfo& player) const override;
+    VeskErrors CanPlayerGetProduct(const PlayerInfo& player) const override;
+
+    DungeonMonster m_Monster;
+    std::optional<std::string> m_CustomDesc;
+};
+
+class EventProduct : public ShopProduct
+{
+public:
+    explicit EventProduct(ItemEvent item) : m_Item(std::move(item)) {}
+    void GiveProductToPlayer(PlayerInfo& player) const override { m_Item.GiveToPlayer(player); }
+    VeskErrors CanPlayerGetProduct(const PlayerInfo& player) const override;
+
+    ItemEvent m_Item;
+};
