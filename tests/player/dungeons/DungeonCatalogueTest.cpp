@@ -20,7 +20,7 @@ Game::JsonValue ReadFixture(const std::string& name)
 class DungeonCatalogueTest : public ::testing::Test
 {
 protected:
-    DungeonCatalogueTest()
+    DungeonCatalogueTest() : m_Scale(DropRules::ScaleMonster)
     {
         DropRules::ScaleMonster = [](const std::string&, float scale, int&, int& level)
         { level = static_cast<int>(static_cast<float>(level) * scale + 0.5f); };
@@ -29,12 +29,13 @@ protected:
     }
     ~DungeonCatalogueTest() override
     {
-        DropRules::ScaleMonster = nullptr;
+        DropRules::ScaleMonster = m_Scale;
         DungeonsManager::Reset();
     }
 
     static Dungeon& Chapter1() { return *DungeonsManager::GetDungeonByName(DungeonType::Story, "Chapter 1"); }
 
+    DropRules::ScaleMonsterRule m_Scale;
     Game::Network::ListObject m_List;
 };
 
