@@ -1,0 +1,151 @@
+#include "planet/world/RoadWalk.h"
+
+#include "RoadPlanet.h"
+#include "engine/core/Random.h"
+#include "planet/world/RoadGraph.h"
+#include "planet/world/WalkHost.h"
+
+#include <gtest/gtest.h>
+
+using Game::RoadGraph;
+using Game::RoadWalk;
+using namespace PlanetTest;
+
+namespace
+{
+
+class FakeHost : public Game::WalkHost
+{
+public:
+    glm::vec3 TeamLocalPosition() const override { return m_Position; }
+    glm::quat TeamLocalRotation() const override { return m_Rotation; }
+    void SetTeamLocalPose(const glm::vec3& position, const glm::quat& rotation) override
+    {
+        m_Position = position;
+        m_Rotation = rotation;
+    }
+    float LastDeltaTime() const override { return 0.25f; }
+    void ResetMyMonstersPosition() override {}
+    void StartAllHeroesWalking(float) override { m_Running = true; }
+    void StopAllHeroesFromWalking() override { m_Running = false; }
+    void DetachCamera() override { ++m_Detached; }
+    bool AreAllHeroesAtPoint() const override { return m_Arrived; }
+
+    glm::vec3 m_Position{0.0f};
+    glm::quat m_Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool m_Running = false;
+    bool m_Arrived = false;
+    int m_Detached = 0;
+};
+
+struct World
+{
+    explicit World(const std::set<std::int32_t>& roads) : m_Planet(RoadPlanet(roads))
+    {
+        m_Graph.Build(*m_Planet);
+        m_Walk = std::make_unique<RoadWalk>(*m_Planet, m_Graph, m_Host, 1.0f);
+        m_Walk->SetStart();
+    }
+    std::vector<std::int32_t> Path() const
+    {
+        std::vector<std::int32_t> keys;
+        for (int i = 0; i <= m_Walk->CurrentPathLength(); ++i)
+            keys.push_back(m_Walk->Step(i).m_Key);
+        return keys;
+    }
+    bool Adjoining(std::int32_t a, std::int32_t b) const
+    {
+        const auto& links = m_Graph.Find(a)->m_ConnectedCells;
+        return std::find(links.begin(), links.end(), b) != links.end();
+    }
+
+    std::unique_ptr<Game::HexGridEditable> m_Planet;
+    RoadGraph m_Graph;
+    FakeHost m_Host;
+    std::unique_ptr<RoadWalk> m_Walk;
+};
+
+std::vector<std::int32_t> StartLine(int count)
+{
+    auto probe = RoadPlanet({});
+    const auto* start = probe->GetSkirtHex(RoadGraph::START_CELL);
+    return StraightLine(*probe, RoadGraph::START_CELL, SideTo(*start, RoadGraph::START_NEXT_CELL), count);
+}
+
+} // namespace
+
+TEST(RoadWalk, TheIgnoreRingKeepsTheSixNewest)
+{
+    World world(std::set<std::int32_t>{RoadGraph::START_CELL, RoadGraph::START_NEXT_CELL});
+    for (int key = 1; key <= 7; ++key)
+        world.m_Walk->AddIgnorableCell(key);
+    EXPECT_EQ(world.m_Walk->IgnoredCells(), (std::deque<std::int32_t>{2, 3, 4, 5, 6, 7}));
+}
+
+TEST(RoadWalk, AStraightRoadRunsOnToTheCellAfterItsBend)
+{
+    auto line = StartLine(8);
+    auto probe = RoadPlanet({});
+    const auto* end = probe->GetSkirtHex(line.back());
+    const int back = SideTo(*end, line[line.size() - 2]);
+    const std::int32_t bent = end->m_ConnectedHex[static_cast<std::size_t>((back + 2) % 6)]->m_MyKey;
+    std::set<std::int32_t> roads(line.begin(), line.end());
+    roads.insert(bent);
+    World world(roads);
+    ASSERT_EQ(world.m_Graph.Find(line.back())->LinkCount(), 2);
+
+    for (int seed = 0; seed < 20; ++seed)
+    {
+        Engine::Random::Seed(static_cast<std::uint64_t>(seed));
+        world.m_Walk->ResetPath();
+        world.m_Walk->SetStart();
+        world.m_Walk->CreatePath();
+        auto expected = line;
+        expected.push_back(bent);
+        EXPECT_EQ(world.Path(), expected);
+        EXPECT_EQ(world.m_Walk->LastPoint(), line.back());
+        EXPECT_EQ(world.m_Walk->NextPoint(), bent);
+    }
+}
+
+TEST(RoadWalk, HundredsOfWalksStayOnTheRoadAndNeverTurnBack)
+{
+    // Every hexagon is road: each cell is a junction of six ways.
+    auto probe = RoadPlanet({});
+    std::set<std::int32_t> roads;
+    for (const auto* cell : probe->GetAllHexes().InOrder())
+        if (cell->PointsCount() == 6)
+            roads.insert(cell->m_MyKey);
+    World world(roads);
+    Engine::Random::Seed(7);
+    std::int32_t last = world.m_Walk->LastPoint();
+    std::int32_t next = world.m_Walk->NextPoint();
+    for (int walk = 0; walk < 300; ++walk)
+    {
+        world.m_Host.m_Arrived = false;
+        world.m_Walk->StartWalking();
+        const auto path = world.Path();
+        ASSERT_GE(path.size(), 2u);
+        ASSERT_LE(path.size(), 20u);
+        EXPECT_EQ(path[0], last);
+        EXPECT_EQ(path[1], next);
+        for (std::size_t i = 1; i < path.size(); ++i)
+            EXPECT_TRUE(world.Adjoining(path[i - 1], path[i]));
+        for (std::size_t i = 2; i < path.size(); ++i)
+            EXPECT_NE(path[i], path[i - 2]);
+        last = world.m_Walk->LastPoint();
+        next = world.m_Walk->NextPoint();
+
+        for (int frame = 0; frame < 200; ++frame)
+            world.m_Walk->Update();
+        EXPECT_TRUE(world.m_Walk->m_Walking);
+        world.m_Host.m_Arrived = true;
+        world.m_Walk->Update();
+        EXPECT_FALSE(world.m_Walk->m_Walking);
+        EXPECT_FALSE(world.m_Host.m_Running);
+        // The team ends near its stop cell on the walking sphere.
+        const glm::vec3 stop = world.m_Planet->GetHexForKey(last)->m_CenterPoint;
+        EXPECT_LT(glm::length(world.m_Host.m_Position - stop), 0.05f);
+    }
+    EXPECT_EQ(world.m_Host.m_Detached, 300);
+}
