@@ -12,8 +12,10 @@
 #include "engine/render/Window.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/system/KeyStore.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
 #include "gamedata/GameDataSettings.h"
 #include "gamedata/json/JsonFileSaver.h"
 
@@ -28,6 +30,7 @@ namespace
 
 constexpr const char* LOG_FILE = "orvandel.log";
 constexpr const char* PREFERENCES_FILE = "preferences.json";
+constexpr const char* KEY_FILE = "keys";
 constexpr const char* THEME_FILE = "ui/theme.xml";
 constexpr const char* FIRST_SCENE = "scenes/sample.xml";
 constexpr const char* ATLAS_FOLDER = "atlases";
@@ -92,6 +95,12 @@ GameHost::GameHost(const Options& options, bool headless) : m_Headless(headless)
     Engine::Resources::SetRoot(ContentRoot());
     if (auto status = Engine::Preferences::Main().Open(m_Folders.config / PREFERENCES_FILE); !status)
         Engine::Log::Warning("Preferences start empty: {}", status.error);
+    // Without its key store the account's login and tokens would last only for this run.
+    std::string keyError;
+    m_KeyStore = Engine::KeyStore::FromFile(m_Folders.data / KEY_FILE, keyError);
+    if (!m_KeyStore)
+        Engine::Log::Warning("Account secrets are kept for this run only: {}", keyError);
+    Game::Utils::PlayerPrefsHelper::Init(Engine::Preferences::Main(), m_KeyStore.get());
     Engine::Audio::Start();
     Engine::Audio::SetGlobalVolume(m_Settings.volume);
 
@@ -114,6 +123,7 @@ GameHost::GameHost(const Options& options, bool headless) : m_Headless(headless)
 GameHost::~GameHost()
 {
     Engine::Preferences::Main().Save();
+    Game::Utils::PlayerPrefsHelper::Init(Engine::Preferences::Main(), nullptr); // the key store goes with the host
     Engine::HttpClient::Main().AbortAll();
     Engine::Audio::Shutdown();
     Engine::Log::Info("Orvandel stops");

@@ -12,6 +12,7 @@ namespace Engine
 {
 class FolderLock;
 class FrameRenderer;
+class KeyStore;
 class SceneLoader;
 class Window;
 } // namespace Engine
@@ -61,6 +62,8 @@ private:
     bool m_Headless;
     Engine::DataFolders m_Folders;
     std::unique_ptr<Engine::FolderLock> m_Lock;
+    /// Seals the account secrets among the preferences.
+    std::unique_ptr<Engine::KeyStore> m_KeyStore;
     Settings m_Settings;
     std::unique_ptr<Engine::Window> m_Window;
     std::unique_ptr<Engine::FrameRenderer> m_Renderer;
