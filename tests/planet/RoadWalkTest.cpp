@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "planet/world/RoadGraph.h"
 #include "planet/world/WalkHost.h"
+#include "planet/world/WorldController.h"
 
 #include <gtest/gtest.h>
 
@@ -148,4 +149,47 @@ TEST(RoadWalk, HundredsOfWalksStayOnTheRoadAndNeverTurnBack)
         EXPECT_LT(glm::length(world.m_Host.m_Position - stop), 0.05f);
     }
     EXPECT_EQ(world.m_Host.m_Detached, 300);
+}
+
+TEST(WorldController, RoadsAndPlacementComeBeforeTheReadyReport)
+{
+    const auto line = StartLine(4);
+    for (const bool withRoads : {true, false})
+    {
+        auto probe = RoadPlanet({});
+        std::string cells;
+        for (const std::int32_t key : probe->GetSortedKeys())
+        {
+            const bool road = withRoads && std::find(line.begin(), line.end(), key) != line.end();
+            cells +=
+                (cells.empty() ? "" : ",") + std::to_string(Game::LandscapeCode::GetCodeForInfo(0, 0, road, 0, false));
+        }
+        Game::HexGridEditable planet;
+        planet.m_Depth = 2;
+        planet.m_PlanetRadius = 10.0f;
+        planet.m_LandscapeText = "{\"Cells\":[" + cells + "]}";
+        FakeHost host;
+        int ready = 0;
+        glm::vec3 placedAt{0.0f};
+        Game::WorldController world(planet, host,
+                                    [&]
+                                    {
+                                        ++ready;
+                                        placedAt = host.m_Position;
+                                    });
+        if (!withRoads)
+        {
+            EXPECT_THROW(planet.Build(), std::runtime_error);
+            EXPECT_EQ(ready, 0);
+            EXPECT_THROW(world.StartWalking(), std::logic_error);
+            continue;
+        }
+        planet.Build();
+        EXPECT_EQ(ready, 1);
+        EXPECT_EQ(placedAt, planet.GetHexForKey(RoadGraph::START_CELL)->m_CenterPoint * 9.7f);
+        EXPECT_EQ(world.Walk().LastPoint(), RoadGraph::START_CELL);
+        EXPECT_EQ(world.Walk().NextPoint(), RoadGraph::START_NEXT_CELL);
+        world.StartWalking();
+        EXPECT_TRUE(world.IsWalking());
+    }
 }

@@ -1,0 +1,50 @@
+#include "planet/world/WorldController.h"
+
+#include "planet/landscape/HexGridEditable.h"
+
+#include <stdexcept>
+
+namespace Game
+{
+
+WorldController::WorldController(HexGridEditable& planet, WalkHost& host, std::function<void()> readyCallback)
+    : m_Planet(planet), m_Host(host), m_ReadyCallback(std::move(readyCallback))
+{
+    m_Planet.m_ReadyCallback.push_back([this] { CalculateRoads(); });
+}
+
+void WorldController::CalculateRoads()
+{
+    m_Roads.Build(m_Planet);
+    m_Walk = std::make_unique<RoadWalk>(m_Planet, m_Roads, m_Host, GetRadiusForWalking());
+    PutGMAtRandomLocation();
+    auto ready = std::move(m_ReadyCallback);
+    m_ReadyCallback = nullptr;
+    if (ready)
+        ready();
+}
+
+float WorldController::GetRadiusForWalking() const
+{
+    return m_Planet.m_PlanetRadius - 0.3f;
+}
+
+void WorldController::PutGMAtRandomLocation()
+{
+    Walk().SetStart();
+}
+
+void WorldController::Update()
+{
+    if (m_Walk)
+        m_Walk->Update();
+}
+
+RoadWalk& WorldController::Walk()
+{
+    if (!m_Walk)
+        throw std::logic_error("the planet has not reported ready: there are no roads to walk");
+    return *m_Walk;
+}
+
+} // namespace Game
