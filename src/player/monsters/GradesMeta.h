@@ -3,6 +3,7 @@
 // The "Grades" list: everything that depends on a monster's grade, read straight from its JSON object.
 
 #include "gamedata/json/JsonValue.h"
+#include "gamedata/loader/ListObject.h"
 #include "player/monsters/MonsterTypes.h"
 
 #include <map>
@@ -117,6 +118,11 @@ struct GradesMeta
 
     /// Throws on text that does not read as the list (wrong JSON kinds, a grade key that is no integer).
     static std::shared_ptr<const GradesMeta> Read(const JsonValue& value);
+    /// The loader's reader of the "Grades" list.
+    static Game::Network::ListObject ReadList(const JsonValue& value)
+    {
+        return Game::Network::ListObject::Of(Read(value));
+    }
     JsonValue Write() const;
 };
 

@@ -4,6 +4,7 @@
 // coefficients, read straight from the list's JSON array.
 
 #include "gamedata/json/JsonValue.h"
+#include "gamedata/loader/ListObject.h"
 #include "player/monsters/MonsterTypes.h"
 
 #include <map>
@@ -55,5 +56,10 @@ using MonsterMetaList = std::vector<MonsterMeta>;
 
 /// The whole list; throws when it does not read (no array, wrong kinds, a characteristic named twice).
 std::shared_ptr<const MonsterMetaList> ReadMonsterMetaList(const JsonValue& value);
+/// The loader's reader of the "Monsters" list.
+inline Game::Network::ListObject ReadMonstersList(const JsonValue& value)
+{
+    return Game::Network::ListObject::Of(ReadMonsterMetaList(value));
+}
 
 } // namespace Game::Models

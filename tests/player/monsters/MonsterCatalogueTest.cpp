@@ -45,6 +45,10 @@ TEST(MonstersList, EntriesTakeTheirDefaultsAndSplitTheirAttacks)
                             R"({"params": {"attacks": 3}})", R"({"koeffs": []})"})
         EXPECT_ANY_THROW(MonsterMeta::Read(JsonValue::parse(bad))) << bad;
     EXPECT_ANY_THROW(Game::Models::ReadMonsterMetaList(JsonValue::object()));
+    const auto listed = Game::Models::ReadMonstersList(ReadFixture("monsters.json"));
+    ASSERT_NE(listed.As<Game::Models::MonsterMetaList>(), nullptr);
+    EXPECT_EQ(listed.As<Game::Models::MonsterMetaList>()->size(), 8u);
+    EXPECT_NE(Game::Models::GradesMeta::ReadList(ReadFixture("grades.json")).As<Game::Models::GradesMeta>(), nullptr);
 }
 
 TEST_F(MonsterCatalogueTest, NamesMapToTheirFireKinds)
