@@ -193,3 +193,37 @@ TEST(WorldController, RoadsAndPlacementComeBeforeTheReadyReport)
         EXPECT_TRUE(world.IsWalking());
     }
 }
+
+TEST(RoadWalk, ALoopOfStraightRoadStopsAtTwentyEntries)
+{
+    // The great circle through the start cells, when it meets no pentagon, is a straight road without end.
+    auto probe = RoadPlanet({});
+    const auto* start = probe->GetSkirtHex(RoadGraph::START_CELL);
+    int side = SideTo(*start, RoadGraph::START_NEXT_CELL);
+    std::vector<std::int32_t> loop{RoadGraph::START_CELL};
+    const Cell* cur = start;
+    for (;;)
+    {
+        const Cell* next = cur->m_ConnectedHex[static_cast<std::size_t>(side)];
+        ASSERT_EQ(next->PointsCount(), 6);
+        if (next == start)
+            break;
+        ASSERT_LT(loop.size(), 40u);
+        loop.push_back(next->m_MyKey);
+        side = (SideTo(*next, cur->m_MyKey) + 3) % 6;
+        cur = next;
+    }
+    ASSERT_GE(loop.size(), 20u);
+    World world(std::set<std::int32_t>(loop.begin(), loop.end()));
+    world.m_Walk->CreatePath();
+    EXPECT_EQ(world.m_Walk->CurrentPathLength(), 19);
+    EXPECT_EQ(world.Path(), std::vector<std::int32_t>(loop.begin(), loop.begin() + 20));
+    EXPECT_EQ(world.m_Walk->LastPoint(), loop[18]);
+    EXPECT_EQ(world.m_Walk->NextPoint(), loop[19]);
+
+    // The next path begins with the last two entries and leaves the ring's cells alone.
+    world.m_Walk->CreatePath();
+    EXPECT_EQ(world.m_Walk->Step(0).m_Key, loop[18]);
+    EXPECT_EQ(world.m_Walk->Step(1).m_Key, loop[19]);
+    EXPECT_EQ(world.m_Walk->Step(2).m_Key, loop[20 % loop.size()]);
+}
