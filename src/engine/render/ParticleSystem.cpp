@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DynamicGeometry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -42,23 +43,6 @@ std::shared_ptr<Texture> SoftDot()
         return texture;
     }();
     return dot;
-}
-
-template <class T>
-T Evaluate(const std::vector<CurveKey<T>>& keys, float t, T none)
-{
-    if (keys.empty())
-        return none;
-    if (t <= keys.front().time)
-        return keys.front().value;
-    for (std::size_t i = 1; i < keys.size(); ++i)
-        if (t <= keys[i].time)
-        {
-            const float span = keys[i].time - keys[i - 1].time;
-            const float f = span > 0.0f ? (t - keys[i - 1].time) / span : 1.0f;
-            return keys[i - 1].value + (keys[i].value - keys[i - 1].value) * f;
-        }
-    return keys.back().value;
 }
 
 } // namespace
@@ -211,7 +195,10 @@ Bounds ParticleSystem::WorldBounds() const
         high = glm::max(high, at);
         largest = std::max(largest, p.size);
     }
-    const float pad = largest * Evaluate(m_Settings.sizeOverLifetime, 0.0f, 1.0f) + largest;
+    float grow = m_Settings.sizeOverLifetime.empty() ? 1.0f : 0.0f;
+    for (const CurveKey<float>& key : m_Settings.sizeOverLifetime)
+        grow = std::max(grow, key.value);
+    const float pad = 0.5f * largest * grow;
     return Bounds::FromMinMax(low - glm::vec3(pad), high + glm::vec3(pad));
 }
 
@@ -234,35 +221,25 @@ void ParticleSystem::Collect(const Camera& camera, std::vector<RenderItem>& item
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return depth[a] > depth[b]; });
     }
 
-    std::vector<glm::vec3> positions;
-    std::vector<glm::vec4> colors;
-    std::vector<glm::vec2> uvs;
-    std::vector<std::uint32_t> indices;
-    positions.reserve(order.size() * 4);
-    colors.reserve(order.size() * 4);
-    uvs.reserve(order.size() * 4);
-    indices.reserve(order.size() * 6);
+    DynamicGeometry geometry;
+    geometry.positions.reserve(order.size() * 4);
+    geometry.colors.reserve(order.size() * 4);
+    geometry.uvs.reserve(order.size() * 4);
+    geometry.indices.reserve(order.size() * 6);
     static constexpr glm::vec2 CORNERS[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (const std::size_t i : order)
     {
         const Particle& p = m_Particles[i];
         const float life = p.age / p.lifetime;
-        const float half = 0.5f * p.size * Evaluate(m_Settings.sizeOverLifetime, life, 1.0f);
-        const glm::vec4 color = p.color * Evaluate(m_Settings.colorOverLifetime, life, glm::vec4(1.0f));
+        const float half = 0.5f * p.size * EvaluateCurve(m_Settings.sizeOverLifetime, life, 1.0f);
+        const glm::vec4 color = p.color * EvaluateCurve(m_Settings.colorOverLifetime, life, glm::vec4(1.0f));
         const glm::vec3 center = ToWorld(p.position);
-        const auto base = static_cast<std::uint32_t>(positions.size());
+        const std::uint32_t base = geometry.VertexCount();
         for (const glm::vec2& c : CORNERS)
-        {
-            positions.push_back(center + (right * c.x + up * c.y) * half);
-            colors.push_back(color);
-            uvs.push_back(c * 0.5f + 0.5f);
-        }
-        indices.insert(indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+            geometry.AddVertex(center + (right * c.x + up * c.y) * half, color, c * 0.5f + 0.5f);
+        geometry.indices.insert(geometry.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
     }
-    m_Mesh->SetPositions(std::move(positions));
-    m_Mesh->SetColors(std::move(colors));
-    m_Mesh->SetUVs(0, std::move(uvs));
-    m_Mesh->SetIndices(std::move(indices));
+    geometry.MoveInto(*m_Mesh);
     items.push_back({m_Mesh.get(), 0, m_Material.get(), glm::mat4(1.0f)});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Curve.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SeededRandom.h"
@@ -31,13 +32,6 @@ struct ParticleBurst
 {
     float time = 0.0f;
     int count = 0;
-};
-
-template <class T>
-struct CurveKey
-{
-    float time = 0.0f; ///< 0..1 of a particle's life
-    T value{};
 };
 
 /// What a particle system emits and how its particles change. Ranges pick uniformly between their two ends.
