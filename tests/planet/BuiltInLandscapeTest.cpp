@@ -1,7 +1,7 @@
+#include "FakeWalkHost.h"
 #include "engine/core/Random.h"
 #include "planet/landscape/HexGridEditable.h"
 #include "planet/landscape/LandscapeCode.h"
-#include "planet/world/WalkHost.h"
 #include "planet/world/WorldController.h"
 
 #include <fstream>
@@ -13,27 +13,6 @@ using Cell = Game::HexGridSphereWithSkirts::PointInfoSkirt;
 
 namespace
 {
-
-class ArrivingHost : public Game::WalkHost
-{
-public:
-    glm::vec3 TeamLocalPosition() const override { return m_Position; }
-    glm::quat TeamLocalRotation() const override { return m_Rotation; }
-    void SetTeamLocalPose(const glm::vec3& position, const glm::quat& rotation) override
-    {
-        m_Position = position;
-        m_Rotation = rotation;
-    }
-    float LastDeltaTime() const override { return 0.1f; }
-    void ResetMyMonstersPosition() override {}
-    void StartAllHeroesWalking(float) override {}
-    void StopAllHeroesFromWalking() override {}
-    void DetachCamera() override {}
-    bool AreAllHeroesAtPoint() const override { return true; }
-
-    glm::vec3 m_Position{0.0f};
-    glm::quat m_Rotation{1.0f, 0.0f, 0.0f, 0.0f};
-};
 
 std::string ReadLandscape()
 {
@@ -51,7 +30,9 @@ TEST(BuiltInLandscape, RoadsFormLoopsOfFlatTreelessCellsThatWalksFollow)
     planet.m_Depth = 2;
     planet.m_PlanetRadius = 30.0f;
     planet.m_LandscapeText = ReadLandscape();
-    ArrivingHost host;
+    PlanetTest::FakeWalkHost host;
+    host.m_DeltaTime = 0.1f;
+    host.m_Arrived = true;
     int ready = 0;
     Game::WorldController world(planet, host, [&] { ++ready; });
     planet.Build();

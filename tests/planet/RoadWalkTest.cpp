@@ -1,9 +1,9 @@
 #include "planet/world/RoadWalk.h"
 
+#include "FakeWalkHost.h"
 #include "RoadPlanet.h"
 #include "engine/core/Random.h"
 #include "planet/world/RoadGraph.h"
-#include "planet/world/WalkHost.h"
 #include "planet/world/WorldController.h"
 
 #include <gtest/gtest.h>
@@ -14,30 +14,6 @@ using namespace PlanetTest;
 
 namespace
 {
-
-class FakeHost : public Game::WalkHost
-{
-public:
-    glm::vec3 TeamLocalPosition() const override { return m_Position; }
-    glm::quat TeamLocalRotation() const override { return m_Rotation; }
-    void SetTeamLocalPose(const glm::vec3& position, const glm::quat& rotation) override
-    {
-        m_Position = position;
-        m_Rotation = rotation;
-    }
-    float LastDeltaTime() const override { return 0.25f; }
-    void ResetMyMonstersPosition() override {}
-    void StartAllHeroesWalking(float) override { m_Running = true; }
-    void StopAllHeroesFromWalking() override { m_Running = false; }
-    void DetachCamera() override { ++m_Detached; }
-    bool AreAllHeroesAtPoint() const override { return m_Arrived; }
-
-    glm::vec3 m_Position{0.0f};
-    glm::quat m_Rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    bool m_Running = false;
-    bool m_Arrived = false;
-    int m_Detached = 0;
-};
 
 struct World
 {
@@ -62,7 +38,7 @@ struct World
 
     std::unique_ptr<Game::HexGridEditable> m_Planet;
     RoadGraph m_Graph;
-    FakeHost m_Host;
+    FakeWalkHost m_Host;
     std::unique_ptr<RoadWalk> m_Walk;
 };
 
@@ -168,7 +144,7 @@ TEST(WorldController, RoadsAndPlacementComeBeforeTheReadyReport)
         planet.m_Depth = 2;
         planet.m_PlanetRadius = 10.0f;
         planet.m_LandscapeText = "{\"Cells\":[" + cells + "]}";
-        FakeHost host;
+        FakeWalkHost host;
         int ready = 0;
         glm::vec3 placedAt{0.0f};
         Game::WorldController world(planet, host,
