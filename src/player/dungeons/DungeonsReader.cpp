@@ -4,6 +4,7 @@
 #include "foundation/util/EnumHelper.h"
 #include "gamedata/converters/SplitText.h"
 #include "gamedata/converters/StringToListConverter.h"
+#include "player/ListFields.h"
 #include "player/dungeons/DungeonsManager.h"
 
 #include <charconv>
@@ -12,6 +13,8 @@
 
 namespace Converters = Game::Utils::Json::Converters;
 using Game::JsonValue;
+using Game::Player::ListEnum;
+using Game::Player::ListValue;
 using Game::Utils::EnumHelper;
 
 namespace
@@ -37,25 +40,6 @@ int NameIndex(const JsonValue& object, const char* key, const std::string_view (
     return 0;
 }
 
-/// The value of a key, or the default when the key is missing or null; a value of another type throws.
-template <class T>
-T Value(const JsonValue& object, const char* key, T fallback = T{})
-{
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null())
-        return fallback;
-    return found->get<T>();
-}
-
-template <class E>
-E EnumValue(const JsonValue& object, const char* key, E fallback)
-{
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null())
-        return fallback;
-    return EnumHelper::ParseEnum<E>(found->get<std::string>());
-}
-
 const JsonValue* Member(const JsonValue& object, const char* key)
 {
     const auto found = object.find(key);
@@ -77,10 +61,10 @@ std::vector<float> Probabilities(const JsonValue& object, const char* key, bool&
 
 void ReadCommon(const JsonValue& object, Drop& drop)
 {
-    drop.m_Weight = Value<float>(object, "weight", -1.0f);
-    drop.m_Average = Value<float>(object, "average");
-    drop.m_Min = Value<int>(object, "dropMin");
-    drop.m_Max = Value<int>(object, "dropMax");
+    drop.m_Weight = ListValue<float>(object, "weight", -1.0f);
+    drop.m_Average = ListValue<float>(object, "average");
+    drop.m_Min = ListValue<int>(object, "dropMin");
+    drop.m_Max = ListValue<int>(object, "dropMax");
 }
 
 std::shared_ptr<Drop> ReadEntry(const JsonValue& object, DropType type)
@@ -91,15 +75,15 @@ std::shared_ptr<Drop> ReadEntry(const JsonValue& object, DropType type)
     case DropType::Resource:
     {
         auto resource = std::make_shared<DropResource>();
-        resource->m_ResourceType = EnumValue(object, "resourceType", ResourceType::Magic);
-        resource->m_PerStageIncrease = Value<float>(object, "perStageIncrease");
+        resource->m_ResourceType = ListEnum(object, "resourceType", ResourceType::Magic);
+        resource->m_PerStageIncrease = ListValue<float>(object, "perStageIncrease");
         drop = resource;
         break;
     }
     case DropType::Monster:
     {
         auto monster = std::make_shared<DropMonster>();
-        monster->m_MonsterName = Value<std::string>(object, "name");
+        monster->m_MonsterName = ListValue<std::string>(object, "name");
         drop = monster;
         break;
     }
@@ -112,7 +96,7 @@ std::shared_ptr<Drop> ReadEntry(const JsonValue& object, DropType type)
         rune->m_RuneType = NameIndex(object, "runeType", RUNE_TYPE_NAMES);
         rune->m_GradeProbability = Probabilities(object, "gradeProbability", rune->m_HasGradeProbability);
         rune->m_QualityProbability = Probabilities(object, "qualityProbability", rune->m_HasQualityProbability);
-        rune->m_SlotPerLevel = Value<int>(object, "slot_per_level");
+        rune->m_SlotPerLevel = ListValue<int>(object, "slot_per_level");
         drop = rune;
         break;
     }
@@ -148,8 +132,8 @@ DungeonWave ReadWave(const JsonValue& object)
             wave.m_Params.m_TalksBefore = talks.ReadJson(*before);
         if (const JsonValue* after = Member(*params, "talk_after"))
             wave.m_Params.m_TalksAfter = talks.ReadJson(*after);
-        wave.m_Params.m_EnemyRespawnNumber = Value<int>(*params, "enemyRespawnNumber", -1);
-        wave.m_Params.m_CameraNumber = Value<int>(*params, "cameraNumber", -1);
+        wave.m_Params.m_EnemyRespawnNumber = ListValue<int>(*params, "enemyRespawnNumber", -1);
+        wave.m_Params.m_CameraNumber = ListValue<int>(*params, "cameraNumber", -1);
     }
     return wave;
 }
@@ -160,9 +144,9 @@ DungeonLevel ReadLevel(const JsonValue& object)
     std::shared_ptr<DropInLevel> drop;
     if (const JsonValue* table = Member(object, "drop"))
         drop = std::make_shared<DropInLevel>(ReadTable(*table));
-    DungeonLevel level(Value<std::string>(object, "levelName"), Value<int>(object, "enemyRespawnNumber"),
-                       Value<int>(object, "cameraNumber"), std::move(drop));
-    level.m_WinExperience = Value<int>(object, "experience");
+    DungeonLevel level(ListValue<std::string>(object, "levelName"), ListValue<int>(object, "enemyRespawnNumber"),
+                       ListValue<int>(object, "cameraNumber"), std::move(drop));
+    level.m_WinExperience = ListValue<int>(object, "experience");
     if (const JsonValue* waves = Member(object, "waves"))
         for (const JsonValue& wave : *waves)
             level.m_DungeonWaves.push_back(ReadWave(wave));
@@ -179,9 +163,9 @@ std::unique_ptr<DungeonDifficulty> ReadDifficulty(const JsonValue& object)
     if (const JsonValue* list = Member(object, "levels"))
         for (const JsonValue& level : *list)
             levels.push_back(ReadLevel(level));
-    return std::make_unique<DungeonDifficulty>(EnumValue(object, "difficulty", Difficulty::Normal), std::move(levels),
-                                               ReadTable(*drop), Value<float>(object, "difScale"),
-                                               Value<float>(object, "expScale"));
+    return std::make_unique<DungeonDifficulty>(ListEnum(object, "difficulty", Difficulty::Normal), std::move(levels),
+                                               ReadTable(*drop), ListValue<float>(object, "difScale"),
+                                               ListValue<float>(object, "expScale"));
 }
 
 } // namespace
@@ -235,13 +219,13 @@ DungeonMonster DungeonsReader::ReadMonster(const JsonValue& object)
 {
     RequireObject(object, "monster");
     DungeonMonster monster;
-    monster.m_Name = Value<std::string>(object, "name");
-    monster.m_Grade = Value<int>(object, "grade");
-    monster.m_Level = Value<int>(object, "level");
+    monster.m_Name = ListValue<std::string>(object, "name");
+    monster.m_Grade = ListValue<int>(object, "grade");
+    monster.m_Level = ListValue<int>(object, "level");
     monster.m_Quality = NameIndex(object, "generalQuality", QUALITY_NAMES);
-    monster.m_BossScale = Value<float>(object, "scale");
-    monster.m_Count = Value<int>(object, "count", 1);
-    monster.m_ItemType = EnumValue(object, "dropType", DropType::Resource);
+    monster.m_BossScale = ListValue<float>(object, "scale");
+    monster.m_Count = ListValue<int>(object, "count", 1);
+    monster.m_ItemType = ListEnum(object, "dropType", DropType::Resource);
     return monster;
 }
 
@@ -257,9 +241,9 @@ std::vector<std::unique_ptr<Dungeon>> DungeonsReader::BuildDungeons(const JsonVa
         if (const JsonValue* list = Member(object, "dungeonDifficulty"))
             for (const JsonValue& difficulty : *list)
                 difficulties.push_back(ReadDifficulty(difficulty));
-        dungeons.push_back(std::make_unique<Dungeon>(Value<std::string>(object, "dungeonName"),
-                                                     Value<std::string>(object, "eventName"),
-                                                     Value<std::string>(object, "iconName"), std::move(difficulties)));
+        dungeons.push_back(std::make_unique<Dungeon>(
+            ListValue<std::string>(object, "dungeonName"), ListValue<std::string>(object, "eventName"),
+            ListValue<std::string>(object, "iconName"), std::move(difficulties)));
     }
     return dungeons;
 }

@@ -3,6 +3,7 @@
 #include "foundation/util/EnumHelper.h"
 #include "gamedata/converters/SplitText.h"
 #include "gamedata/converters/StringToDateConverter.h"
+#include "player/ListFields.h"
 
 #include <charconv>
 #include <chrono>
@@ -60,13 +61,6 @@ int WeekDayFromSunday(EventTiming::DateTime time)
     return static_cast<int>(weekday(Day(time)).c_encoding());
 }
 
-template <class T>
-T Value(const JsonValue& object, const char* key, T fallback)
-{
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? fallback : found->get<T>();
-}
-
 } // namespace
 
 std::string EventTiming::ToString() const
@@ -90,8 +84,8 @@ void EventTiming::ReadBase(const JsonValue& pms)
 {
     if (const auto found = pms.find("gameEventPeriodicity"); found != pms.end() && found->is_string())
         m_Timing = Game::Utils::EnumHelper::ParseEnum<GameEventPeriodicity>(found->get<std::string>());
-    m_Days = Value<float>(pms, "days", -1.0f);
-    m_FromNow = Value<bool>(pms, "fromNow", false);
+    m_Days = Game::Player::ListValue<float>(pms, "days", -1.0f);
+    m_FromNow = Game::Player::ListValue<bool>(pms, "fromNow", false);
 }
 
 std::shared_ptr<EventTiming> EventTiming::ParseTiming(GameEventPeriodicity periodicity, const JsonValue& pms)
@@ -115,7 +109,7 @@ std::shared_ptr<EventTiming> EventTiming::ParseTiming(GameEventPeriodicity perio
 void PeriodicEventTiming::ReadPeriod(const JsonValue& pms)
 {
     ReadBase(pms);
-    m_TimePeriod = Value<std::string>(pms, "eventTimePeriod", DEF_PERIOD);
+    m_TimePeriod = Game::Player::ListValue<std::string>(pms, "eventTimePeriod", DEF_PERIOD);
     const auto ends = Game::Utils::Json::Converters::SplitText(m_TimePeriod, '-');
     if (ends.size() != 2)
         throw std::invalid_argument("the event period \"" + m_TimePeriod + "\" is no \"HH:mm-HH:mm\"");
@@ -176,7 +170,7 @@ DailyEventTiming::DateTime DailyEventTiming::GetDate(int hour, int minute) const
 WeeklyEventTiming::WeeklyEventTiming(const JsonValue& pms)
 {
     ReadPeriod(pms);
-    m_WeekDay = Value<int>(pms, "weekDay", 0);
+    m_WeekDay = Game::Player::ListValue<int>(pms, "weekDay", 0);
 }
 
 std::string WeeklyEventTiming::ToString() const
@@ -205,7 +199,7 @@ void WeeklyEventTiming::WriteJson(JsonValue& out) const
 MonthlyEventTiming::MonthlyEventTiming(const JsonValue& pms)
 {
     ReadPeriod(pms);
-    m_MonthDay = Value<int>(pms, "monthDay", 0);
+    m_MonthDay = Game::Player::ListValue<int>(pms, "monthDay", 0);
 }
 
 std::string MonthlyEventTiming::ToString() const

@@ -5,6 +5,7 @@
 #include "gamedata/converters/ListTree.h"
 #include "gamedata/converters/SplitText.h"
 #include "gamedata/converters/StringToDateConverter.h"
+#include "player/ListFields.h"
 #include "player/balance/BasicParamsConverter.h"
 #include "player/quests/ItemsRewardConverter.h"
 
@@ -16,31 +17,13 @@
 namespace Converters = Game::Utils::Json::Converters;
 using namespace Game::Events;
 using Game::JsonValue;
+using Game::Player::ListEnum;
+using Game::Player::ListText;
+using Game::Player::ListValue;
 using Game::Utils::EnumHelper;
 
 namespace
 {
-
-template <class T>
-T Value(const JsonValue& object, const char* key, T fallback)
-{
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? fallback : found->get<T>();
-}
-
-std::optional<std::string> OptionalText(const JsonValue& object, const char* key)
-{
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? std::nullopt
-                                                     : std::optional<std::string>(found->get<std::string>());
-}
-
-template <class E>
-E EnumValue(const JsonValue& object, const char* key, E fallback)
-{
-    const auto found = object.find(key);
-    return found == object.end() || found->is_null() ? fallback : EnumHelper::ParseEnum<E>(found->get<std::string>());
-}
 
 const JsonValue& ParamsOf(const JsonValue& node)
 {
@@ -70,7 +53,7 @@ const JsonValue* OptionalBlock(const JsonValue& node, const char* name)
 std::vector<std::string> Names(const JsonValue& params, const char* key)
 {
     std::vector<std::string> names;
-    const std::string text = Value<std::string>(params, key, "");
+    const std::string text = ListValue<std::string>(params, key, "");
     if (text.empty())
         return names;
     for (std::string_view name : Converters::SplitText(text, ','))
@@ -106,12 +89,12 @@ std::string DateText(const Converters::StringToDateConverter& dates, EventTiming
 
 std::shared_ptr<GameEventInfo> ParseComplexEvent(const JsonValue& node, const JsonValue& pms)
 {
-    const bool daily = Value<bool>(pms, "daily", false);
-    const auto kind = EnumValue(pms, "complexEventType", ComplexEventType::None);
+    const bool daily = ListValue<bool>(pms, "daily", false);
+    const auto kind = ListEnum(pms, "complexEventType", ComplexEventType::None);
     const JsonValue& children = Block(node, "events");
 
     const auto parentTiming = std::dynamic_pointer_cast<OneTimeEventTiming>(
-        EventTiming::ParseTiming(EnumValue(pms, "gameEventPeriodicity", GameEventPeriodicity::Daily), pms));
+        EventTiming::ParseTiming(ListEnum(pms, "gameEventPeriodicity", GameEventPeriodicity::Daily), pms));
     if (!children.empty() && !parentTiming)
         throw std::invalid_argument("Events: a complex definition with children needs a one-time timing");
 
@@ -121,7 +104,7 @@ std::shared_ptr<GameEventInfo> ParseComplexEvent(const JsonValue& node, const Js
     for (const auto& [key, child] : children.items())
     {
         JsonValue params = ParamsOf(child);
-        std::string period = Value<std::string>(params, "eventTimePeriod", "");
+        std::string period = ListValue<std::string>(params, "eventTimePeriod", "");
         if (period.empty())
             period = PeriodicEventTiming::DEF_PERIOD;
         const auto ends = Converters::SplitText(period, '-');
@@ -151,14 +134,14 @@ std::shared_ptr<GameEventInfo> ParseComplexEvent(const JsonValue& node, const Js
     if (kind == ComplexEventType::ScoresEvent)
     {
         auto scores = std::make_shared<ScoresEventInfo>();
-        scores->MaxPoints = Value<int>(pms, "maxPoints", -1);
-        scores->DailyPointsMax = Value<int>(pms, "dailyPointsMax", -1);
-        scores->m_ImageName = Value<std::string>(pms, "image", "");
-        scores->m_ScoresIconName = OptionalText(pms, "icon");
+        scores->MaxPoints = ListValue<int>(pms, "maxPoints", -1);
+        scores->DailyPointsMax = ListValue<int>(pms, "dailyPointsMax", -1);
+        scores->m_ImageName = ListValue<std::string>(pms, "image", "");
+        scores->m_ScoresIconName = ListText(pms, "icon");
         for (const auto& [key, tierNode] : Block(node, "rewards").items())
         {
             ScoresEventInfo::Reward reward;
-            reward.NeededPoints = Value<int>(ParamsOf(tierNode), "neededPoints", 0);
+            reward.NeededPoints = ListValue<int>(ParamsOf(tierNode), "neededPoints", 0);
             if (!Converters::ListTree::Childs(tierNode))
                 throw std::out_of_range("Events: a reward tier without \"childs\"");
             if (const JsonValue* resources = OptionalBlock(tierNode, "rewards"))
@@ -181,7 +164,7 @@ std::shared_ptr<GameEventInfo> ParseComplexEvent(const JsonValue& node, const Js
 
 std::shared_ptr<GameEventInfo> ParseEvent(const JsonValue& node, const JsonValue& pms)
 {
-    const std::string typeName = Value<std::string>(pms, "gameEventType", "");
+    const std::string typeName = ListValue<std::string>(pms, "gameEventType", "");
     if (typeName.empty())
         throw std::invalid_argument("No event type attribute: " + node.dump());
     std::shared_ptr<GameEventInfo> event;
@@ -210,8 +193,8 @@ std::shared_ptr<GameEventInfo> ParseEvent(const JsonValue& node, const JsonValue
         for (const auto& [key, factor] : Block(node, "resources").items())
         {
             const JsonValue& params = ParamsOf(factor);
-            const int type = static_cast<int>(EnumValue(params, "resourceType", ResourceType::Magic));
-            if (!multiplier->m_Multipliers.emplace(type, Value<float>(params, "resMultiplier", 0.0f)).second)
+            const int type = static_cast<int>(ListEnum(params, "resourceType", ResourceType::Magic));
+            if (!multiplier->m_Multipliers.emplace(type, ListValue<float>(params, "resMultiplier", 0.0f)).second)
                 throw std::invalid_argument("Events: a multiplier names one resource twice");
         }
         event = multiplier;
@@ -235,14 +218,14 @@ std::shared_ptr<GameEventInfo> ParseEvent(const JsonValue& node, const JsonValue
     case GameEventType::PointsRewardedQuestEvent:
     {
         auto quest = std::make_shared<PointsRewardedQuestEventInfo>();
-        quest->QuestId = Value<int>(pms, "questId", 0);
+        quest->QuestId = ListValue<int>(pms, "questId", 0);
         event = quest;
         break;
     }
     case GameEventType::PointsDependedQuestEvent:
     {
         auto quest = std::make_shared<PointsDependedQuestEventInfo>();
-        quest->QuestId = Value<int>(pms, "questId", 0);
+        quest->QuestId = ListValue<int>(pms, "questId", 0);
         event = quest;
         break;
     }
@@ -254,21 +237,21 @@ std::shared_ptr<GameEventInfo> ParseEvent(const JsonValue& node, const JsonValue
         break;
     }
     }
-    event->EventName = Value<std::string>(pms, "name", "");
-    event->m_GameEventVisibility = EnumValue(pms, "gameEventVisibility", GameEventVisibility::Global);
-    event->Enable = Value<bool>(pms, "enable", true);
-    event->NeedSaveToHistory = Value<bool>(pms, "saveToHistory", false);
-    event->m_IconName = OptionalText(pms, "iconName");
-    event->m_Description = OptionalText(pms, "description");
+    event->EventName = ListValue<std::string>(pms, "name", "");
+    event->m_GameEventVisibility = ListEnum(pms, "gameEventVisibility", GameEventVisibility::Global);
+    event->Enable = ListValue<bool>(pms, "enable", true);
+    event->NeedSaveToHistory = ListValue<bool>(pms, "saveToHistory", false);
+    event->m_IconName = ListText(pms, "iconName");
+    event->m_Description = ListText(pms, "description");
     event->UpdateTiming(
-        EventTiming::ParseTiming(EnumValue(pms, "gameEventPeriodicity", GameEventPeriodicity::Daily), pms));
+        EventTiming::ParseTiming(ListEnum(pms, "gameEventPeriodicity", GameEventPeriodicity::Daily), pms));
     return event;
 }
 
 void ParseNode(const JsonValue& node, Game::Events::GameEventsManager::Events& result, const JsonValue* parentPms)
 {
     JsonValue params = ParamsOf(node);
-    const bool folder = Value<bool>(params, "isFolder", false);
+    const bool folder = ListValue<bool>(params, "isFolder", false);
     if (parentPms)
         for (const auto& [key, value] : parentPms->items())
             if (!params.contains(key))
