@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <numbers>
@@ -39,7 +40,8 @@ int Random::Range(int a, int b)
 
 float Random::Range(float a, float b)
 {
-    return a + (b - a) * Value();
+    // a + (b - a) can round past b; the ends are promised, so clamp to them.
+    return std::clamp(a + (b - a) * Value(), std::min(a, b), std::max(a, b));
 }
 
 float Random::Value()
