@@ -1,5 +1,8 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -97,6 +100,8 @@ void ApplyEntry(const PoseEntry& e)
 
 } // namespace
 
+ORV_REGISTER_COMPONENT(Animator);
+
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
@@ -132,8 +137,31 @@ void Animator::OnDestroy()
     m_Counted = false;
 }
 
+void Animator::VisitFields(FieldVisitor& visitor)
+{
+    visitor.Value("Controller", m_ControllerName);
+    visitor.Value("Speed", m_Speed);
+}
+
+void Animator::OnFieldsLoaded()
+{
+    if (m_ControllerName.empty())
+        return;
+    try
+    {
+        const std::string name = m_ControllerName;
+        SetController(AnimatorController::Load(name));
+        m_ControllerName = name;
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error("{}", e.what());
+    }
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller)
 {
+    m_ControllerName.clear();
     m_Controller = std::move(controller);
     m_Parameters.clear();
     m_Current = {};

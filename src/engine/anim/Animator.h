@@ -73,6 +73,9 @@ public:
     void Step(float seconds);
 
     static const std::vector<Animator*>& All();
+    /// Files and copies carry the controller's resource name and the speed; clips added in code stay with this one.
+    void VisitFields(FieldVisitor& visitor) override;
+    void OnFieldsLoaded() override;
     const char* TypeName() const override { return "Animator"; }
 
 protected:
@@ -108,6 +111,7 @@ private:
     static float NormalizedTime(const Playing& playing);
 
     std::shared_ptr<const AnimatorController> m_Controller;
+    std::string m_ControllerName; ///< resource name, when loaded from a file
     std::vector<std::shared_ptr<const AnimationClip>> m_Clips;
     std::vector<Parameter> m_Parameters;
     std::vector<std::pair<std::string, std::function<void(float)>>> m_Callbacks;

@@ -1,5 +1,6 @@
 #include "foundation/assets/PrefabInfo.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "foundation/assets/InstantiatedPrefabs.h"
 #include "foundation/assets/PrefabInfoInitializer.h"
@@ -178,6 +179,15 @@ std::shared_ptr<PrefabInfo> GetPrefabInfoGameObject(const std::shared_ptr<AssetP
     auto info = std::make_shared<PrefabInfoGameObject>();
     if (!prototype || !info->MakeInstance(*prototype))
         return nullptr;
+    return info;
+}
+
+std::shared_ptr<PrefabInfo> GetPrefabInfoAnimator(const std::shared_ptr<AssetPrototype>& prototype)
+{
+    auto info = std::make_shared<PrefabInfoAnimator>();
+    if (!prototype || !info->MakeInstance(*prototype))
+        return nullptr;
+    info->m_Animator = info->m_GameObject->GetComponentInChildren<Engine::Animator>(true);
     return info;
 }
 

@@ -8,6 +8,10 @@
 #include <functional>
 #include <memory>
 
+namespace Engine
+{
+class Animator;
+}
 class InstantiatedPrefabs;
 class PrefabInfoInitializer;
 
@@ -121,6 +125,14 @@ public:
     }
 };
 
+/// A scene-object handle with the first animator of the instance or its children, inactive ones included (null when
+/// it has none).
+class PrefabInfoAnimator : public PrefabInfoGameObject
+{
+public:
+    Engine::Animator* m_Animator = nullptr;
+};
+
 /// A scene-object handle with the instance's initializer, which hears hand-outs and returns.
 class PrefabInfoWithInitializer : public PrefabInfoGameObject
 {
@@ -142,6 +154,7 @@ std::shared_ptr<PrefabInfo> GetPrefabInfo(const std::shared_ptr<AssetPrototype>&
 std::shared_ptr<PrefabInfo> GetPrefabInfoMaterial(const std::shared_ptr<AssetPrototype>& prototype);
 std::shared_ptr<PrefabInfo> GetPrefabInfoGameObject(const std::shared_ptr<AssetPrototype>& prototype);
 std::shared_ptr<PrefabInfo> GetPrefabInfoWithInitializer(const std::shared_ptr<AssetPrototype>& prototype);
+std::shared_ptr<PrefabInfo> GetPrefabInfoAnimator(const std::shared_ptr<AssetPrototype>& prototype);
 template <class T>
 std::shared_ptr<PrefabInfo> GetPrefabWithComponent(const std::shared_ptr<AssetPrototype>& prototype)
 {

@@ -1,11 +1,15 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/NullFieldVisitor.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -192,6 +196,42 @@ TEST(AnimatorControllerTest, BadControllersNameTheFile)
             EXPECT_NE(std::string(e.what()).find("Bad.json"), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(AnimatorTest, ACopyLoadsTheControllerFileByNameAndKeepsTheSpeed)
+{
+    Orv::Test::TempFolder folder;
+    std::filesystem::create_directories(folder / "Anim");
+    std::ofstream(folder / "Anim" / "Monster.json") << CONTROLLER;
+    const std::filesystem::path oldRoot = Resources::Root();
+    Resources::SetRoot(folder.Path());
+    EXPECT_THROW(AnimatorController::Load("Anim/Missing.json"), std::runtime_error);
+
+    Node* original = Node::Create("Original");
+    auto* animator = original->AddComponent<Animator>();
+    std::string name = "Anim/Monster.json";
+    float speed = 1.5f;
+    struct Writer : NullFieldVisitor
+    {
+        using NullFieldVisitor::Value;
+        std::string* name;
+        float* speed;
+        void Value(const char* field, std::string& v) override { v = std::string(field) == "Controller" ? *name : v; }
+        void Value(const char* field, float& v) override { v = std::string(field) == "Speed" ? *speed : v; }
+    } writer;
+    writer.name = &name;
+    writer.speed = &speed;
+    animator->VisitFields(writer);
+    animator->OnFieldsLoaded();
+    ASSERT_NE(animator->Controller(), nullptr);
+
+    Node* copy = Node::Instantiate(*original);
+    auto* copied = copy->GetComponent<Animator>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Controller(), animator->Controller()); // loaded once, shared
+    EXPECT_FLOAT_EQ(copied->Speed(), 1.5f);
+    EXPECT_EQ(copied->CurrentStateInfo().nameHash, Animator::StringToHash("Idle"));
+    Resources::SetRoot(oldRoot);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Animator.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/io/Bundle.h"
@@ -68,6 +69,12 @@ public:
             node->AddComponent<CountingInitializer>();
         else if (kind == "label")
             node->AddComponent<TextLabel>();
+        else if (kind == "animated")
+        {
+            Engine::Node* body = Engine::Node::Create("Body", node);
+            body->SetActive(false);
+            body->AddComponent<Engine::Animator>();
+        }
         ++made;
         return std::make_shared<NodePrototype>(node);
     }

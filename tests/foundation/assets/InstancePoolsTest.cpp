@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         AssetFixture::SetUp();
-        WriteBundle("Effects", {{"Spark", "initializer"}, {"Plain", "node"}});
+        WriteBundle("Effects", {{"Spark", "initializer"}, {"Plain", "node"}, {"Monster", "animated"}});
         LoadGroup("Effects");
     }
     std::shared_ptr<PrefabInfoWithInitializer> Spark(const AssetOwner& owner, Engine::Node* parent = nullptr)
@@ -182,6 +182,29 @@ TEST_F(InstancePoolsTest, AddressSettingsAlsoReachARequestThatWaitsForItsGroup)
     bare.m_LifeTime = 2.0f;
     EXPECT_NE(PrefabManager::GetInstantiatedPrefabFromAssetInfo(bare, nullptr, nullptr, &owner, nullptr), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "is ignored"), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(InstancePoolsTest, AnAnimatorHandleFindsTheFirstAnimatorBelowTheInstance)
+{
+    Owner owner;
+    const auto get = [&](const char* name)
+    {
+        return std::dynamic_pointer_cast<PrefabInfoAnimator>(
+            PrefabManager::GetInstantiatedPrefab(AssetPathInfo("Effects", name), &GetPrefabInfoAnimator, nullptr,
+                                                 &owner, nullptr, LoadObjType::Prefab, true));
+    };
+    const auto monster = get("Monster");
+    ASSERT_TRUE(monster);
+    ASSERT_NE(monster->m_Animator, nullptr);
+    EXPECT_EQ(&monster->m_Animator->GetNode(), monster->m_GameObject->Find("Body"));
+    const auto plain = get("Plain");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->m_Animator, nullptr);
 }
 
 } // namespace
