@@ -107,8 +107,7 @@ private:
 
 TEST(Programs, WindowAnswersClicksTypingDragsAndResizes)
 {
-    if (!std::getenv("DISPLAY"))
-        GTEST_SKIP() << "needs the display that scripts/test provides";
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display; scripts/test starts one";
     Orv::Test::TempFolder folder;
     const auto log = folder / "state" / "orvandel.log";
     RunningGame game(folder.Path());

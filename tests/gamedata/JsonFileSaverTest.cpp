@@ -150,8 +150,7 @@ protected:
 TEST_F(DesInteropTest, OpenSslReadsTheGamesTextAndTheGameReadsOpenSsls)
 {
     const auto plain = OpenSsl("-d -a -A", JsonFileSaver::EncStr(MIXED_TEXT));
-    if (!plain)
-        GTEST_SKIP() << "openssl with DES is not available";
+    ASSERT_TRUE(plain.has_value()) << "openssl with DES is not available (scripts/packages.txt brings it)";
     EXPECT_EQ(*plain, Game::Utils::Json::Utf8ToUtf16Le(MIXED_TEXT));
 
     const auto cipher = OpenSsl("-e -a -A", Game::Utils::Json::Utf8ToUtf16Le(MIXED_TEXT));

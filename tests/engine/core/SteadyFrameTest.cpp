@@ -93,11 +93,10 @@ protected:
 
 using SteadyFrame = WorldFixture;
 
+// The sanitizer's allocator bypasses the counting operator new, so the count means nothing there.
+#ifndef __SANITIZE_ADDRESS__
 TEST_F(SteadyFrame, ASettledSceneStepsWithoutAllocating)
 {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer's allocator is not counted";
-#endif
     for (int i = 0; i < 20; ++i)
     {
         Node* parent = Node::Create("parent");
@@ -115,5 +114,6 @@ TEST_F(SteadyFrame, ASettledSceneStepsWithoutAllocating)
     EXPECT_EQ(g_Allocations.load(), 0);
     EXPECT_EQ(systemRuns, 70);
 }
+#endif
 
 } // namespace
