@@ -36,14 +36,7 @@ TEST(GameHost, AccountSecretsSurviveARestartSealed)
     App::Options options;
     options.dataDir = folder.Path().string();
     std::optional<App::GameHost> host;
-    try
-    {
-        host.emplace(options, true);
-    }
-    catch (const Engine::DisplayError& e)
-    {
-        GTEST_SKIP() << e.what();
-    }
+    host.emplace(options, true);
     PlayerPrefsHelper::SetToken("token-5d1e");
     PlayerPrefsHelper::SetLogin("login-77");
     host.reset();

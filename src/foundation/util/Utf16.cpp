@@ -1,12 +1,12 @@
 #include "foundation/util/Utf16.h"
 
+#include "engine/text/Utf8.h"
+
 namespace Game::Utils
 {
 
 namespace
 {
-
-constexpr char32_t REPLACEMENT = 0xFFFD;
 
 void Append(std::u16string& out, char32_t cp)
 {
@@ -22,78 +22,14 @@ void Append(std::u16string& out, char32_t cp)
     }
 }
 
-void Append(std::string& out, char32_t cp)
-{
-    if (cp < 0x80)
-    {
-        out.push_back(static_cast<char>(cp));
-    }
-    else if (cp < 0x800)
-    {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-    else if (cp < 0x10000)
-    {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-    else
-    {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 } // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text)
 {
     std::u16string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size();)
-    {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80)
-            cp = lead;
-        else if ((lead & 0xE0) == 0xC0)
-            extra = 1, cp = lead & 0x1F, minimum = 0x80;
-        else if ((lead & 0xF0) == 0xE0)
-            extra = 2, cp = lead & 0x0F, minimum = 0x800;
-        else if ((lead & 0xF8) == 0xF0)
-            extra = 3, cp = lead & 0x07, minimum = 0x10000;
-        else
-        {
-            Append(out, REPLACEMENT);
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        bool valid = true;
-        for (int k = 0; k < extra; ++k, ++j)
-        {
-            if (j >= text.size() || (static_cast<unsigned char>(text[j]) & 0xC0) != 0x80)
-            {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (static_cast<unsigned char>(text[j]) & 0x3F);
-        }
-        if (!valid || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        {
-            Append(out, REPLACEMENT);
-            i = valid ? j : i + 1;
-            continue;
-        }
-        Append(out, cp);
-        i = j;
-    }
+    for (std::size_t i = 0; i < text.size();)
+        Append(out, Engine::Utf8::Next(text, i));
     return out;
 }
 
@@ -101,18 +37,18 @@ std::string Utf16ToUtf8(std::u16string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
+    for (std::size_t i = 0; i < text.size(); ++i)
     {
         const char16_t u = text[i];
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
         {
-            Append(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            Engine::Utf8::Append(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         }
         else if (u >= 0xD800 && u <= 0xDFFF)
-            Append(out, REPLACEMENT);
+            Engine::Utf8::Append(out, Engine::Utf8::REPLACEMENT);
         else
-            Append(out, u);
+            Engine::Utf8::Append(out, u);
     }
     return out;
 }
