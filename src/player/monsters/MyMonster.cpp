@@ -100,12 +100,13 @@ bool MyMonster::InitWithData(const MonsterSaveData& data, PlayerInfo* info)
     const std::string name = data.m_Name.value_or("");
     m_Monster = MonstersManager::GetMonsterByName(name);
     m_InstanceId = data.InstanceId;
+    // A pooled object: even one of an unknown kind must carry its record's values, not a former holder's.
+    SetData(data);
     if (!m_Monster)
     {
         Engine::Log::Error("Monster Wasn't found {}", name);
         return false;
     }
-    SetData(data);
     UpdateAllStats(false);
     return true;
 }

@@ -74,10 +74,9 @@ TEST_F(StatisticsTest, SummonsCountPerMonsterAndGrade)
     record.Level = 1;
     MyMonster* monster = MyMonster::CreateMonster(record, &Profile());
     ASSERT_TRUE(monster);
-    // A pooled object: whatever grade it carries is the one counted.
-    const std::string grade = std::to_string(monster->GetGrade());
-    ASSERT_GE(monster->GetGrade(), 2);
-    ASSERT_LE(monster->GetGrade(), 5);
+    // Even a monster of an unlisted kind carries its record's grade, whatever its pooled object held before.
+    ASSERT_EQ(monster->GetGrade(), 3);
+    const std::string grade = "3";
     m_Events.NewScrollMonsterWasSummoned({monster, monster}, nullptr);
     EXPECT_EQ(Stats().GetParameter("SummonedMonsters"), 2);
     EXPECT_EQ(Stats().GetParameter("SummonedMonsters_" + grade), 2);
