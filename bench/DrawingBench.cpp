@@ -1,14 +1,17 @@
 // Drawing on the software renderer, offscreen at the game's full window size: a screen of textured 2D layers and a
 // small lit scene of toon monsters. Run with SDL_VIDEODRIVER=offscreen or under Xvfb.
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -178,5 +181,86 @@ void BM_ToonScene(benchmark::State& state)
     World::Reset();
 }
 BENCHMARK(BM_ToonScene)->Unit(benchmark::kMillisecond);
+
+/// Five bobbing toon monsters, each with a looping spark effect, and a gesture trail: a battle's busiest frame.
+/// Each iteration steps the animators and particles one frame and draws.
+void BM_MonstersWithEffects(benchmark::State& state)
+{
+    Offscreen& gl = Offscreen::Get();
+    World::Reset();
+    Node* eye = Node::Create("camera");
+    eye->GetTransform().SetPosition({0, 4, -10});
+    eye->GetTransform().LookAt({0, 1, 0});
+    eye->AddComponent<Camera>();
+    Node::Create("sun")->AddComponent<Light>()->GetTransform().SetRotation(
+        glm::quat(glm::radians(glm::vec3(50, 30, 0))));
+
+    auto bob = std::make_shared<AnimationClip>();
+    bob->name = "Bob";
+    bob->tracks.push_back({"Body",
+                           ClipProperty::Translation,
+                           "_Color",
+                           {0.0f, 0.5f, 1.0f},
+                           {glm::vec4(0, 1, 0, 0), glm::vec4(0, 1.4f, 0, 0), glm::vec4(0, 1, 0, 0)}});
+    bob->tracks.push_back(
+        {"Body", ClipProperty::Color, "_Color", {0.0f, 1.0f}, {glm::vec4(1.0f), glm::vec4(1.0f, 0.8f, 0.8f, 1.0f)}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back({"Idle", "Bob", 1.0f});
+
+    auto body = Sphere(16);
+    std::vector<Animator*> animators;
+    std::vector<ParticleSystem*> effects;
+    for (int i = 0; i < 5; ++i)
+    {
+        Node* monster = Node::Create("monster");
+        monster->GetTransform().SetPosition({i * 2.5f - 5, 0, 0});
+        Node* bodyNode = Node::Create("Body", monster);
+        auto* renderer = bodyNode->AddComponent<MeshRenderer>();
+        renderer->SetMesh(body);
+        renderer->SetSharedMaterial(Material::Create(std::string(ShaderLibrary::TOON)));
+        auto* animator = monster->AddComponent<Animator>();
+        animator->AddClip(bob);
+        animator->SetController(controller);
+        animator->SetSpeed(0.8f + 0.1f * i);
+        animators.push_back(animator);
+
+        auto* sparks = Node::Create("sparks", monster)->AddComponent<ParticleSystem>();
+        ParticleSettings& s = sparks->Settings();
+        s.seed = static_cast<std::uint64_t>(i + 1);
+        s.rate = 60.0f;
+        s.lifetimeMin = 0.6f;
+        s.lifetimeMax = 1.2f;
+        s.speedMin = 1.0f;
+        s.speedMax = 2.0f;
+        s.sizeMin = 0.1f;
+        s.sizeMax = 0.3f;
+        s.gravity = 0.3f;
+        s.shape = ParticleShape::Sphere;
+        s.radius = 0.5f;
+        s.colorMin = {1, 0.5f, 0.1f, 1};
+        s.colorMax = {1, 0.9f, 0.3f, 1};
+        s.colorOverLifetime = {{0.0f, glm::vec4(1.0f)}, {1.0f, glm::vec4(1, 1, 1, 0)}};
+        sparks->GetTransform().SetLocalPosition({0, 1, 0});
+        sparks->Play();
+        effects.push_back(sparks);
+    }
+    auto* trail = Node::Create("trail")->AddComponent<LineRenderer>();
+    for (int i = 0; i < 32; ++i)
+        trail->AddPoint({i * 0.3f - 5, 2 + std::sin(i * 0.4f), -1});
+    trail->WidthCurve() = {{0.0f, 0.0f}, {1.0f, 1.0f}};
+
+    for (auto _ : state)
+    {
+        for (Animator* animator : animators)
+            animator->Step(1.0f / 30.0f);
+        for (ParticleSystem* sparks : effects)
+            sparks->Simulate(1.0f / 30.0f);
+        gl.Frame();
+    }
+    state.counters["draws"] = gl.renderer.LastFrame().drawCalls;
+    state.counters["triangles"] = gl.renderer.LastFrame().triangles;
+    World::Reset();
+}
+BENCHMARK(BM_MonstersWithEffects)->Unit(benchmark::kMillisecond);
 
 } // namespace
