@@ -5,12 +5,14 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TinyGltf.h"
 #include "support/WorldFixture.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stb_image_write.h>
 
 using namespace Engine;
 
@@ -163,6 +165,51 @@ TEST_F(ModelLoaderTest, ReadsHierarchyMeshMaterialAndClip)
     animator->SetController(controller);
     animator->Step(0.5f);
     EXPECT_NEAR(head->GetTransform().LocalPosition().y, 2.0f, 1e-4f);
+}
+
+/// A 2x1 PNG, red then green, made with the engine's own writer.
+std::vector<std::uint8_t> TwoPixelPng()
+{
+    const std::uint8_t pixels[] = {255, 0, 0, 255, 0, 255, 0, 255};
+    std::vector<std::uint8_t> png;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size)
+        {
+            auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+            out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        },
+        &png, 2, 1, 4, pixels, 8);
+    return png;
+}
+
+TEST_F(ModelLoaderTest, EmbeddedPicturesBecomeTheBaseTexture)
+{
+    GlbBuilder builder;
+    tinygltf::Model& gltf = builder.Gltf();
+    const std::vector<std::uint8_t> png = TwoPixelPng();
+    const int view = gltf.accessors[static_cast<std::size_t>(
+                                        builder.Add(png, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_SCALAR))]
+                         .bufferView;
+    gltf.accessors.pop_back();
+    tinygltf::Image image;
+    image.bufferView = view;
+    image.mimeType = "image/png";
+    gltf.images.push_back(image);
+    tinygltf::Texture texture;
+    texture.source = 0;
+    gltf.textures.push_back(texture);
+    gltf.materials[0].pbrMetallicRoughness.baseColorTexture.index = 0;
+
+    const auto model = ModelLoader::LoadGlb(builder.Write(), "Textured.glb");
+    const auto decoded = model->meshes[0].materials[0]->GetTexture();
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->Width(), 2);
+    EXPECT_EQ(decoded->Height(), 1);
+    EXPECT_EQ(decoded->Pixels()[4 + 1], 255); // the second pixel is green
+
+    // A picture that does not decode is a fault of the file.
+    std::memset(gltf.buffers[0].data.data() + gltf.bufferViews[static_cast<std::size_t>(view)].byteOffset, 0, 8);
+    EXPECT_THROW(ModelLoader::LoadGlb(builder.Write(), "Textured.glb"), ModelError);
 }
 
 TEST_F(ModelLoaderTest, BadFilesNameTheFile)
