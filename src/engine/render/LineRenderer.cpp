@@ -1,8 +1,10 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CurveFields.h"
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -24,6 +26,17 @@ glm::vec3 SafeNormalize(const glm::vec3& v, const glm::vec3& fallback)
 }
 
 } // namespace
+
+ORV_REGISTER_COMPONENT(LineRenderer);
+
+void LineRenderer::VisitFields(FieldVisitor& v)
+{
+    VisitPoints(v, "m_Points", m_Points);
+    v.Value("m_Width", m_Width);
+    v.Value("m_UseWorldSpace", m_WorldSpace);
+    VisitCurve<float, 1>(v, "m_WidthCurve", m_WidthCurve);
+    VisitCurve<glm::vec4, 4>(v, "m_ColorGradient", m_Gradient);
+}
 
 LineRenderer::LineRenderer() : m_Material(Material::Create("Unlit", "Line")), m_Mesh(std::make_shared<Mesh>())
 {

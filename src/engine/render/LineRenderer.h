@@ -40,6 +40,8 @@ public:
 
     Bounds WorldBounds() const override;
     void Collect(const Camera& camera, std::vector<RenderItem>& items) override;
+    /// Files and copies carry the points, width, space and curves as flat lists.
+    void VisitFields(FieldVisitor& visitor) override;
     const char* TypeName() const override { return "LineRenderer"; }
 
 private:

@@ -1,9 +1,12 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CurveFields.h"
 #include "engine/render/DynamicGeometry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -45,7 +48,61 @@ std::shared_ptr<Texture> SoftDot()
     return dot;
 }
 
+constexpr EnumName SHAPE_NAMES[] = {
+    {"Point", static_cast<int>(ParticleShape::Point)},
+    {"Sphere", static_cast<int>(ParticleShape::Sphere)},
+    {"Cone", static_cast<int>(ParticleShape::Cone)},
+};
+constexpr EnumName SPACE_NAMES[] = {
+    {"Local", static_cast<int>(SimulationSpace::Local)},
+    {"World", static_cast<int>(SimulationSpace::World)},
+};
+constexpr EnumName BLEND_NAMES[] = {
+    {"Opaque", static_cast<int>(BlendMode::Opaque)},
+    {"Alpha", static_cast<int>(BlendMode::Alpha)},
+    {"Additive", static_cast<int>(BlendMode::Additive)},
+};
+
 } // namespace
+
+ORV_REGISTER_COMPONENT(ParticleSystem);
+
+void ParticleSystem::VisitFields(FieldVisitor& v)
+{
+    ParticleSettings& s = m_Settings;
+    v.Value("m_Duration", s.duration);
+    v.Value("m_Loop", s.loop);
+    v.Value("m_PlayOnAwake", s.playOnAwake);
+    v.Value("m_Rate", s.rate);
+    v.Value("m_MaxParticles", s.maxParticles);
+    glm::vec2 lifetime(s.lifetimeMin, s.lifetimeMax), speed(s.speedMin, s.speedMax), size(s.sizeMin, s.sizeMax);
+    v.Value("m_Lifetime", lifetime);
+    v.Value("m_Speed", speed);
+    v.Value("m_Size", size);
+    s.lifetimeMin = lifetime.x, s.lifetimeMax = lifetime.y;
+    s.speedMin = speed.x, s.speedMax = speed.y;
+    s.sizeMin = size.x, s.sizeMax = size.y;
+    v.Value("m_ColorMin", s.colorMin);
+    v.Value("m_ColorMax", s.colorMax);
+    VisitCurve<glm::vec4, 4>(v, "m_ColorOverLifetime", s.colorOverLifetime);
+    VisitCurve<float, 1>(v, "m_SizeOverLifetime", s.sizeOverLifetime);
+    std::vector<float> bursts;
+    for (const ParticleBurst& b : s.bursts)
+        bursts.insert(bursts.end(), {b.time, static_cast<float>(b.count)});
+    v.Value("m_Bursts", bursts);
+    s.bursts.clear();
+    for (std::size_t i = 0; i + 1 < bursts.size(); i += 2)
+        s.bursts.push_back({bursts[i], static_cast<int>(bursts[i + 1])});
+    v.Value("m_Gravity", s.gravity);
+    v.Enum("m_Shape", s.shape, SHAPE_NAMES);
+    v.Value("m_Radius", s.radius);
+    v.Value("m_ConeAngle", s.coneAngle);
+    v.Enum("m_Space", s.space, SPACE_NAMES);
+    v.Enum("m_Blend", s.blend, BLEND_NAMES);
+    int seed = static_cast<int>(s.seed);
+    v.Value("m_Seed", seed);
+    s.seed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed));
+}
 
 ParticleSystem::ParticleSystem() : m_Material(Material::Create("Unlit", "Particles")), m_Mesh(std::make_shared<Mesh>())
 {

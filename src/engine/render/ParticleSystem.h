@@ -96,6 +96,8 @@ public:
 
     Bounds WorldBounds() const override;
     void Collect(const Camera& camera, std::vector<RenderItem>& items) override;
+    /// Files and copies carry every setting; curves and bursts as flat lists (time, value..., time, value...).
+    void VisitFields(FieldVisitor& visitor) override;
     const char* TypeName() const override { return "ParticleSystem"; }
 
 protected:

@@ -53,6 +53,18 @@ TEST_F(DrawingTest, ALineInLocalSpaceFollowsItsNodeAndAPointDrawsNothing)
     EXPECT_TRUE(Near(image.At(32, 32), {0, 0, 0, 1}));
     EXPECT_GT(image.At(32, 16).r + image.At(32, 48).r, 100);
 
+    // A copy draws the same strip.
+    auto* copy = Node::Instantiate(line->GetNode())->GetComponent<LineRenderer>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Points(), line->Points());
+    EXPECT_FALSE(copy->UseWorldSpace());
+    EXPECT_EQ(copy->ColorGradient().size(), 2u);
+    line->SetEnabled(false);
+    image = Draw();
+    EXPECT_GT(image.At(32, 16).r + image.At(32, 48).r, 100);
+    copy->SetEnabled(false);
+    line->SetEnabled(true);
+
     line->SetPoints({{0, 0, 0}});
     Draw();
     EXPECT_EQ(gl->renderer->LastFrame().drawCalls, 0);

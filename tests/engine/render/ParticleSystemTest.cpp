@@ -78,6 +78,32 @@ TEST_F(DrawingTest, ParticlesReplayForASeedAndDieOut)
     EXPECT_FALSE(a->IsAlive());
 }
 
+TEST_F(DrawingTest, ACopiedEffectCarriesItsSettingsAndReplaysTheSame)
+{
+    ParticleSystem* original = MakeSparks(11);
+    original->Settings().sizeOverLifetime = {{0.0f, 1.0f}, {1.0f, 0.5f}};
+    original->Settings().colorOverLifetime = {{0.5f, glm::vec4(1, 0, 1, 0.5f)}};
+    Node* copyNode = Node::Instantiate(original->GetNode());
+    auto* copy = copyNode->GetComponent<ParticleSystem>();
+    ASSERT_NE(copy, nullptr);
+    const ParticleSettings& s = copy->Settings();
+    EXPECT_EQ(s.seed, 11u);
+    EXPECT_EQ(s.shape, ParticleShape::Cone);
+    EXPECT_FLOAT_EQ(s.lifetimeMax, 0.8f);
+    ASSERT_EQ(s.bursts.size(), 1u);
+    EXPECT_EQ(s.bursts[0].count, 12);
+    ASSERT_EQ(s.sizeOverLifetime.size(), 2u);
+    EXPECT_FLOAT_EQ(s.sizeOverLifetime[1].value, 0.5f);
+    ASSERT_EQ(s.colorOverLifetime.size(), 1u);
+    EXPECT_EQ(s.colorOverLifetime[0].value, glm::vec4(1, 0, 1, 0.5f));
+    copy->Play();
+    original->Play();
+    Simulate(*copy, 6);
+    Simulate(*original, 6);
+    ASSERT_EQ(copy->Particles().size(), original->Particles().size());
+    EXPECT_EQ(copy->Particles().back().color, original->Particles().back().color);
+}
+
 TEST_F(DrawingTest, LoopingSystemKeepsEmittingUntilStopped)
 {
     ParticleSystem* sparks = MakeSparks(3);
