@@ -158,6 +158,17 @@ TEST(Programs, NoDisplayIsOnePlainSentence)
     EXPECT_NE(r.output.find("No display was found to open the game's window.\n"), std::string::npos) << r.output;
 }
 
+TEST(Programs, NoOpenGlEsThreeIsOnePlainSentence)
+{
+    // Mesa's override makes the driver offer OpenGL ES 2.0 only, as an old display would.
+    Orv::Test::TempFolder folder;
+    const Result r = Shell("MESA_GLES_VERSION_OVERRIDE=2.0 " + BIN + "/orvandel-playtest --data-dir " +
+                           folder.Path().string() + " /dev/null");
+    EXPECT_EQ(r.exit, 1) << r.output;
+    EXPECT_NE(r.output.find("The display offers no OpenGL ES 3.0, which the game needs.\n"), std::string::npos)
+        << r.output;
+}
+
 TEST(Programs, BadSettingsStopTheStartNamingTheKey)
 {
     Orv::Test::TempFolder folder;
