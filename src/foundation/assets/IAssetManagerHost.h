@@ -10,7 +10,8 @@
 namespace Engine
 {
 class Bundle;
-}
+class Material;
+} // namespace Engine
 class AssetPrototype;
 enum class LoadObjType : int;
 
@@ -28,6 +29,8 @@ public:
     virtual std::string GetText(std::string_view key) = 0;
     /// Remaining seconds as a text with unit letters.
     virtual std::string GetTimeWithLetters(int seconds, bool shortForm) = 0;
+    /// A material of the monster icon database by name ("Scroll"), or null when there is none.
+    virtual std::shared_ptr<Engine::Material> GetIconMaterial(std::string_view /*name*/) { return nullptr; }
 };
 
 /// Turns bundle entries and built-in resources into prototypes. The engine's template files are read by the

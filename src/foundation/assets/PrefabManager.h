@@ -244,6 +244,9 @@ public:
     static GameObjectInfo GetEnvironmentObject(const std::string& name, const AssetOwner& owner);
     /// The cached greyscale material of the built-in "UI/GreyscaleMat".
     static std::shared_ptr<Engine::Material> GetGrayscaleMat();
+    /// The cached material of one scroll: at the first request a copy of the icon database's "Scroll" material
+    /// with its "_ColorR" colour set to color. Null while the host has no such material.
+    static std::shared_ptr<Engine::Material> GetScrollMaterial(const std::string& scrollName, const glm::vec4& color);
     /// The built-in "CameraController", read at every call.
     static std::shared_ptr<AssetPrototype> GetCameraController();
     /// The persistent data folder + "/" + name.

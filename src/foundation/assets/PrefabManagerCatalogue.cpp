@@ -6,6 +6,7 @@
 #include "foundation/util/EnumNames.h"
 
 #include <fmt/format.h>
+#include <unordered_map>
 
 namespace
 {
@@ -229,6 +230,20 @@ std::shared_ptr<Engine::Material> PrefabManager::GetGrayscaleMat()
         if (auto prototype = s_Reader->ReadResource("UI/GreyscaleMat", LoadObjType::Material))
             cached = prototype->GetMaterial();
     return cached;
+}
+
+std::shared_ptr<Engine::Material> PrefabManager::GetScrollMaterial(const std::string& scrollName,
+                                                                   const glm::vec4& color)
+{
+    static std::unordered_map<std::string, std::shared_ptr<Engine::Material>> scrollMaterials;
+    if (auto it = scrollMaterials.find(scrollName); it != scrollMaterials.end())
+        return it->second;
+    const auto source = s_Host ? s_Host->GetIconMaterial("Scroll") : nullptr;
+    if (!source)
+        return nullptr;
+    auto tinted = source->Clone();
+    tinted->SetColor("_ColorR", color);
+    return scrollMaterials.emplace(scrollName, std::move(tinted)).first->second;
 }
 
 std::shared_ptr<AssetPrototype> PrefabManager::GetCameraController()

@@ -5,6 +5,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/io/Bundle.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Material.h"
 #include "foundation/assets/PrefabManagerUI.h"
 #include "foundation/assets/RoutineHost.h"
 #include "support/LogCapture.h"
@@ -120,6 +121,11 @@ public:
     std::string GetSkinForLevel(int level) override { return level % 2 == 1 ? "Lava" : "Ice"; }
     std::string GetText(std::string_view key) override { return "[" + std::string(key) + "]"; }
     std::string GetTimeWithLetters(int seconds, bool) override { return std::to_string(seconds) + "s"; }
+    std::shared_ptr<Engine::Material> iconScroll;
+    std::shared_ptr<Engine::Material> GetIconMaterial(std::string_view name) override
+    {
+        return name == "Scroll" ? iconScroll : nullptr;
+    }
 };
 
 class AssetFixture : public WorldFixture

@@ -1,3 +1,4 @@
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "foundation/assets/AssetFixture.h"
 
@@ -121,6 +122,20 @@ TEST_F(WidgetsAndCatalogueTest, TimeLeftLabelsAndLookProjection)
     EXPECT_EQ(PrefabManager::GetTimeLeftLabel(now + seconds(90), true), "90s");
     EXPECT_EQ(PrefabManager::GetTimeLeftLabel(now - hours(2), false), "00:00:00");
     EXPECT_EQ(PrefabManager::GetLookVectorProjection({1, 1, 0}, {0, 1, 0}), glm::vec3(1, 0, 0));
+}
+
+TEST_F(WidgetsAndCatalogueTest, ScrollMaterialsAreTintedCopiesMadeOnce)
+{
+    EXPECT_EQ(PrefabManager::GetScrollMaterial("FireScroll", {1, 0, 0, 1}), nullptr);
+    host.iconScroll = Engine::Material::Create("Unlit");
+    const auto fire = PrefabManager::GetScrollMaterial("FireScroll", {1, 0, 0, 1});
+    ASSERT_NE(fire, nullptr);
+    EXPECT_NE(fire, host.iconScroll);
+    EXPECT_EQ(fire->GetColor("_ColorR"), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(PrefabManager::GetScrollMaterial("FireScroll", {0, 0, 1, 1}), fire);
+    EXPECT_EQ(PrefabManager::GetScrollMaterial("WaterScroll", {0, 0, 1, 1})->GetColor("_ColorR"),
+              glm::vec4(0, 0, 1, 1));
+    EXPECT_FALSE(host.iconScroll->HasColor("_ColorR")) << "the database's own material stays untouched";
 }
 
 } // namespace
