@@ -162,5 +162,26 @@ TEST_F(LoaderStartupTest, NamesAndAddresses)
     EXPECT_EQ(loader->GetListVersion(ListType::Monsters), 0);
 }
 
+TEST_F(LoaderStartupTest, ToolOperationsReadTheSourceFolderOfTheBuiltInLists)
+{
+    auto config = Config();
+    config.m_ResourcesFolder = (m_Content / "Lists").string();
+    auto loader = MakeLoader(config);
+    EXPECT_EQ(loader->GetFilePathFromResourcesToSave(ListType::Shop), config.m_ResourcesFolder + "/Shop.txt");
+    EXPECT_TRUE(loader->HasAllInResources());
+    EXPECT_TRUE(loader->CheckDicInResources(ListType::Shop));
+    EXPECT_TRUE(loader->LoadFromResources(ListType::Shop).has_value());
+    EXPECT_TRUE(loader->CheckLocalInResources("EN"));
+    EXPECT_FALSE(loader->CheckLocalInResources("XX"));
+    EXPECT_FALSE(loader->CheckDics()) << "nothing is cached yet";
+    FirstStart();
+    EXPECT_TRUE(MakeLoader(config)->CheckDics());
+
+    std::filesystem::remove(m_Content / "Lists" / "Shop.txt");
+    LogCapture log;
+    EXPECT_FALSE(loader->HasAllInResources());
+    EXPECT_FALSE(loader->CheckDicInResources(ListType::Shop));
+}
+
 } // namespace
 } // namespace GameDataTest

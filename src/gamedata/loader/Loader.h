@@ -48,6 +48,8 @@ struct LoaderConfig
     /// preference table's when empty.
     std::function<SystemLanguage()> m_StoredLanguage;
     float m_TimeoutSeconds = 15.0f;
+    /// The source folder of the built-in lists, for the tool operations only.
+    std::string m_ResourcesFolder;
 };
 
 /// Owns the ten game-data lists. At start it makes a whole set available at once, from the device cache when it is
@@ -109,6 +111,29 @@ public:
     static void GoToMarket(const std::function<void(const std::string&)>& open) { open(STORE_PAGE); }
     static void SwitchToPreRelease();
 
+    // Tool operations on the source folder of the built-in lists (m_ResourcesFolder of the config); the running
+    // game uses none of them.
+    /// Every one of the ten built-in copies parses.
+    bool HasAllInResources();
+    /// CheckDic for the types 1 to 9, stopping at the first that fails; true when all nine load.
+    bool CheckDics();
+    /// The source file of a list parses as that list.
+    bool CheckDicInResources(ListType type);
+    /// The built-in text resource of a list.
+    std::optional<std::string> LoadFromResources(ListType type) const;
+    /// The source folder + "Localization_" + code.
+    std::string GetFilePathForLocalFromResources(const std::string& local) const;
+    /// The source file of a list: the source folder + its file name + ".txt".
+    std::string GetFilePathFromResourcesToSave(ListType type) const;
+    /// Whether that language's source file exists.
+    bool CheckLocalInResources(const std::string& local) const;
+    /// The source file of a list read as T; null when it is missing or does not read as T.
+    template <class T>
+    std::shared_ptr<const T> GetDicFromResources(ListType type)
+    {
+        return ReadSourceFile(type).template As<T>();
+    }
+
 private:
     struct Download;
 
@@ -117,6 +142,7 @@ private:
     std::string FileName(ListType type, const std::string& localCode) const;
     std::string DownloadURL(ListType type, const std::string& localCode) const;
 
+    ListObject ReadSourceFile(ListType type);
     void CheckKey();
     void CheckLocal();
     bool CheckDic(ListType type);
