@@ -1,15 +1,21 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/ModelInstance.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TinyGltf.h"
+#include "engine/scene/SceneLoader.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stb_image_write.h>
@@ -248,3 +254,63 @@ TEST_F(ModelLoaderTest, BadFilesNameTheFile)
 }
 
 } // namespace
+
+/// A content folder holding the monster, a controller that plays its clip and templates that place it.
+class ModelInstanceTest : public WorldFixture
+{
+protected:
+    ModelInstanceTest()
+    {
+        m_PreviousRoot = Resources::Root();
+        Resources::SetRoot(m_Folder.Path());
+        std::filesystem::create_directories(m_Folder / "models");
+        Save("models/Monster.glb", GlbBuilder().Write());
+        Save("models/Broken.glb", "glTF but not really");
+        Save("anim/Bob.json", R"({"states": [{"name": "Bob", "clip": "Bob"}]})");
+        Save("Placed.xml", R"(<Template><Node name="Placed">
+            <ModelInstance m_Model="models/Monster.glb" m_Controller="anim/Bob.json"/></Node></Template>)");
+    }
+    ~ModelInstanceTest() override { Resources::SetRoot(m_PreviousRoot); }
+
+    void Save(const std::string& name, const std::string& text)
+    {
+        std::filesystem::create_directories((m_Folder / name).parent_path());
+        std::ofstream(m_Folder / name, std::ios::binary) << text;
+    }
+
+    Orv::Test::TempFolder m_Folder;
+    std::filesystem::path m_PreviousRoot;
+};
+
+TEST_F(ModelInstanceTest, PlacesTheModelWithItsController)
+{
+    SceneLoader loader(m_Folder.Path());
+    Node* placed = loader.Instantiate("Placed.xml");
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(placed->ChildCount(), 1);
+    Node* head = placed->Find("Monster/Body/Head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(placed->GetComponent<ModelInstance>()->Instance(), placed->Child(0));
+    auto* animator = placed->Child(0)->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->Controller(), nullptr);
+    animator->Step(0.5f);
+    EXPECT_NEAR(head->GetTransform().LocalPosition().y, 2.0f, 1e-4f);
+}
+
+TEST_F(ModelInstanceTest, FilesThatDoNotReadAreLoggedAndPlaceNothing)
+{
+    Save("Missing.xml", R"(<Template><Node name="M"><ModelInstance m_Model="models/Gone.glb"/></Node></Template>)");
+    Save("Broken.xml", R"(<Template><Node name="B"><ModelInstance m_Model="models/Broken.glb"/></Node></Template>)");
+    Save("Escape.xml", R"(<Template><Node name="E"><ModelInstance m_Model="../../etc/passwd"/></Node></Template>)");
+    SceneLoader loader(m_Folder.Path());
+    for (const char* file : {"Missing.xml", "Broken.xml", "Escape.xml"})
+    {
+        LogCapture log;
+        Node* node = loader.Instantiate(file);
+        ASSERT_NE(node, nullptr) << file;
+        EXPECT_EQ(node->ChildCount(), 0) << file;
+        EXPECT_EQ(log.Count(LogLevel::Error, "model "), 1) << file;
+    }
+    EXPECT_EQ(ModelInstance::Load("models/Gone.glb"), nullptr);
+}
