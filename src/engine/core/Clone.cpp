@@ -196,6 +196,7 @@ Node* Node::Instantiate(const Node& original, Node* parent, bool keepWorld)
             pair.original->VisitFields(reader);
             FieldWriter writer(reader.values, copies);
             pair.copy->VisitFields(writer);
+            pair.copy->CopyStateFrom(*pair.original);
             pair.copy->SetEnabled(pair.original->Enabled());
         }
         for (const CopyPair& pair : components)

@@ -53,6 +53,9 @@ public:
     /// node), so that derived state can follow them. VisitFields itself only declares: it also runs on components
     /// on no node, when a file is checked.
     virtual void OnFieldsLoaded() {}
+    /// Called on a copy made by Node::Instantiate after its fields were copied, for state that is no wired field
+    /// (shared meshes and materials). Inner references are already remapped by then.
+    virtual void CopyStateFrom(const Component& /*original*/) {}
     /// The registered type name, as written in scene and template files.
     virtual const char* TypeName() const { return "Component"; }
 

@@ -1,11 +1,21 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Node.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace Engine
 {
+
+ORV_REGISTER_COMPONENT(MeshRenderer);
+
+void MeshRenderer::CopyStateFrom(const Component& original)
+{
+    const auto& from = static_cast<const MeshRenderer&>(original);
+    m_Mesh = from.m_Mesh;
+    SetSharedMaterials(from.m_Materials);
+}
 
 void MeshRenderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials)
 {

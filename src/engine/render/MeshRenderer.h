@@ -31,6 +31,8 @@ public:
     Bounds WorldBounds() const override;
     void Collect(const Camera& camera, std::vector<RenderItem>& items) override;
     const char* TypeName() const override { return "MeshRenderer"; }
+    /// A copy shares the mesh and the shared materials; per-renderer material copies are made anew when asked.
+    void CopyStateFrom(const Component& original) override;
 
 private:
     std::shared_ptr<Mesh> m_Mesh;

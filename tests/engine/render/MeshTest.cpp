@@ -75,6 +75,28 @@ TEST(Material, RendererCopiesLeaveTheSharedMaterialAlone)
     World::Reset();
 }
 
+TEST(MeshRendererCopy, ACopiedRendererSharesMeshAndMaterialsAndMakesItsOwnCopyWhenAsked)
+{
+    World::Reset();
+    auto mesh = std::make_shared<Mesh>("quad");
+    auto shared = Material::Create("Lit");
+    Node* original = Node::Create("model");
+    auto* renderer = Node::Create("body", original)->AddComponent<MeshRenderer>();
+    renderer->SetMesh(mesh);
+    renderer->SetSharedMaterial(shared);
+    renderer->GetMaterial()->SetColor(Material::COLOR, {0, 1, 0, 1});
+
+    Node* copy = Node::Instantiate(*original);
+    auto* copied = copy->Find("body")->GetComponent<MeshRenderer>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetMesh(), mesh);
+    ASSERT_EQ(copied->SharedMaterials().size(), 1u);
+    EXPECT_EQ(copied->SharedMaterials()[0].get(), renderer->GetMaterial()) << "the current material is copied";
+    EXPECT_NE(copied->GetMaterial(), renderer->GetMaterial()) << "a change on the copy stays on the copy";
+    EXPECT_EQ(copied->GetMaterial()->GetColor(), glm::vec4(0, 1, 0, 1));
+    World::Reset();
+}
+
 TEST_F(DrawingTest, BadMeshesAndUnknownShadersDrawNothingAndSayWhy)
 {
     std::vector<std::string> errors;
