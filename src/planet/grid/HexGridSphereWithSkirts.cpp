@@ -1,11 +1,22 @@
 #include "planet/grid/HexGridSphereWithSkirts.h"
 
-#include <algorithm>
+#include "engine/render/Mesh.h"
+
+#include <glm/geometric.hpp>
 
 namespace Game
 {
 
+HexGridSphereWithSkirts::HexGridSphereWithSkirts() = default;
+HexGridSphereWithSkirts::~HexGridSphereWithSkirts() = default;
+
 const HexGridSphereWithSkirts::HexNeighbours* HexGridSphereWithSkirts::GetHexTiangle(std::int32_t key) const
+{
+    const auto it = m_HexNeighbours.find(key);
+    return it == m_HexNeighbours.end() ? nullptr : &it->second;
+}
+
+HexGridSphereWithSkirts::HexNeighbours* HexGridSphereWithSkirts::GetHexTiangle(std::int32_t key)
 {
     const auto it = m_HexNeighbours.find(key);
     return it == m_HexNeighbours.end() ? nullptr : &it->second;
@@ -14,6 +25,9 @@ const HexGridSphereWithSkirts::HexNeighbours* HexGridSphereWithSkirts::GetHexTia
 void HexGridSphereWithSkirts::CreateHexes()
 {
     FindNeighbours();
+    CreateSmallHexes();
+    SortSmallTriangles();
+    CreateMeshes();
 }
 
 void HexGridSphereWithSkirts::FindNeighbours()
@@ -29,6 +43,7 @@ void HexGridSphereWithSkirts::FindNeighbours()
         cell.m_PointsKeys.clear();
         for (std::size_t i = 0; i < count; ++i)
         {
+            // The three cells at a grid corner hold the very same computed point, so they meet under one key.
             const std::int32_t key = GetKeyForVector(cell.m_PointsAround[i]);
             cell.m_PointsKeys.push_back(key);
             auto [it, added] = m_HexNeighbours.try_emplace(key);
@@ -42,101 +57,65 @@ void HexGridSphereWithSkirts::FindNeighbours()
             it->second.m_List.push_back({&cell, static_cast<std::int32_t>(i)});
         }
     }
-    for (PointInfo* base : m_Hexes.InOrder())
-        LinkSides(static_cast<PointInfoSkirt&>(*base));
 }
 
-void HexGridSphereWithSkirts::LinkSides(PointInfoSkirt& cell)
+void HexGridSphereWithSkirts::CreateSmallHexes()
 {
-    // The neighbour across a side is the other cell met at both of its corners; an open border has none.
-    const std::size_t count = cell.m_PointsKeys.size();
-    for (std::size_t i = 0; i < count; ++i)
+    for (PointInfo* cell : m_Hexes.InOrder())
+        for (glm::vec3& corner : cell->m_PointsAround)
+            corner = cell->m_CenterPoint + (corner - cell->m_CenterPoint) * m_SmallHexSize;
+}
+
+void HexGridSphereWithSkirts::SortSmallTriangles()
+{
+    // The same exchange sort as the cells' corners: which cell ends first decides which corner builds each quad.
+    for (const std::int32_t key : m_CornerOrder)
     {
-        const auto& from = m_HexNeighbours.at(cell.m_PointsKeys[i]).m_List;
-        const auto& to = m_HexNeighbours.at(cell.m_PointsKeys[(i + 1) % count]).m_List;
-        for (const NeighbourInfo& a : from)
+        HexNeighbours& nei = m_HexNeighbours.at(key);
+        auto& list = nei.m_List;
+        const std::size_t n = list.size();
+        if (n < 2)
+            continue;
+        const auto top = [&](std::size_t j) -> const glm::vec3&
+        { return list[j].m_Point->m_PointsAround[static_cast<std::size_t>(list[j].m_PointIndex)]; };
+        const auto turnsBack = [&](std::size_t i, std::size_t j)
+        { return glm::dot(glm::cross(top(i), top(j)), nei.m_CenterPoint) < 0.0f; };
+        for (;;)
         {
-            if (a.m_Point == &cell)
-                continue;
-            const bool shared =
-                std::any_of(to.begin(), to.end(), [&](const NeighbourInfo& b) { return b.m_Point == a.m_Point; });
-            if (shared)
+            bool swapped = false;
+            for (std::size_t j = 0; j + 1 < n; ++j)
+                if (turnsBack(j, j + 1))
+                {
+                    std::swap(list[j], list[j + 1]);
+                    swapped = true;
+                }
+            if (turnsBack(n - 1, 0))
             {
-                cell.m_ConnectedHex[i] = a.m_Point;
-                break;
-            }
-        }
-    }
-}
-
-void HexGridSphereWithSkirts::ChangeRoad(PointInfoSkirt& cell)
-{
-    if (IsRoad(cell.m_MyKey))
-        m_Roads.erase(cell.m_MyKey);
-    else if (cell.PointsCount() == HexPointsCount)
-        m_Roads.insert(cell.m_MyKey);
-    UpdateConnectionTypes(cell);
-    for (PointInfoSkirt* neighbour : cell.m_ConnectedHex)
-        if (neighbour != nullptr)
-            UpdateConnectionTypes(*neighbour);
-}
-
-void HexGridSphereWithSkirts::UpdateConnectionTypes(PointInfoSkirt& cell)
-{
-    const bool road = IsRoad(cell.m_MyKey);
-    for (std::size_t i = 0; i < cell.m_ConnectedHex.size(); ++i)
-    {
-        const PointInfoSkirt* other = cell.m_ConnectedHex[i];
-        const bool both = road && other != nullptr && IsRoad(other->m_MyKey);
-        cell.m_ConnectionTypes[i] = both ? HexConnectionType::Road : HexConnectionType::Open;
-    }
-}
-
-void HexGridSphereWithSkirts::GetRoad(std::vector<std::int32_t>& road, std::int32_t key, std::int32_t lastKey) const
-{
-    const auto roadNeighbours = [this](const PointInfoSkirt& cell, std::int32_t except)
-    {
-        std::vector<const PointInfoSkirt*> found;
-        for (const PointInfoSkirt* n : cell.m_ConnectedHex)
-        {
-            if (n == nullptr || n->m_MyKey == except || !IsRoad(n->m_MyKey))
+                std::swap(list[0], list[n - 1]);
                 continue;
-            found.push_back(n);
-            if (found.size() == 2)
+            }
+            if (!swapped)
                 break;
         }
-        return found;
+    }
+}
+
+std::optional<HexGridSphereWithSkirts::Quad> HexGridSphereWithSkirts::QuadAt(const HexNeighbours& nei, bool left)
+{
+    const std::size_t other = left ? 1 : 2;
+    if (nei.m_List.size() <= other)
+        return std::nullopt;
+    const NeighbourInfo& a = nei.m_List[0];
+    const NeighbourInfo& b = nei.m_List[other];
+    const auto wrap = [](std::int32_t i, const PointInfoSkirt& cell)
+    {
+        const std::int32_t n = cell.PointsCount();
+        return (i % n + n) % n;
     };
-    const PointInfoSkirt* start = GetSkirtHex(key);
-    if (start == nullptr)
-        return;
-    const auto candidates = roadNeighbours(*start, lastKey);
-    if (candidates.empty())
-        return;
-    const PointInfoSkirt* first = candidates[0];
-    if (candidates.size() == 2 && IsRoad(lastKey))
-    {
-        const auto& links = first->m_ConnectedHex;
-        const bool touchesLast = std::any_of(links.begin(), links.end(),
-                                             [&](const PointInfoSkirt* n) { return n && n->m_MyKey == lastKey; });
-        if (touchesLast)
-            first = candidates[1];
-    }
-    const std::size_t startSize = road.size();
-    const auto listed = [&](std::int32_t k)
-    { return k == key || std::find(road.begin() + startSize, road.end(), k) != road.end(); };
-    road.push_back(first->m_MyKey);
-    std::int32_t prev = key;
-    const PointInfoSkirt* cur = first;
-    for (;;)
-    {
-        const auto next = roadNeighbours(*cur, prev);
-        if (next.size() != 1 || listed(next[0]->m_MyKey))
-            return;
-        road.push_back(next[0]->m_MyKey);
-        prev = cur->m_MyKey;
-        cur = next[0];
-    }
+    // The left quad runs along the first cell's side before corner a, the right one along its side after it.
+    const std::int32_t step = left ? -1 : 1;
+    return Quad{a.m_Point, a.m_PointIndex, wrap(a.m_PointIndex + step, *a.m_Point),
+                b.m_Point, b.m_PointIndex, wrap(b.m_PointIndex - step, *b.m_Point)};
 }
 
 } // namespace Game

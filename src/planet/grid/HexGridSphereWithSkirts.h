@@ -1,14 +1,27 @@
 #pragma once
 
 #include "planet/grid/HexGridSphere.h"
+#include "planet/surface/SurfaceMesh.h"
 
+#include <array>
+#include <glm/vec2.hpp>
+#include <list>
+#include <memory>
+#include <optional>
 #include <set>
+
+namespace Engine
+{
+class Mesh;
+}
 
 namespace Game
 {
 
-/// The planet grid whose cells know their neighbours across each side, their corners' shared records, and which
-/// cells carry road.
+/// The planet of the game: every cell is a top of its own, shrunk toward its grid vertex, and the band between the
+/// tops is closed by one skirt quad per shared side and one triangle per grid corner. The faces share their corner
+/// positions in vertex groups, so a raised top turns the band around it into walls without a rebuild. All of it is
+/// one mesh with four texture-coordinate sets: three into the terrain atlas, one into the connection atlas.
 class HexGridSphereWithSkirts : public HexGridSphere
 {
 public:
@@ -19,9 +32,22 @@ public:
         Road = 2,
     };
 
+    enum class ConnectionTextureType : std::int32_t
+    {
+        Default = 0,
+        Road = 1,
+        GrassAndMountain = 2,
+        MountainAndShow = 3,
+        DifferentHeight = 4,
+    };
+
     struct PointInfoSkirt : PointInfo
     {
+        /// The key of each corner, taken before the top was shrunk: the key of that corner's record.
         std::vector<std::int32_t> m_PointsKeys;
+        /// Per corner, the texture-space step from the top's corner toward the band on its left and its right.
+        std::array<glm::vec2, HexPointsCount> m_LeftNeighboursUV{};
+        std::array<glm::vec2, HexPointsCount> m_RightNeighboursUV{};
         std::int32_t m_StartVertIndex = 0;
         std::int32_t m_HexHeight = 0;
         GridType m_GridType = GridType::Grass;
@@ -36,36 +62,162 @@ public:
         std::int32_t m_PointIndex = 0;
     };
 
-    /// One grid corner and the cells meeting at it, three on the closed sphere.
+    /// One grid corner and the cells meeting at it, three on the closed sphere, counter-clockwise seen from outside.
     struct HexNeighbours : BasePointInfo
     {
         std::vector<NeighbourInfo> m_List;
+        /// The far ends of the sides this corner was offered while the quads were built.
+        std::vector<std::int32_t> m_ConnectedPoints;
+        std::int32_t m_StartVertIndex = 0;
+        /// First vertex of the quad built here on the first cell's left or right side; 0 when none was built.
+        std::int32_t m_StartVertIndexLeft = 0;
+        std::int32_t m_StartVertIndexRight = 0;
     };
+
+    /// The two corner records at the ends of one grid side.
+    struct EdgeNeighbours : BasePointInfo
+    {
+        HexNeighbours* m_N1 = nullptr;
+        HexNeighbours* m_N2 = nullptr;
+    };
+
+    struct PathInfo
+    {
+        std::vector<std::int32_t> m_Path;
+    };
+
+    static constexpr std::int32_t VersionNumber = 7;
+    static constexpr float m_SmallHexSize = 0.8f;
+    static constexpr std::int32_t TexturesCountX = 3;
+    static constexpr std::int32_t TexturesCountY = 3;
+    static constexpr float AnimationTime = 0.1f;
+
+    HexGridSphereWithSkirts();
+    ~HexGridSphereWithSkirts() override;
 
     PointInfoSkirt* GetSkirtHex(std::int32_t key) const { return static_cast<PointInfoSkirt*>(GetHexForKey(key)); }
     const HexNeighbours* GetHexTiangle(std::int32_t key) const;
+    HexNeighbours* GetHexTiangle(std::int32_t key);
+    /// Corner keys in the order the corner table was filled.
     const std::vector<std::int32_t>& CornerOrder() const { return m_CornerOrder; }
+    /// The up direction at a point of the planet; the flat fields answer their fixed axis.
+    virtual glm::vec3 GetVectorUp(const glm::vec3& pos) const { return Normalized(pos); }
 
+    // Mesh (the buffers, their upload and the normals).
+    SurfaceMesh& Surface() { return m_Surface; }
+    const SurfaceMesh& Surface() const { return m_Surface; }
+    /// The planet's mesh, made by the build; the scene gives it to the planet object's renderer.
+    const std::shared_ptr<Engine::Mesh>& GetMesh() const { return m_MyMesh; }
+    /// Full normals, then every array to the mesh.
+    virtual void ApplyMeshData();
+    /// Positions and the four texture-coordinate sets to the mesh.
+    void ApplyVertexData();
+    /// ApplyMeshData on the cached arrays, for a host that builds without drawing.
+    void ApplyMeshForServer() { ApplyMeshData(); }
+    void RecalculateNormals();
+    /// The cheap normals at a cell's corners; the caller uploads them.
+    void CalculateNormals(const PointInfoSkirt& sk);
+    void UploadPositions();
+    void UploadNormals();
+    void UploadUVs(int set);
+    /// The groups at a cell's corners, found by the build-time top corners; a corner without a group is skipped.
+    template <class F>
+    void ForEachCornerGroup(const PointInfoSkirt& sk, F&& f) const
+    {
+        for (const glm::vec3& corner : sk.m_PointsAround)
+            if (const SurfaceMesh::VertexGroup* group = m_Surface.GroupAt(corner))
+                f(*group);
+    }
+    void UpdateRealCenterPoint(PointInfoSkirt& hex, bool updateTriangles, std::int32_t index);
+    void UpdateTriangleAtIndex(PointInfoSkirt& hex, std::int32_t index);
+    void UpdateTriangle(HexNeighbours& nei);
+
+    // Texturing of tops, quads and corner triangles.
+    void ApplyTextureToHex(PointInfoSkirt& hex, GridType type, std::vector<glm::vec2>& uvs,
+                           const std::vector<glm::vec3>& verts, bool calcLR);
+    void ApplyTextureToHex(PointInfoSkirt& hex, std::int32_t tx, std::int32_t ty, std::vector<glm::vec2>& uvs,
+                           const std::vector<glm::vec3>& verts, bool calcLR);
+    /// A top's fourth set: the seeded variation tile of a Grass or Mountain top, else the plain point.
+    void ApplySolidTexture(std::vector<glm::vec2>& uvs, const PointInfoSkirt& hex, std::int32_t rotation);
+    /// Chooses and writes a quad's mask between two cells; true when it was written mirrored.
+    bool ApplyConnectionTexture(std::vector<glm::vec2>& uvs, std::int32_t ind, const PointInfoSkirt& leftGridHex,
+                                const PointInfoSkirt& rightGridHex) const;
+    /// The Road mask, or the Default one when only `runtime` holds; nothing when neither.
+    void ApplyConnectionTexture(std::vector<glm::vec2>& uvs, std::int32_t ind, bool road, bool runtime) const;
+    std::int32_t ApplyConnectionTriangle(std::vector<glm::vec2>& uvs, std::int32_t ind, const PointInfoSkirt& g1Hex,
+                                         const PointInfoSkirt& g2Hex, const PointInfoSkirt& g3Hex) const;
+    void UpdateSkirtTriangle(std::int32_t ind, const HexNeighbours& nei, std::int32_t rotation);
+    void UpdateSkirtLeft(std::int32_t ind, const HexNeighbours& nei, bool inverse);
+    void UpdateSkirtRight(std::int32_t ind, const HexNeighbours& nei, bool inverse);
+    static bool CheckDifferentHeigths(const PointInfoSkirt& g1Hex, const PointInfoSkirt& g2Hex,
+                                      const PointInfoSkirt& g3Hex, float& tx, float& ty, std::int32_t& rotation);
+    static bool IsTopTextureGoodForDifferentHeights(const PointInfoSkirt& sk);
+    static bool IsMountainTexture(const PointInfoSkirt& sk);
+    static bool CanChangeMountainAndGrass(const PointInfoSkirt&) { return false; }
+    /// Sets the kind and rewrites the top's first set; with `update` also the faces around the cell, and with
+    /// `update2` as well the upload.
+    void ChangeGridType(PointInfoSkirt& sk, GridType newType, bool update, bool update2);
+    void ChangeTexture(PointInfo* info, GridType type);
+    void ReturnTexture(PointInfo* info);
+    /// Re-textures the corner triangle and the quads built at one corner record.
+    void UpdateCornerFaces(const HexNeighbours& nei, const PointInfoSkirt* onlyTouching);
+
+    // Roads, road pieces, masks and paths.
     bool IsRoad(std::int32_t key) const { return m_Roads.count(key) != 0; }
-    /// Switches a cell's road on or off and marks the sides it shares with road neighbours. A pentagon never
-    /// carries road.
-    virtual void ChangeRoad(PointInfoSkirt& cell);
+    bool IsRoad(const PointInfoSkirt& sk) const { return IsRoad(sk.m_MyKey); }
+    /// Switches a hexagon's road and redraws the pieces and quad masks around it into `uvs4`, or into the cached set
+    /// with an upload when `uvs4` is null. `runtime` resets the quads where a road ends. Pentagons never carry road.
+    virtual void ChangeRoad(PointInfo* info, std::vector<glm::vec2>* uvs4, bool runtime);
+    void ChangeMyNeighborsState(PointInfoSkirt& sk, HexConnectionType state, std::vector<glm::vec2>& uvs4);
+    void ApplyRoadTextureToHex(const PointInfoSkirt& hex, std::vector<glm::vec2>& uvs4);
     /// Appends the cells of the road that leaves `key` away from `lastKey`, up to a road end or a junction. Stops
-    /// before coming back to the start or to a cell already listed, so a closed ring ends.
+    /// before coming back to the start or to a cell already listed, so a closed ring ends; appends nothing when no
+    /// first step exists.
     void GetRoad(std::vector<std::int32_t>& road, std::int32_t key, std::int32_t lastKey) const;
+    /// Extends `start` (its first element the start cell) by a shortest road path to `endPoint`.
+    void FindPathBetweenPoints(std::vector<std::int32_t>& start, std::int32_t endPoint) const;
+    void AddPath(std::vector<std::int32_t> path) { m_AllPaths.push_back({std::move(path)}); }
+    void RemovePath(const std::vector<std::int32_t>& path);
+    const std::list<PathInfo>& AllPaths() const { return m_AllPaths; }
+    /// The cell, grid corner or grid side nearest to a point of the scaled planet.
+    const BasePointInfo* GetClosestPoint(const glm::vec3& p, bool searchEdges);
+    void ApplyNewMaskOnHex(PointInfoSkirt& point, std::int32_t tx, std::int32_t ty, GridType secondTexture,
+                           GridType thirdTexture, std::int32_t rotation, bool updateInstantly);
+    void RemoveMaskFromHex(std::int32_t key, std::int32_t rotation);
+    void ApplyNewMaskOnHexAsTexture(std::int32_t key, GridType type);
+    void UpdateAllMasks();
 
 protected:
     std::unique_ptr<PointInfo> CreatePointInfo() override { return std::make_unique<PointInfoSkirt>(); }
     void CreateHexes() override;
     void FindNeighbours();
+    void CreateSmallHexes();
+    virtual void SortSmallTriangles();
+    virtual void CreateMeshes();
+    void UploadIndices();
 
     std::unordered_map<std::int32_t, HexNeighbours> m_HexNeighbours;
     std::vector<std::int32_t> m_CornerOrder;
     std::set<std::int32_t> m_Roads;
+    std::list<PathInfo> m_AllPaths;
+    EdgeNeighbours m_EdgeNeighbours;
+    SurfaceMesh m_Surface;
+    std::shared_ptr<Engine::Mesh> m_MyMesh;
 
 private:
-    void LinkSides(PointInfoSkirt& cell);
-    void UpdateConnectionTypes(PointInfoSkirt& cell);
+    struct Quad
+    {
+        PointInfoSkirt* first;
+        std::int32_t firstCorner;
+        std::int32_t firstOther;
+        PointInfoSkirt* second;
+        std::int32_t secondCorner;
+        std::int32_t secondOther;
+    };
+    /// The left (first and second cell) or right (first and third cell) quad of a corner, none on an open border.
+    static std::optional<Quad> QuadAt(const HexNeighbours& nei, bool left);
+    void UpdateSkirtQuad(std::int32_t ind, const Quad& quad, bool left, bool inverse);
+    const std::vector<glm::vec2>& TopUVs() const { return m_Surface.m_CachedUVs; }
 };
 
 } // namespace Game

@@ -67,9 +67,8 @@ const std::map<std::int32_t, std::int32_t>& HexGridEditable::HexKeysToOrder(std:
     return OrderMaps()[depth];
 }
 
-void HexGridEditable::CreateHexes()
+void HexGridEditable::ApplyMeshData()
 {
-    HexGridSphereWithSkirts::CreateHexes();
     if (!m_LandscapeText)
     {
         Engine::Log::Error("planet: the built-in landscape \"Landscape\" is missing; the planet stays unready");
@@ -85,7 +84,21 @@ void HexGridEditable::CreateHexes()
     catch (const std::exception& error)
     {
         Engine::Log::Error("planet: the landscape is refused: {}", error.what());
+        return;
     }
+    HexGridSphereWithSkirts::ApplyMeshData();
+}
+
+void HexGridEditable::ApplyData()
+{
+    ApplyLandScapeJson(m_OriginalCells);
+    HexGridSphereWithSkirts::ApplyMeshData();
+}
+
+void HexGridEditable::UpdateNeighbors()
+{
+    for (const std::int32_t key : m_CornerOrder)
+        UpdateCornerFaces(m_HexNeighbours.at(key), nullptr);
 }
 
 void HexGridEditable::SendReadyRequest()
@@ -115,17 +128,18 @@ void HexGridEditable::ApplyLandScapeJson(const std::vector<std::int32_t>& codes)
         if (kind != cell->m_GridType)
             ChangeGridType(*cell, kind);
         if (IsRoad(cell->m_MyKey) != (LandscapeCode::GetRoad(code) == 1))
-            ChangeRoad(*cell);
+            ChangeRoad(cell, &m_Surface.m_CachedUVs4, false);
         if (IsHexAvailable(*cell) != (LandscapeCode::GetAvailability(code) == 1))
             ChangePointAvailability(*cell);
     }
+    UpdateNeighbors();
     PlaceTreesForEditorNow(codes, keys);
 }
 
 void HexGridEditable::ChangeGridType(PointInfoSkirt& cell, GridType type)
 {
     DecGridCellsCount(cell.m_GridType);
-    cell.m_GridType = type;
+    ChangeGridType(cell, type, false, true);
     IncGridCellsCount(type);
 }
 

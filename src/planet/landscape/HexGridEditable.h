@@ -36,15 +36,19 @@ public:
     std::optional<std::string> m_LandscapeText;
 
     void LoadPlanetJson(std::vector<std::int32_t> cells) { m_OriginalCells = std::move(cells); }
-    /// Applies the stored codes of LoadPlanetJson, keeping the main house and mine.
-    void ApplyData() { ApplyLandScapeJson(m_OriginalCells); }
+    /// Applies the stored codes of LoadPlanetJson, keeping the main house and mine, then uploads the mesh.
+    void ApplyData();
     /// Moves every cell to the state its code gives; a cell without a code gets 0. Throws before changing anything
     /// when a code holds a tree type above 20.
     void ApplyLandScapeJson(const std::vector<std::int32_t>& codes);
     void PlaceTreesForEditorNow(const std::vector<std::int32_t>& codes, const std::vector<std::int32_t>& keys);
     void AddTreeModelToHex(const PointInfo& hex) { m_CellsWithTrees.push_back(hex.m_MyKey); }
     void RemoveTreeModelFromHex(const PointInfo& hex);
+    using HexGridSphereWithSkirts::ChangeGridType;
+    /// A kind change that keeps the per-kind counts; only the top is re-textured, UpdateNeighbors does the band.
     void ChangeGridType(PointInfoSkirt& cell, GridType type);
+    /// Re-textures every corner triangle and quad from the cells' current kinds, heights and roads.
+    void UpdateNeighbors();
 
     const std::vector<std::int32_t>& OriginalCells() const { return m_OriginalCells; }
     const std::optional<std::vector<std::int32_t>>& MyCells() const { return m_MyCells; }
@@ -54,8 +58,11 @@ public:
     std::int32_t m_InitialEnergyCount = 2147483647;
     std::int32_t m_EnergyCount = 2147483647;
 
+    /// Applies the landscape text, then the normals and the upload; a refused landscape logs its cause, uploads
+    /// nothing and leaves the planet unready.
+    void ApplyMeshData() override;
+
 protected:
-    void CreateHexes() override;
     void SendReadyRequest() override;
 
 private:
