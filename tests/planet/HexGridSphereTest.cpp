@@ -1,3 +1,4 @@
+#include "RoadPlanet.h"
 #include "planet/grid/HexGridSphereWithSkirts.h"
 
 #include <algorithm>
@@ -12,14 +13,6 @@ using Cell = HexGridSphereWithSkirts::PointInfoSkirt;
 
 namespace
 {
-
-std::unique_ptr<HexGridSphereWithSkirts> MakeGrid(int depth)
-{
-    auto grid = std::make_unique<HexGridSphereWithSkirts>();
-    grid->m_Depth = depth;
-    grid->Build();
-    return grid;
-}
 
 int SideTo(const Cell& cell, const Cell* other)
 {
@@ -64,7 +57,7 @@ TEST(HexGridSphere, EveryDepthIsAClosedSurfaceOfDistinctCells)
     for (int depth = 0; depth <= 4; ++depth)
     {
         SCOPED_TRACE(depth);
-        auto grid = MakeGrid(depth);
+        auto grid = PlanetTest::BareGrid(depth);
         const auto& cells = grid->GetAllHexes().InOrder();
         ASSERT_EQ(cells.size(), 10u * (1u << (2 * depth)) + 2u);
         EXPECT_EQ(grid->GetSortedKeys().size(), cells.size());
@@ -107,7 +100,7 @@ TEST(HexGridSphere, EveryDepthIsAClosedSurfaceOfDistinctCells)
 
 TEST(HexGridSphere, PlayDepthHoldsTheTwoStartCellsSideBySide)
 {
-    auto grid = MakeGrid(2);
+    auto grid = PlanetTest::BareGrid(2);
     EXPECT_EQ(grid->m_TotalCells, 150);
     EXPECT_EQ(grid->m_CellsByGrid[0], 150);
     const Cell* start = grid->GetSkirtHex(16049915);
@@ -144,7 +137,7 @@ TEST(HexGridSphere, ReadyFiresOnceAfterTheBuild)
 
 TEST(HexGridSphere, MarksToggleAndTheClosestAvailableCellWins)
 {
-    auto grid = MakeGrid(1);
+    auto grid = PlanetTest::BareGrid(1);
     const auto& cells = grid->GetAllHexes().InOrder();
     const auto& a = *cells[0];
     const auto& b = *cells[1];

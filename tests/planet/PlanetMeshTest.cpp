@@ -1,3 +1,4 @@
+#include "RoadPlanet.h"
 #include "engine/render/Mesh.h"
 #include "planet/grid/HexGridSphereWithSkirts.h"
 
@@ -12,14 +13,6 @@ using Cell = HexGridSphereWithSkirts::PointInfoSkirt;
 namespace
 {
 
-std::unique_ptr<HexGridSphereWithSkirts> MakePlanet(int depth)
-{
-    auto planet = std::make_unique<HexGridSphereWithSkirts>();
-    planet->m_Depth = depth;
-    planet->Build();
-    return planet;
-}
-
 using Point = std::array<float, 3>;
 Point Exact(const glm::vec3& v)
 {
@@ -33,7 +26,7 @@ TEST(PlanetMesh, EveryDepthIsOneClosedOutwardSurface)
     for (int depth = 0; depth <= 4; ++depth)
     {
         SCOPED_TRACE(depth);
-        auto planet = MakePlanet(depth);
+        auto planet = PlanetTest::BareGrid(depth);
         const auto& mesh = planet->Surface();
         const std::size_t n = planet->GetAllHexes().Size();
         ASSERT_EQ(mesh.m_CachedVertices.size(), 24 * n - 48);
@@ -95,7 +88,7 @@ TEST(PlanetMesh, EveryDepthIsOneClosedOutwardSurface)
 
 TEST(PlanetMesh, TopsComeFirstAndMoveWithTheirWalls)
 {
-    auto planet = MakePlanet(2);
+    auto planet = PlanetTest::BareGrid(2);
     const auto& cells = planet->GetAllHexes().InOrder();
     std::int32_t expected = 0;
     for (const auto* base : cells)

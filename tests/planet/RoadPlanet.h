@@ -13,6 +13,15 @@ namespace PlanetTest
 
 using Cell = Game::HexGridSphereWithSkirts::PointInfoSkirt;
 
+/// A planet built bare, without a landscape.
+inline std::unique_ptr<Game::HexGridSphereWithSkirts> BareGrid(int depth)
+{
+    auto grid = std::make_unique<Game::HexGridSphereWithSkirts>();
+    grid->m_Depth = depth;
+    grid->Build();
+    return grid;
+}
+
 /// A built planet of the play depth whose road cells are exactly `roads`.
 inline std::unique_ptr<Game::HexGridEditable> RoadPlanet(const std::set<std::int32_t>& roads)
 {

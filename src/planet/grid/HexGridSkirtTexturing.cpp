@@ -103,7 +103,7 @@ bool HexGridSphereWithSkirts::ApplyConnectionTexture(std::vector<glm::vec2>& uvs
                                                      const PointInfoSkirt& leftGridHex,
                                                      const PointInfoSkirt& rightGridHex) const
 {
-    using TerrainAtlas::QuadMask;
+    using QuadMask = TerrainAtlas::ConnectionTextureType;
     if (leftGridHex.m_HexHeight != rightGridHex.m_HexHeight)
     {
         const PointInfoSkirt& higher = leftGridHex.m_HexHeight > rightGridHex.m_HexHeight ? leftGridHex : rightGridHex;
@@ -129,9 +129,9 @@ void HexGridSphereWithSkirts::ApplyConnectionTexture(std::vector<glm::vec2>& uvs
                                                      bool runtime) const
 {
     if (road)
-        TerrainAtlas::ApplyQuadMask(uvs, ind, TerrainAtlas::QuadMask::Road, false);
+        TerrainAtlas::ApplyQuadMask(uvs, ind, TerrainAtlas::ConnectionTextureType::Road, false);
     else if (runtime)
-        TerrainAtlas::ApplyQuadMask(uvs, ind, TerrainAtlas::QuadMask::Default, false);
+        TerrainAtlas::ApplyQuadMask(uvs, ind, TerrainAtlas::ConnectionTextureType::Default, false);
 }
 
 bool HexGridSphereWithSkirts::CheckDifferentHeigths(const PointInfoSkirt& g1Hex, const PointInfoSkirt& g2Hex,

@@ -1,5 +1,7 @@
 #include "planet/grid/HexGridSphere.h"
 
+#include "planet/grid/CyclicExchangeSort.h"
+
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <limits>
@@ -236,26 +238,9 @@ void HexGridSphere::SortCorners()
         const glm::vec3 c = cell->m_CenterPoint;
         auto& p = cell->m_PointsAround;
         const std::size_t n = p.size();
-        const auto turnsBack = [&](std::size_t i, std::size_t j)
-        { return glm::dot(glm::cross(p[i] - c, p[j] - c), c) < 0.0f; };
-        // An exchange sort whose exact order of swaps fixes which corner ends first, and with it the side numbers.
-        for (;;)
-        {
-            bool swapped = false;
-            for (std::size_t i = 0; i + 1 < n; ++i)
-                if (turnsBack(i, i + 1))
-                {
-                    std::swap(p[i], p[i + 1]);
-                    swapped = true;
-                }
-            if (n > 1 && turnsBack(n - 1, 0))
-            {
-                std::swap(p[0], p[n - 1]);
-                continue;
-            }
-            if (!swapped)
-                break;
-        }
+        // The exact order of exchanges fixes which corner ends first, and with it the side numbers.
+        CyclicExchangeSort(p, [&](const glm::vec3& a, const glm::vec3& b)
+                           { return glm::dot(glm::cross(a - c, b - c), c) < 0.0f; });
         if (m_Sphere_R < 0.001f && n > 1)
         {
             m_Sphere_R = glm::length(p[1] - p[0]);

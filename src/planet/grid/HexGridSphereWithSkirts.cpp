@@ -1,6 +1,7 @@
 #include "planet/grid/HexGridSphereWithSkirts.h"
 
 #include "engine/render/Mesh.h"
+#include "planet/grid/CyclicExchangeSort.h"
 
 #include <glm/geometric.hpp>
 
@@ -73,30 +74,13 @@ void HexGridSphereWithSkirts::SortSmallTriangles()
     {
         HexNeighbours& nei = m_HexNeighbours.at(key);
         auto& list = nei.m_List;
-        const std::size_t n = list.size();
-        if (n < 2)
-            continue;
-        const auto top = [&](std::size_t j) -> const glm::vec3&
-        { return list[j].m_Point->m_PointsAround[static_cast<std::size_t>(list[j].m_PointIndex)]; };
-        const auto turnsBack = [&](std::size_t i, std::size_t j)
-        { return glm::dot(glm::cross(top(i), top(j)), nei.m_CenterPoint) < 0.0f; };
-        for (;;)
-        {
-            bool swapped = false;
-            for (std::size_t j = 0; j + 1 < n; ++j)
-                if (turnsBack(j, j + 1))
-                {
-                    std::swap(list[j], list[j + 1]);
-                    swapped = true;
-                }
-            if (turnsBack(n - 1, 0))
-            {
-                std::swap(list[0], list[n - 1]);
-                continue;
-            }
-            if (!swapped)
-                break;
-        }
+        CyclicExchangeSort(list,
+                           [&](const NeighbourInfo& a, const NeighbourInfo& b)
+                           {
+                               const auto top = [](const NeighbourInfo& e) -> const glm::vec3&
+                               { return e.m_Point->m_PointsAround[static_cast<std::size_t>(e.m_PointIndex)]; };
+                               return glm::dot(glm::cross(top(a), top(b)), nei.m_CenterPoint) < 0.0f;
+                           });
     }
 }
 

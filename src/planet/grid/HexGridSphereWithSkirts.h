@@ -2,6 +2,7 @@
 
 #include "planet/grid/HexGridSphere.h"
 #include "planet/surface/SurfaceMesh.h"
+#include "planet/surface/TerrainAtlas.h"
 
 #include <array>
 #include <glm/vec2.hpp>
@@ -32,14 +33,7 @@ public:
         Road = 2,
     };
 
-    enum class ConnectionTextureType : std::int32_t
-    {
-        Default = 0,
-        Road = 1,
-        GrassAndMountain = 2,
-        MountainAndShow = 3,
-        DifferentHeight = 4,
-    };
+    using ConnectionTextureType = TerrainAtlas::ConnectionTextureType;
 
     struct PointInfoSkirt : PointInfo
     {

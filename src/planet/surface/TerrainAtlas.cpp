@@ -97,7 +97,7 @@ void ApplyRoadTile(std::int32_t tx, std::int32_t ty, std::vector<glm::vec2>& uvs
         CalculateUVForPoint(uvs, centre, 0.0625f, start + static_cast<float>(i) * step, ind + i);
 }
 
-void ApplyQuadMask(std::vector<glm::vec2>& uvs, std::int32_t ind, QuadMask type, bool inverse)
+void ApplyQuadMask(std::vector<glm::vec2>& uvs, std::int32_t ind, ConnectionTextureType type, bool inverse)
 {
     const auto value = static_cast<std::int32_t>(type);
     const MaskCorner m = QUAD_MASKS[value >= 1 && value <= 4 ? value : 0];

@@ -39,7 +39,8 @@ void CalculateUVForPoint(std::vector<glm::vec2>& uvs, glm::vec2 mid, float d, fl
 void ApplyRoadTile(std::int32_t tx, std::int32_t ty, std::vector<glm::vec2>& uvs, std::int32_t ind, std::int32_t count,
                    std::int32_t rotate, bool inverse);
 
-enum class QuadMask : std::int32_t
+/// The masks of the skirt quads.
+enum class ConnectionTextureType : std::int32_t
 {
     Default = 0,
     Road = 1,
@@ -48,7 +49,7 @@ enum class QuadMask : std::int32_t
     DifferentHeight = 4,
 };
 /// Writes a quad mask onto vertices ind .. ind + 3; the first and third belong to the quad's first cell.
-void ApplyQuadMask(std::vector<glm::vec2>& uvs, std::int32_t ind, QuadMask type, bool inverse);
+void ApplyQuadMask(std::vector<glm::vec2>& uvs, std::int32_t ind, ConnectionTextureType type, bool inverse);
 
 /// The lower corners of the corner-triangle masks, in sixteenths.
 inline constexpr float TRIANGLE_LOW = 12.25f;
