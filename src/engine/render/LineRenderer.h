@@ -37,6 +37,13 @@ public:
     std::vector<CurveKey<glm::vec4>>& ColorGradient() { return m_Gradient; }
     /// Unlit, alpha-blended, two-sided.
     Material& GetMaterial() { return *m_Material; }
+    /// Draws with a material that other lines may share (gesture trails shimmer together); null keeps the current.
+    void SetSharedMaterial(std::shared_ptr<Material> material)
+    {
+        if (material)
+            m_Material = std::move(material);
+    }
+    const std::shared_ptr<Material>& SharedMaterial() const { return m_Material; }
 
     Bounds WorldBounds() const override;
     void Collect(const Camera& camera, std::vector<RenderItem>& items) override;

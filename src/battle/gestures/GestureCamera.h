@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Engine
+{
+class Camera;
+}
+
+/// The camera that gesture trails hang under and project their points through: the battle camera once the camera
+/// rig names it, else the main camera.
+class GestureCamera
+{
+public:
+    static void Set(Engine::Camera* camera);
+    /// Null when there is neither.
+    static Engine::Camera* Get();
+};
