@@ -5,8 +5,8 @@ namespace Engine
 class Camera;
 }
 
-/// The camera that gesture trails hang under and project their points through: the battle camera once the camera
-/// rig names it, else the main camera.
+/// The camera that gesture trails hang under and project their points through: the one set here, else the camera
+/// rig's real camera, else the main camera.
 class GestureCamera
 {
 public:
