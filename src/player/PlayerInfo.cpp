@@ -4,6 +4,7 @@
 #include "foundation/events/EventManager.h"
 #include "player/balance/BasicParams.h"
 #include "player/dungeons/SavedDropChances.h"
+#include "player/events/PlayerEvents.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/GlobalStatistics.h"
 #include "player/profile/IPlayerHost.h"
@@ -35,6 +36,8 @@ PlayerInfo::PlayerInfo(Game::Main::EventManager& events, IPlayerHost& host)
     m_Events.AddDayChangedListener(this, &PlayerInfo::DayHasChanged);
     if (!m_Events.m_PlayerInfo)
         m_Events.m_PlayerInfo = this;
+    if (m_Events.m_PlayerInfo == this)
+        InstallEventHooks();
 }
 
 PlayerInfo::~PlayerInfo()
@@ -44,7 +47,10 @@ PlayerInfo::~PlayerInfo()
         monster->ReturnClass();
     m_Events.RemoveDayChangedListener(this, &PlayerInfo::DayHasChanged);
     if (m_Events.m_PlayerInfo == this)
+    {
         m_Events.m_PlayerInfo = nullptr;
+        RemoveEventHooks();
+    }
 }
 
 void PlayerInfo::SetPlayerName(const std::string& name)

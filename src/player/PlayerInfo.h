@@ -28,7 +28,13 @@ class Rune;
 namespace Game::Events
 {
 class PlayerEvents;
-}
+class PlayerEvent;
+class ScoresEvent;
+class GameEventInfo;
+class GameEventsManager;
+enum class GameEventType : int;
+enum class GameEventVisibility : int;
+} // namespace Game::Events
 
 namespace Game::Utils::Saves
 {
@@ -45,6 +51,7 @@ class Monster;
 class Summon;
 class SavedDropChances;
 class PlayerQuests;
+class QuestBase;
 class Price;
 class OneResource;
 class LevelDrop;
@@ -265,7 +272,37 @@ public:
     VeskErrors UpgradeRune(MyMonster* monster, const RunePtr& rune);
     VeskErrors SellRune(const RunePtr& rune);
 
+    // Timed events (PlayerInfoEvents.cpp)
+    using EventPtr = std::shared_ptr<Game::Events::PlayerEvent>;
+    /// Keeps the running copies in step with the catalogue: binds, starts, checks and ends them.
+    void CheckEvents();
+    /// Starts the first Local definition of the name, or extends its running copy.
+    void StartLocalEvent(const std::string& name);
+    void StartLocalEvent(const std::shared_ptr<Game::Events::GameEventInfo>& ev);
+    /// Starts the level-up event of the profile's level, "event_lvl_up_to_" and the level.
+    void CheckLevelUpGameEvent();
+    /// A Local definition of the name is in the catalogue, so that starting it gives something.
+    bool IsLocalEventKnown(const std::string& name) const;
+    /// The definition of the name in the installed catalogue; nullptr without one.
+    std::shared_ptr<Game::Events::GameEventInfo> GetEventDefinition(const std::string& name) const;
+    /// The event state; nullptr before a profile is loaded or made.
+    Game::Events::PlayerEvents* GetPlayerActiveEvents() const { return m_PlayerEvents.get(); }
+    /// Running top-level copies of a kind and visibility.
+    std::vector<EventPtr> GetPlayerActiveEvents(Game::Events::GameEventType type,
+                                                Game::Events::GameEventVisibility vis) const;
+    /// Running copies of a kind, looking inside complex copies; empty while events are held back.
+    std::vector<EventPtr> GetPlayerActiveEvents(Game::Events::GameEventType type) const;
+    /// False while the device clock reads earlier than the latest time recorded (the clock was set back).
+    bool AreEventsActive() const { return !IsClockBehind(); }
+    /// The running scores copy with a points child for the quest, and how many of its other quests are done.
+    Game::Events::ScoresEvent* GetEventByQuest(const QuestBase& quest, int& otherCompletedQuests) const;
+
 private:
+    void OnEventEnded(const EventPtr& ev);
+    const Game::Events::GameEventsManager* GetEventsCatalogue() const;
+    /// Reward items and shop products reach the driver through these.
+    void InstallEventHooks();
+    void RemoveEventHooks();
     void SetRegistrationTime(std::int64_t time);
     void SetPlayerDataGeneral(const Game::Utils::Saves::PlayerGeneralSaveData& general, std::int64_t now);
     void RescaleMonsterLevels();
@@ -321,12 +358,11 @@ private:
     void SaveDropChances(Game::Utils::Saves::PlayerGeneralSaveData& general) const;
     void LoadDropChances(const Game::Utils::Saves::PlayerGeneralSaveData& general);
     void UpdateDailyQuests();
-    void CheckEvents();
-    void CheckLevelUpGameEvent(int level);
     /// The order of the latest available level of the current difficulty, 1 when there is none.
     int GetLatestAvailableLevelOrder() const;
 
     std::shared_ptr<const Game::Utils::Saves::PlayerSaveData> m_KeptPlayerBlock;
+    std::unique_ptr<Game::Events::PlayerEvents> m_PlayerEvents;
 
     // Monsters, team slots and runes
     void RecomputeLastTakenInstanceId();

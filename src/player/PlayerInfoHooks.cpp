@@ -20,23 +20,4 @@ void PlayerInfo::LoadQuests(const Saves::PlayerSaveData* block)
     m_KeptPlayerBlock = kept;
 }
 
-void PlayerInfo::SaveEvents(Saves::PlayerSaveData& block) const
-{
-    block.Events = m_KeptPlayerBlock ? m_KeptPlayerBlock->Events : nullptr;
-    block.EventsHistory = m_KeptPlayerBlock ? m_KeptPlayerBlock->EventsHistory : nullptr;
-}
-
-void PlayerInfo::LoadEvents(const Saves::PlayerSaveData* block)
-{
-    auto kept =
-        std::make_shared<Saves::PlayerSaveData>(m_KeptPlayerBlock ? *m_KeptPlayerBlock : Saves::PlayerSaveData());
-    kept->Events = block ? block->Events : nullptr;
-    kept->EventsHistory = block ? block->EventsHistory : nullptr;
-    m_KeptPlayerBlock = kept;
-}
-
 void PlayerInfo::UpdateDailyQuests() {}
-
-void PlayerInfo::CheckEvents() {}
-
-void PlayerInfo::CheckLevelUpGameEvent(int) {}

@@ -15,7 +15,7 @@ void PlayerInfo::SetPlayerLevel(int level)
     m_PlayerLevel.SetValue(level);
     m_LastLevelUpTime = VeskTime::GetUTCTime();
     m_Events.PlayerLevelUp(this, level - old, static_cast<int>(m_LastLevelUpTime - previous));
-    CheckLevelUpGameEvent(level);
+    CheckLevelUpGameEvent();
 }
 
 int PlayerInfo::GetExperienceForCurrentLevel() const

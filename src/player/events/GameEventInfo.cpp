@@ -12,6 +12,16 @@ void GameEventInfo::SetChildren(std::optional<Children> children)
                 child->SetParent(this);
 }
 
+float GameEventInfo::GetLocalLength() const
+{
+    const EventTiming* timing = GetListTiming();
+    if (timing && timing->HasDaysDuration())
+        return timing->GetDays();
+    if (GetGameEventType() == GameEventType::Complex)
+        return Events ? static_cast<float>(Events->size()) : 0.0f;
+    return 1.0f;
+}
+
 GameEventInfo* GameEventsManager::GetEventByName(const std::string& name) const
 {
     if (!m_Events)

@@ -78,7 +78,19 @@ public:
     GameEventInfo& operator=(const GameEventInfo&) = delete;
 
     bool IsGoingOn() const { return Enable && Timing && Timing->IsGoingOn(); }
-    void UpdateTiming(std::shared_ptr<EventTiming> timing) { Timing = std::move(timing); }
+    /// A player's copy lends a Local definition its window; the list's own timing is kept beside it.
+    void UpdateTiming(std::shared_ptr<EventTiming> timing)
+    {
+        if (!m_ListTimingKept)
+            m_ListTiming = Timing;
+        m_ListTimingKept = true;
+        Timing = std::move(timing);
+    }
+    /// The timing as the list gave it, whatever window a copy lent the definition since.
+    const EventTiming* GetListTiming() const { return m_ListTimingKept ? m_ListTiming.get() : Timing.get(); }
+    /// The length of a local start in days: the list's own days, else one day per child of a Complex
+    /// definition, else one.
+    float GetLocalLength() const;
     void SetParent(GameEventInfo* parent) { Parent = parent; }
     /// Stores the children and becomes their parent.
     void SetChildren(std::optional<Children> children);
@@ -96,6 +108,8 @@ public:
 
 private:
     GameEventType m_GameEventType;
+    std::shared_ptr<EventTiming> m_ListTiming;
+    bool m_ListTimingKept = false;
 };
 
 class ComplexEventInfo : public GameEventInfo

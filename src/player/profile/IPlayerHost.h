@@ -5,6 +5,11 @@
 class DungeonLevel;
 class MyMonster;
 
+namespace Game::Events
+{
+class GameEventsManager;
+}
+
 /// What the profile needs of the hub that owns it. The hub implements it; tests use a small stand-in. Every
 /// operation has a neutral default, so that a host implements only what its game uses.
 class IPlayerHost
@@ -54,6 +59,8 @@ public:
     }
     /// The prepared field monsters take over their owned monsters' new experience.
     virtual void UpdateLastExperience() {}
+    /// The hub's timed-event catalogue; nullptr leaves the player's events as they are.
+    virtual const Game::Events::GameEventsManager* GetGameEventsManager() const { return nullptr; }
     /// The kind name the running tutorial forces on a summon, or empty.
     virtual std::string GetMonsterForSummon() const { return {}; }
 };

@@ -48,7 +48,7 @@ VeskErrors MonsterProduct::CanPlayerGetProduct(const PlayerInfo&) const
     return MonstersManager::GetMonsterByName(m_Monster.m_Name) ? VeskErrors::NoError : VeskErrors::NoSuchMonster;
 }
 
-VeskErrors EventProduct::CanPlayerGetProduct(const PlayerInfo&) const
+VeskErrors EventProduct::CanPlayerGetProduct(const PlayerInfo& player) const
 {
-    return m_Item.IsKnown() ? VeskErrors::NoError : VeskErrors::EventsAreNotAvailable;
+    return player.IsLocalEventKnown(m_Item.m_EventName) ? VeskErrors::NoError : VeskErrors::EventsAreNotAvailable;
 }
