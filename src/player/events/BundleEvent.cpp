@@ -1,7 +1,6 @@
 #include "player/events/BundleEvent.h"
 
 #include "engine/core/Log.h"
-#include "foundation/time/VeskTime.h"
 #include "player/ListFields.h"
 
 namespace Game::Events
@@ -12,12 +11,10 @@ bool BundleEvent::Check(const InfoPtr& info)
     if (!IsActive() || !info)
         return false;
     bool changed = CheckCurrentActive(*info);
-    const int today = VeskTime::GetCurrentDay();
-    const bool newDay = m_CurrentDay < today;
+    const bool newDay = TakeNewDay(m_CurrentDay);
     if (newDay)
     {
         ++m_Day;
-        m_CurrentDay = today;
         changed = true;
     }
     const auto& children = ChildrenOf(*info);

@@ -1,6 +1,7 @@
 #include "player/events/ComplexEvent.h"
 
 #include "foundation/events/EventManager.h"
+#include "foundation/time/VeskTime.h"
 #include "player/ListFields.h"
 #include "player/PlayerInfo.h"
 #include "player/events/PlayerEvents.h"
@@ -35,6 +36,15 @@ const GameEventInfo::Children& ComplexEvent::ChildrenOf(const GameEventInfo& inf
 {
     static const GameEventInfo::Children none;
     return info.Events ? *info.Events : none;
+}
+
+bool ComplexEvent::TakeNewDay(int& currentDay)
+{
+    const int today = VeskTime::GetCurrentDay();
+    if (currentDay >= today)
+        return false;
+    currentDay = today;
+    return true;
 }
 
 bool ComplexEvent::HasChild(const PlayerEvent& child) const

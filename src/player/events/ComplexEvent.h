@@ -40,6 +40,8 @@ protected:
     /// Clears every running child, stops hearing it and empties the list.
     void DropAllChildren();
     void DropChild(const EventPtr& child);
+    /// Moves currentDay to today when the day number has moved on; true then.
+    static bool TakeNewDay(int& currentDay);
     /// The definition's children; empty when it has none.
     static const GameEventInfo::Children& ChildrenOf(const GameEventInfo& info);
 

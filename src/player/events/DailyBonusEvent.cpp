@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "foundation/events/EventManager.h"
-#include "foundation/time/VeskTime.h"
 #include "player/ListFields.h"
 #include "player/PlayerInfo.h"
 
@@ -15,11 +14,9 @@ bool DailyBonusEvent::Check(const InfoPtr& info)
         return false;
     bool changed = CheckCurrentActive(*info);
     // One position per day on which the calendar is checked, not per calendar day.
-    const int today = VeskTime::GetCurrentDay();
-    if (m_CurrentDay < today)
+    if (TakeNewDay(m_CurrentDay))
     {
         ++m_Day;
-        m_CurrentDay = today;
         changed = true;
     }
     const auto& children = ChildrenOf(*info);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "foundation/events/EventManager.h"
-#include "foundation/time/VeskTime.h"
 #include "player/ListFields.h"
 #include "player/PlayerInfo.h"
 #include "player/balance/Price.h"
@@ -36,12 +35,10 @@ bool ScoresEvent::Check(const InfoPtr& info)
     if (!IsActive() || !info)
         return false;
     bool changed = CheckCurrentActive(*info);
-    const int today = VeskTime::GetCurrentDay();
-    const bool newDay = m_CurrentDay < today;
+    const bool newDay = TakeNewDay(m_CurrentDay);
     if (newDay)
     {
         TodayPoints = 0;
-        m_CurrentDay = today;
         changed = true;
     }
     const auto* complex = dynamic_cast<const ComplexEventInfo*>(info.get());
