@@ -67,7 +67,9 @@ public:
     /// Per triangle, its unit normal as of the last full pass.
     std::vector<glm::vec3> m_PolygonInfo;
 
+    /// Set 0 to 3; throws std::out_of_range for any other.
     std::vector<glm::vec2>& UVs(int set);
+    const std::vector<glm::vec2>& UVs(int set) const { return const_cast<SurfaceMesh*>(this)->UVs(set); }
 
 private:
     std::vector<VertexGroup> m_VerticesAtTheSamePoint;
