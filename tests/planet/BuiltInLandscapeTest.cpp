@@ -1,4 +1,5 @@
 #include "FakeWalkHost.h"
+#include "RoadPlanet.h"
 #include "engine/core/Random.h"
 #include "planet/landscape/HexGridEditable.h"
 #include "planet/landscape/LandscapeCode.h"
@@ -11,25 +12,12 @@
 using Game::RoadGraph;
 using Cell = Game::HexGridSphereWithSkirts::PointInfoSkirt;
 
-namespace
-{
-
-std::string ReadLandscape()
-{
-    std::ifstream file(ORV_PLANET_LANDSCAPE);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-} // namespace
-
 TEST(BuiltInLandscape, RoadsFormLoopsOfFlatTreelessCellsThatWalksFollow)
 {
     Game::HexGridEditable planet;
     planet.m_Depth = 2;
     planet.m_PlanetRadius = 30.0f;
-    planet.m_LandscapeText = ReadLandscape();
+    planet.m_LandscapeText = PlanetTest::BuiltInLandscapeText();
     PlanetTest::FakeWalkHost host;
     host.m_DeltaTime = 0.1f;
     host.m_Arrived = true;

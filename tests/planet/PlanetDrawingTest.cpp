@@ -1,3 +1,4 @@
+#include "RoadPlanet.h"
 #include "TestAtlases.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -17,19 +18,6 @@
 #include <sstream>
 #include <string>
 
-namespace
-{
-
-std::string ReadLandscape()
-{
-    std::ifstream file(ORV_PLANET_LANDSCAPE);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-} // namespace
-
 // The built-in landscape drawn from several sides: inside the globe's outline no pixel shows the background, so no
 // crack runs between the tops, walls and corners. With ORV_PLANET_SHOTS set the pictures are written there.
 TEST(PlanetDrawing, TheGlobeHasNoCracksFromAnySide)
@@ -39,11 +27,8 @@ TEST(PlanetDrawing, TheGlobeHasNoCracksFromAnySide)
     constexpr int SIZE = 256;
     auto& gl = TestSupport::HeadlessGl::Get(SIZE, SIZE);
 
-    Game::HexGridEditable planet;
-    planet.m_Depth = 2;
-    planet.m_PlanetRadius = 30.0f;
-    planet.m_LandscapeText = ReadLandscape();
-    planet.Build();
+    const auto built = PlanetTest::BuiltInPlanet();
+    Game::HexGridEditable& planet = *built;
     ASSERT_TRUE(planet.IsInitialized());
 
     Engine::Node* globe = Engine::Node::Create("planet");

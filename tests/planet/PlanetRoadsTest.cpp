@@ -59,14 +59,6 @@ std::set<std::int32_t> ExitSet(std::int32_t tx, std::int32_t ty)
     return {exits.begin(), exits.end()};
 }
 
-std::string ReadLandscape()
-{
-    std::ifstream file(ORV_PLANET_LANDSCAPE);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 TEST(PlanetRoads, EveryPatternOfRoadSidesDrawsAPieceWithExactlyThoseExits)
@@ -134,11 +126,8 @@ TEST(PlanetRoads, SwitchingARoadOffBringsBackThePlainTopAndRedrawsTheNeighbours)
 
 TEST(PlanetRoads, TheBuiltInLandscapeDrawsUnbrokenRoads)
 {
-    Game::HexGridEditable planet;
-    planet.m_Depth = 2;
-    planet.m_PlanetRadius = 30.0f;
-    planet.m_LandscapeText = ReadLandscape();
-    planet.Build();
+    const auto built = PlanetTest::BuiltInPlanet();
+    Game::HexGridEditable& planet = *built;
     ASSERT_TRUE(planet.IsInitialized());
     int roads = 0;
     for (const auto* base : planet.GetAllHexes().InOrder())

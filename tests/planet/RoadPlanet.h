@@ -4,14 +4,36 @@
 #include "planet/landscape/LandscapeCode.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace PlanetTest
 {
 
 using Cell = Game::HexGridSphereWithSkirts::PointInfoSkirt;
+
+/// The text of the game's built-in landscape.
+inline std::string BuiltInLandscapeText()
+{
+    std::ifstream file(ORV_PLANET_LANDSCAPE);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// The planet of the game: play depth and radius, with the built-in landscape.
+inline std::unique_ptr<Game::HexGridEditable> BuiltInPlanet()
+{
+    auto planet = std::make_unique<Game::HexGridEditable>();
+    planet->m_Depth = 2;
+    planet->m_PlanetRadius = 30.0f;
+    planet->m_LandscapeText = BuiltInLandscapeText();
+    planet->Build();
+    return planet;
+}
 
 /// A planet built bare, without a landscape.
 inline std::unique_ptr<Game::HexGridSphereWithSkirts> BareGrid(int depth)
