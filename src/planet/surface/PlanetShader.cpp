@@ -64,6 +64,13 @@ void main()
 }
 )";
 
+// Materials name the shader from files, so it is there before any scene loads.
+[[maybe_unused]] const bool s_Registered = []
+{
+    Register();
+    return true;
+}();
+
 } // namespace
 
 void Register()
