@@ -3,6 +3,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+namespace Game::Main
+{
+class EventManager;
+}
+
 namespace Game
 {
 
@@ -21,6 +26,8 @@ public:
     virtual void StopAllHeroesFromWalking() = 0;
     virtual void DetachCamera() = 0;
     virtual bool AreAllHeroesAtPoint() const = 0;
+    /// The bus on which the profile announces itself; none leaves the planet in its first look.
+    virtual Game::Main::EventManager* GetEventManager() const { return nullptr; }
 };
 
 } // namespace Game

@@ -1,6 +1,8 @@
 #include "planet/world/WorldController.h"
 
+#include "foundation/events/EventManager.h"
 #include "planet/landscape/HexGridEditable.h"
+#include "planet/world/WalkHost.h"
 
 #include <stdexcept>
 
@@ -13,10 +15,23 @@ WorldController::WorldController(HexGridEditable& planet, WalkHost& host, std::f
     m_Planet.m_ReadyCallback.push_back([this] { CalculateRoads(); });
 }
 
+WorldController::~WorldController()
+{
+    *m_Alive = false;
+    if (m_ListensForPlayer)
+        if (auto* bus = m_Host.GetEventManager())
+            bus->RemovePlayerWasLoadedListener(this, &WorldController::PlayerWasInitialized);
+}
+
 void WorldController::CalculateRoads()
 {
     m_Roads.Build(m_Planet);
     m_Walk = std::make_unique<RoadWalk>(m_Planet, m_Roads, m_Host, GetRadiusForWalking());
+    if (auto* bus = m_Host.GetEventManager(); bus && !m_ListensForPlayer)
+    {
+        bus->AddPlayerWasLoadedListener(this, &WorldController::PlayerWasInitialized);
+        m_ListensForPlayer = true;
+    }
     PutGMAtRandomLocation();
     auto ready = std::move(m_ReadyCallback);
     m_ReadyCallback = nullptr;
