@@ -55,6 +55,16 @@ protected:
                 EXPECT_TRUE(number >= 11 && number <= 20) << number;
             else
                 EXPECT_TRUE(number >= 1 && number <= 10) << number;
+            // The ground under the group shows the group's mask tile of the connection atlas.
+            const auto tile = WorldController::GetMaskTileForGroup(number);
+            const auto* top = planet.GetSkirtHex(key);
+            const glm::vec2 centre((static_cast<float>(tile.x) + 0.5f) / 8.0f,
+                                   (static_cast<float>(tile.y) + 0.5f) / 8.0f);
+            for (int k = 0; k < top->PointsCount(); ++k)
+            {
+                const glm::vec2 uv = planet.Surface().m_CachedUVs4[static_cast<std::size_t>(top->m_StartVertIndex + k)];
+                EXPECT_NEAR(glm::distance(uv, centre), 0.0625f, 1e-4f) << key;
+            }
             ASSERT_EQ(group.ChildCount(), 1);
             EXPECT_EQ(group.Child(0)->Name(), skin + "Detail");
             EXPECT_EQ(group.Child(0)->GetTransform().LocalScale(), glm::vec3(2.0f));

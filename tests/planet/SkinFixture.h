@@ -91,6 +91,7 @@ protected:
         world = std::make_unique<Game::WorldController>(planet, host, [this] { ++ready; });
         world->SetPlanetObject(planetObject);
         planet.Build();
+        planetRenderer->SetMesh(planet.GetMesh());
     }
     void TearDown() override
     {

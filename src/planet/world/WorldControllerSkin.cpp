@@ -144,6 +144,7 @@ void WorldController::PlaceRandomTrees()
         group->m_ReturnBehaviour = ReturnBehaviour::DestroyImmediately;
         m_AllTrees.push_back(std::move(group));
     }
+    m_Planet.UpdateAllMasks();
     // Groups always start in high detail, whatever Low holds.
     for (const TreeGroup& tree : m_AllTrees)
         if (tree->m_Component)
@@ -170,10 +171,8 @@ void WorldController::PutMaskForTheEnvGroup(HexGridSphereWithSkirts::PointInfoSk
                                             int groupNum, bool updateInstantly)
 {
     const MaskTile tile = GetMaskTileForGroup(groupNum);
-    (void)point;
-    (void)rotation;
-    (void)tile;
-    (void)updateInstantly;
+    m_Planet.ApplyNewMaskOnHex(point, tile.x, tile.y, HexGridSphere::GridType::Dirt, HexGridSphere::GridType::Sand,
+                               rotation, updateInstantly);
 }
 
 void WorldController::SwitchQuality()
