@@ -128,18 +128,6 @@ protected:
 
     PrefabManager& Manager() { return *PrefabManager::m_Instance.Get(); }
 
-    template <class Pred>
-    bool StepUntil(Pred pred, int maxFrames = 300)
-    {
-        for (int i = 0; i < maxFrames; ++i)
-        {
-            if (pred())
-                return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return pred();
-    }
     void LoadGroup(const std::string& group)
     {
         Manager().PreloadGroup(AssetPathInfo(group, ""), false);

@@ -5,8 +5,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 /// A fresh world for every test: no scenes, frame 0, time scale 1, no input, a fixed random seed and a manual
 /// clock (2026-01-01 00:00 UTC) that Step moves by one frame's worth of real time.
@@ -26,6 +28,20 @@ protected:
             m_Clock->Advance(Engine::Time::STEP);
             Engine::World::Get().Step();
         }
+    }
+
+    /// Steps frames until pred holds, giving worker threads (the bundle reader) time; false after maxFrames.
+    template <class Pred>
+    bool StepUntil(Pred pred, int maxFrames = 300)
+    {
+        for (int i = 0; i < maxFrames; ++i)
+        {
+            if (pred())
+                return true;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return pred();
     }
 
     Engine::World& GetWorld() { return Engine::World::Get(); }

@@ -159,19 +159,6 @@ protected:
     {
         Orv::Test::WriteZip(folder / Engine::Bundle::FileNameFor(group), entries);
     }
-    /// Steps frames until pred holds, giving the bundle reader's thread time; false after maxFrames.
-    template <class Pred>
-    bool StepUntil(Pred pred, int maxFrames = 300)
-    {
-        for (int i = 0; i < maxFrames; ++i)
-        {
-            if (pred())
-                return true;
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return pred();
-    }
     /// Loads a group through the queue and waits for it.
     void LoadGroup(const std::string& group, bool preloadAll = false)
     {
