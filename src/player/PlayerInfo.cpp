@@ -36,8 +36,7 @@ PlayerInfo::PlayerInfo(Game::Main::EventManager& events, IPlayerHost& host)
     m_Events.AddDayChangedListener(this, &PlayerInfo::DayHasChanged);
     if (!m_Events.m_PlayerInfo)
         m_Events.m_PlayerInfo = this;
-    if (m_Events.m_PlayerInfo == this)
-        InstallEventHooks();
+    InstallEventHooks();
 }
 
 PlayerInfo::~PlayerInfo()
@@ -47,10 +46,8 @@ PlayerInfo::~PlayerInfo()
         monster->ReturnClass();
     m_Events.RemoveDayChangedListener(this, &PlayerInfo::DayHasChanged);
     if (m_Events.m_PlayerInfo == this)
-    {
         m_Events.m_PlayerInfo = nullptr;
-        RemoveEventHooks();
-    }
+    RemoveEventHooks();
 }
 
 void PlayerInfo::SetPlayerName(const std::string& name)

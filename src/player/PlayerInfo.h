@@ -300,7 +300,7 @@ public:
 private:
     void OnEventEnded(const EventPtr& ev);
     const Game::Events::GameEventsManager* GetEventsCatalogue() const;
-    /// Reward items and shop products reach the driver through these.
+    /// Reward items and shop products reach the driver of the latest profile made through these.
     void InstallEventHooks();
     void RemoveEventHooks();
     void SetRegistrationTime(std::int64_t time);

@@ -93,14 +93,26 @@ bool PlayerInfo::IsLocalEventKnown(const std::string& name) const
     return definitions && FindDefinition(*definitions, name, true);
 }
 
+namespace
+{
+
+/// The profile whose catalogue the reward items ask; the latest one made.
+const PlayerInfo* g_EventHookOwner = nullptr;
+
+} // namespace
+
 void PlayerInfo::InstallEventHooks()
 {
+    g_EventHookOwner = this;
     ItemEvent::StartLocalEvent = [](PlayerInfo& player, const std::string& name) { player.StartLocalEvent(name); };
     ItemEvent::IsEventKnown = [this](const std::string& name) { return IsLocalEventKnown(name); };
 }
 
 void PlayerInfo::RemoveEventHooks()
 {
+    if (g_EventHookOwner != this)
+        return;
+    g_EventHookOwner = nullptr;
     ItemEvent::StartLocalEvent = nullptr;
     ItemEvent::IsEventKnown = nullptr;
 }

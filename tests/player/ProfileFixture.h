@@ -20,11 +20,13 @@ public:
     void SaveGameProgressWithDelay() override { ++m_SaveRequests; }
     void SendAnalyticsEvent(const std::string& name) override { m_Analytics.push_back(name); }
     void ReportImplausibleAmount(const std::string& kind, long long) override { m_Implausible.push_back(kind); }
+    const Game::Events::GameEventsManager* GetGameEventsManager() const override { return m_EventsCatalogue; }
 
     float m_RealTime = 0.0f;
     int m_SaveRequests = 0;
     std::vector<std::string> m_Analytics;
     std::vector<std::string> m_Implausible;
+    const Game::Events::GameEventsManager* m_EventsCatalogue = nullptr;
 };
 
 /// A profile on a manual clock with a small balance configuration: Energy 30 + 2 a level, 300 s a point;

@@ -81,9 +81,12 @@ public:
     /// A player's copy lends a Local definition its window; the list's own timing is kept beside it.
     void UpdateTiming(std::shared_ptr<EventTiming> timing)
     {
-        if (!m_ListTimingKept)
+        // The first timing a definition gets is its own.
+        if (!m_ListTimingKept && Timing)
+        {
             m_ListTiming = Timing;
-        m_ListTimingKept = true;
+            m_ListTimingKept = true;
+        }
         Timing = std::move(timing);
     }
     /// The timing as the list gave it, whatever window a copy lent the definition since.
