@@ -1,0 +1,59 @@
+// The test scene's armies: one stored species per slot, chosen on the developer panel.
+
+#include "battle/manager/BattleManager.h"
+#include "battle/manager/IBattleHost.h"
+#include "engine/system/Preferences.h"
+#include "player/monsters/MyMonster.h"
+
+#include <string>
+
+namespace
+{
+
+std::string SlotKey(int team, int slot)
+{
+    return std::to_string(slot + 10 * team);
+}
+
+std::string DefaultTestMonster(int team, int slot)
+{
+    return "Rurer_" + Game::Utils::ToStringCached(static_cast<ElementType>((slot + 3 * team) % ELEMENT_COUNT));
+}
+
+} // namespace
+
+void BattleManager::MakeTestArmy()
+{
+    for (int team = 0; team < 2; ++team)
+    {
+        ClearTeam(team);
+        const int slots = m_Host.GetTeamSlotsCount(team);
+        for (int slot = 0; slot < slots; ++slot)
+        {
+            const std::string name =
+                Engine::Preferences::Main().GetString(SlotKey(team, slot), DefaultTestMonster(team, slot));
+            MyMonster* monster = name.empty() ? nullptr
+                                              : MyMonster::CreateMonster(name, m_TestGrade, m_TestLevel,
+                                                                         GeneralQuality::Common, 0, nullptr);
+            if (!monster || !AddMonster(monster, team, m_Host.GetTeamSlotTransform(team, slot), slot))
+                m_MonstersByTeam[static_cast<std::size_t>(team)].push_back(nullptr);
+        }
+    }
+}
+
+void BattleManager::SelectMonsterFromTeam(int team, int slot)
+{
+    m_Team = team;
+    m_Slot = slot;
+    m_TestMode = TestMode::AllMonsters;
+}
+
+void BattleManager::ChooseMonster(const std::string& name)
+{
+    MyMonster* monster =
+        name == "NONE" ? nullptr
+                       : MyMonster::CreateMonster(name, m_TestGrade, m_TestLevel, GeneralQuality::Common, 0, nullptr);
+    ChangeMonster(m_Team, m_Slot, monster);
+    Engine::Preferences::Main().SetString(SlotKey(m_Team, m_Slot), name == "NONE" ? std::string() : name);
+    m_TestMode = TestMode::BattleList;
+}
