@@ -4,7 +4,8 @@
 
 #include "battle/field/IMonsterModel.h"
 #include "battle/field/MonsterOnTheFieldBoss.h"
-#include "battle/gestures/GestureCallbacks.h"
+#include "battle/gestures/GestureTouch.h"
+#include "battle/gestures/InputController.h"
 #include "battle/manager/IBattleHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,14 +20,14 @@
 
 BattleManager::BattleManager(IBattleHost& host) : m_Host(host), waveMonsters(WAVE_BUFFER, nullptr)
 {
-    GestureCallbacks::Add(this, [this](GestureType type) { return CheckForGesture(type); });
+    InputController::AddGestureListener(this, [this](GestureTouch& touch) { return CheckForGesture(touch.type); });
     m_AutoPlay = Game::Utils::PlayerPrefsHelper::GetAutoCast();
     Reset();
 }
 
 BattleManager::~BattleManager()
 {
-    GestureCallbacks::Remove(this);
+    InputController::RemoveGestureListener(this);
     ClearTeam(0);
     ClearTeam(1);
 }
