@@ -1,6 +1,7 @@
 #include "battle/gestures/GestureRecognizer.h"
 
 #include "battle/gestures/GestureCamera.h"
+#include "battle/gestures/GestureTrailShader.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Input.h"
@@ -70,7 +71,12 @@ void GestureRecognizer::SetUp()
     m_Line->SetUseWorldSpace(false);
     // The first trail lends its material to all: the waiting shimmer then shows on every trail at once.
     if (!s_Material)
+    {
+        GestureTrailShader::Register();
         s_Material = m_Line->SharedMaterial();
+        s_Material->SetShader(std::string(GestureTrailShader::NAME));
+        s_Material->SetFloat(PrefabManager::ScaleColor, DefaultScaleValue);
+    }
     m_Line->SetSharedMaterial(s_Material);
 }
 

@@ -48,7 +48,21 @@ TEST_F(TrailDrawingTest, ADrawnTickShowsInItsColourWhereTheFingerWent)
     const glm::u8vec4 away = at({380, 330});
     EXPECT_LT(away.r, 40);
 
+    // Kept by the battle, the trail waits and shimmers: dimmer at the bottom of its swing.
+    const int bright = at({380, 132}).r;
+    InputController::AddGestureListener(this, [](GestureTouch&) { return false; });
     Lift(0, corners.back());
+    InputController::RemoveGestureListener(this);
+    for (int i = 0; i < 30 && GestureRecognizer::SharedMaterial()->GetFloat(PrefabManager::ScaleColor) > 3.2f; ++i)
+        Step();
+    gl.renderer->RenderFrame();
+    image = gl.window->ReadPixels();
+    Keep(image, "tick-down-waiting");
+    EXPECT_LT(at({380, 132}).r, bright * 3 / 4);
+
+    // A new touch of the same finger lets it go.
+    Press(0, {100, 100});
+    Lift(0, {100, 100});
     Step(30);
     EXPECT_TRUE(VisibleTrails().empty());
     gl.renderer->RenderFrame();
