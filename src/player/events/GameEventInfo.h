@@ -3,6 +3,7 @@
 #include "player/balance/Item.h"
 #include "player/balance/Price.h"
 #include "player/events/EventTiming.h"
+#include "player/events/IEventIcons.h"
 #include "player/profile/ResourceType.h"
 
 #include <map>
@@ -78,6 +79,11 @@ public:
     GameEventInfo& operator=(const GameEventInfo&) = delete;
 
     bool IsGoingOn() const { return Enable && Timing && Timing->IsGoingOn(); }
+    /// The event's icon from the general table; none without an icon name.
+    virtual IEventIcons::SpritePtr GetIconSprite(const IEventIcons& icons) const
+    {
+        return m_IconName ? icons.GetGestureSprite(*m_IconName) : nullptr;
+    }
     /// A player's copy lends a Local definition its window; the list's own timing is kept beside it.
     void UpdateTiming(std::shared_ptr<EventTiming> timing)
     {
@@ -209,6 +215,11 @@ class SpecialOfferEventInfo : public GameEventInfo
 {
 public:
     SpecialOfferEventInfo() : GameEventInfo(GameEventType::SpecialOffer) {}
+    /// An offer's icon is a resource picture.
+    IEventIcons::SpritePtr GetIconSprite(const IEventIcons& icons) const override
+    {
+        return m_IconName ? icons.GetIcon(*m_IconName) : nullptr;
+    }
     std::vector<std::string> Products;
 };
 

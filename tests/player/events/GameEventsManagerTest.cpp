@@ -1,3 +1,4 @@
+#include "engine/render/Sprite.h"
 #include "player/events/GameEventInfo.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,39 @@ TEST(GameEventsManagerTest, DefinitionsAreOnOnlyWhenEnabledAndChildrenKnowTheirP
     scores.SetChildren(GameEventInfo::Children{quest});
     EXPECT_EQ(quest->Parent, &scores);
     EXPECT_TRUE(FreeDungeonEnterEventInfo().All);
+}
+
+} // namespace
+
+namespace
+{
+
+/// Names the table each picture came from.
+class NamingIcons : public Game::Events::IEventIcons
+{
+public:
+    SpritePtr GetGestureSprite(const std::string& name) const override { return Named("gesture:" + name); }
+    SpritePtr GetIcon(const std::string& name) const override { return Named("resource:" + name); }
+
+private:
+    static SpritePtr Named(std::string name)
+    {
+        auto sprite = std::make_shared<Engine::Sprite>();
+        sprite->name = std::move(name);
+        return sprite;
+    }
+};
+
+TEST(GameEventsManagerTest, IconsComeFromTheTableOfTheKind)
+{
+    const NamingIcons icons;
+    Game::Events::MultiplierEventInfo booster;
+    EXPECT_EQ(booster.GetIconSprite(icons), nullptr);
+    booster.m_IconName = "xp";
+    EXPECT_EQ(booster.GetIconSprite(icons)->name, "gesture:xp");
+    Game::Events::SpecialOfferEventInfo offer;
+    offer.m_IconName = "Gems";
+    EXPECT_EQ(offer.GetIconSprite(icons)->name, "resource:Gems");
 }
 
 } // namespace
