@@ -47,18 +47,21 @@ public:
     ~FakeBattle() { InputController::RemoveGestureListener(this); }
 };
 
-/// A battle scene for drawing: a camera, the input controller switched on and the real trail template served from
-/// a "Visual" bundle. Strokes go in as engine pointer events, one small step a frame.
-class GestureFixture : public WorldFixture
+/// A scene for drawing on top of any world fixture: a camera, the input controller switched on and the real trail
+/// template served from a "Visual" bundle. Strokes go in as engine pointer events, one small step a frame.
+template <class Base>
+class GestureScene : public Base
 {
 protected:
+    using Base::Step;
+
     Orv::Test::TempFolder folder;
     Engine::Camera* camera = nullptr;
     InputController* input = nullptr;
 
     void SetUp() override
     {
-        WorldFixture::SetUp();
+        Base::SetUp();
         GameGestures::Shutdown();
         Engine::Resources::SetBundleRoot(folder.Path());
         PrefabManager::SetReader(std::make_shared<TemplateAssetReader>(folder / "unpacked"));
@@ -84,7 +87,7 @@ protected:
     }
     void TearDown() override
     {
-        WorldFixture::TearDown();
+        Base::TearDown();
         GameGestures::Shutdown();
         PrefabManager::SetReader(nullptr);
     }
@@ -162,3 +165,5 @@ protected:
         return lines;
     }
 };
+
+using GestureFixture = GestureScene<WorldFixture>;
