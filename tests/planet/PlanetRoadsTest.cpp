@@ -148,6 +148,23 @@ TEST(PlanetRoads, TheBuiltInLandscapeDrawsUnbrokenRoads)
         EXPECT_EQ(piece.roadAngles, ExitSet(piece.tx, piece.ty)) << cell.m_MyKey;
     }
     EXPECT_GE(roads, 20);
+
+    // Between two road cells the band carries the road on: every such quad shows the Road mask.
+    int roadQuads = 0;
+    for (const std::int32_t key : planet.CornerOrder())
+    {
+        const auto* corner = planet.GetHexTiangle(key);
+        const auto check = [&](std::int32_t start, const Cell& a, const Cell& b)
+        {
+            if (start == 0 || !planet.IsRoad(a) || !planet.IsRoad(b))
+                return;
+            ++roadQuads;
+            EXPECT_EQ(planet.Surface().m_CachedUVs4[static_cast<std::size_t>(start)] * 16.0f, glm::vec2(14.75f, 13.5f));
+        };
+        check(corner->m_StartVertIndexLeft, *corner->m_List[0].m_Point, *corner->m_List[1].m_Point);
+        check(corner->m_StartVertIndexRight, *corner->m_List[0].m_Point, *corner->m_List[2].m_Point);
+    }
+    EXPECT_GE(roadQuads, roads);
 }
 
 TEST(PlanetRoads, PathsRunOverRoadCellsOnly)
