@@ -16,7 +16,6 @@ namespace
 {
 
 using Cell = HexGridSphereWithSkirts::PointInfoSkirt;
-using Nei = HexGridSphereWithSkirts::HexNeighbours;
 
 std::size_t At(std::int32_t i)
 {

@@ -3,7 +3,6 @@
 #include "planet/grid/HexGridSphere.h"
 
 #include <glm/geometric.hpp>
-#include <stdexcept>
 
 namespace Game
 {
@@ -30,14 +29,6 @@ void SurfaceMesh::Trim(std::size_t vertices, std::size_t indices)
     m_CachedIndices.resize(indices);
     m_VerticesInfo.resize(vertices);
     m_PolygonInfo.resize(indices / 3);
-}
-
-std::vector<glm::vec2>& SurfaceMesh::UVs(int set)
-{
-    std::vector<glm::vec2>* sets[UV_SETS] = {&m_CachedUVs, &m_CachedUVs2, &m_CachedUVs3, &m_CachedUVs4};
-    if (set < 0 || set >= UV_SETS)
-        throw std::out_of_range("texture-coordinate set " + std::to_string(set) + " lies outside 0 to 3");
-    return *sets[set];
 }
 
 void SurfaceMesh::AddVertex(std::int32_t ind, const glm::vec3& v)

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -69,11 +71,42 @@ public:
 
     /// Set 0 to 3; throws std::out_of_range for any other.
     std::vector<glm::vec2>& UVs(int set);
-    const std::vector<glm::vec2>& UVs(int set) const { return const_cast<SurfaceMesh*>(this)->UVs(set); }
+    const std::vector<glm::vec2>& UVs(int set) const;
 
 private:
+    template <class Self>
+    static auto& SetOf(Self& self, int set);
+
     std::vector<VertexGroup> m_VerticesAtTheSamePoint;
     std::unordered_map<std::int32_t, std::size_t> m_GroupByKey;
 };
+
+template <class Self>
+auto& SurfaceMesh::SetOf(Self& self, int set)
+{
+    switch (set)
+    {
+    case 0:
+        return self.m_CachedUVs;
+    case 1:
+        return self.m_CachedUVs2;
+    case 2:
+        return self.m_CachedUVs3;
+    case 3:
+        return self.m_CachedUVs4;
+    default:
+        throw std::out_of_range("texture-coordinate set " + std::to_string(set) + " lies outside 0 to 3");
+    }
+}
+
+inline std::vector<glm::vec2>& SurfaceMesh::UVs(int set)
+{
+    return SetOf(*this, set);
+}
+
+inline const std::vector<glm::vec2>& SurfaceMesh::UVs(int set) const
+{
+    return SetOf(*this, set);
+}
 
 } // namespace Game
