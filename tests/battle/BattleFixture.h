@@ -3,6 +3,7 @@
 // A whole battle without a window: the fixture lists installed, a stand-in host with five slots a side (three in
 // the front line, two behind), a routine host for skill timelines, and a loop that steps frames as the hub does.
 
+#include "battle/field/IUnitBar.h"
 #include "battle/field/MonsterOnTheField.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/IBattleHost.h"
@@ -46,6 +47,43 @@ inline Game::JsonValue BattleFixtureJson(const std::string& name)
     return ReadJsonFile(std::string(ORV_BATTLE_FIXTURES) + "/" + name);
 }
 
+/// A unit bar that remembers what it was told.
+class FakeUnitBar : public IUnitBar
+{
+public:
+    void SetHPValue(float value, bool) override { m_HP = value; }
+    void SetEnergyValue(float value) override { m_Energy = value; }
+    void SetAttackValue(float) override {}
+    void SetMobHeight(float, bool) override {}
+    void SetGesture(GestureType type) override
+    {
+        m_Gesture = type;
+        m_GestureShown = type != GestureType::None && type != GestureType::Locked;
+    }
+    void SetElementType(ElementType) override {}
+    void SetLevel(int) override {}
+    void SetQuality(GeneralQuality) override {}
+    void SetHPColor(const glm::vec4&) override {}
+    void ShowText(ActionFlags flag) override { m_Labels.push_back(flag); }
+    void ShowExpText(int) override {}
+    void BuffWasAdded(BuffBase&) override {}
+    void UpdateBuff(BuffBase&) override {}
+    void BuffWasRemoved(BuffBase&) override {}
+    void ClearAllBuffs() override {}
+    void ShakeHPBar() override {}
+    void Show(bool show) override { m_Shown = show; }
+    void AttachTo(IMonsterModel*) override {}
+    void Return() override { m_Returned = true; }
+
+    float m_HP = -1;
+    float m_Energy = -1;
+    GestureType m_Gesture = GestureType::None;
+    bool m_GestureShown = false;
+    bool m_Shown = false;
+    bool m_Returned = false;
+    std::vector<ActionFlags> m_Labels;
+};
+
 /// The hub as far as the battle needs it.
 class FakeHost : public IBattleHost
 {
@@ -66,6 +104,16 @@ public:
             m_Winner = victoryTeam;
     }
     void SuperAttackWasRequested(MonsterOnTheField& monster) override { m_Casting.push_back(&monster); }
+    IUnitBar* MakeUnitBar() override
+    {
+        if (!m_MakeBars)
+            return nullptr;
+        m_Bars.push_back(std::make_unique<FakeUnitBar>());
+        return m_Bars.back().get();
+    }
+
+    bool m_MakeBars = false;
+    std::vector<std::unique_ptr<FakeUnitBar>> m_Bars;
 
     VeskNet::VeskNetEventsManager m_Bus;
     std::optional<int> m_Winner;
@@ -109,7 +157,7 @@ protected:
         WorldFixture::TearDown();
     }
 
-    static MyMonster* Make(const std::string& name, int grade = 2, int level = 5)
+    static MyMonster* Make(const std::string& name, int grade = 3, int level = 5)
     {
         return MyMonster::CreateMonster(name, grade, level, GeneralQuality::Common, 0, nullptr);
     }
