@@ -15,8 +15,15 @@ class SceneLoader;
 } // namespace Engine
 
 /// The game's asset reader. A template is a scene file "<name>.xml" and a material a small JSON file
-/// "<name>.mat" ({"shader": "...", "colors": {"_Color": [r, g, b, a]}, "floats": {"_Glow": 0.5}}), both in
-/// bundles and among the built-in resources. A bundle's entries are unpacked once into a cache folder of their
+/// "<name>.mat", both in bundles and among the built-in resources:
+///
+///     {"shader": "...", "colors": {"_Color": [r, g, b, a]}, "floats": {"_Glow": 0.5},
+///      "blend": "Opaque|Alpha|Additive", "twoSided": true, "queue": 3000,
+///      "textures": {"_MainTex": "ground.png",
+///                   "_Mask": {"file": "mask.png", "filter": "Nearest|Linear|Mipmapped", "wrap": "Clamp|Repeat"}}}
+///
+/// A material's pictures lie in its own bundle (a built-in material's among the resources); a plain file name is
+/// mipmapped and clamped. A bundle's entries are unpacked once into a cache folder of their
 /// own so that its templates can include one another. Templates are built once and parked inactive; pools copy
 /// them.
 class TemplateAssetReader final : public IAssetReader
