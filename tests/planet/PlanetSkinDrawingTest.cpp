@@ -1,98 +1,30 @@
-#include "FakeWalkHost.h"
-#include "engine/core/Node.h"
-#include "engine/io/Resources.h"
+#include "SkinFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/render/RenderSettings.h"
-#include "foundation/assets/PrefabManager.h"
-#include "foundation/assets/TemplateAssetReader.h"
-#include "planet/landscape/HexGridEditable.h"
-#include "planet/scenery/Atmosphere.h"
 #include "planet/scenery/LODObject.h"
-#include "planet/world/WorldController.h"
-#include "player/balance/BasicParams.h"
 #include "presentation/billboards/RotatingSun.h"
-#include "presentation/camera/CameraTracker.h"
 #include "support/HeadlessGl.h"
-#include "support/LogCapture.h"
-#include "support/TempFolder.h"
-#include "support/WorldFixture.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace
 {
 
 /// The skins as the build makes them, on the built-in landscape: the real atlases, scenery and halo.
-class PlanetSkinDrawingTest : public WorldFixture
+class PlanetSkinDrawingTest : public PlanetTest::SkinFixture
 {
 protected:
-    class Host : public IAssetManagerHost
-    {
-    public:
-        void ShowAssetProblemMessage(const std::string& name, std::function<void()>) override
-        {
-            problems.push_back(name);
-        }
-        std::string GetSkinForLevel(int level) override { return BasicParams::GetSkinForLevel(level); }
-        std::string GetText(std::string_view key) override { return std::string(key); }
-        std::string GetTimeWithLetters(int seconds, bool) override { return std::to_string(seconds); }
-        std::vector<std::string> problems;
-    };
-
-    static constexpr float RADIUS = 30.0f;
     static constexpr int SIZE = 384;
 
-    Orv::Test::TempFolder cache;
-    Host host;
-    PlanetTest::FakeWalkHost walkHost;
-    Game::HexGridEditable planet;
-    std::unique_ptr<Game::WorldController> world;
-    Engine::Node* globe = nullptr;
-
-    void SetUp() override
+    std::filesystem::path Bundles() override
     {
-        WorldFixture::SetUp();
         Engine::RenderSettings::Reset();
-        Engine::Resources::SetRoot(ORV_CONTENT_ROOT);
-        Engine::Resources::SetBundleRoot(std::string(ORV_CONTENT_ROOT) + "/bundles");
-        PrefabManager::SetReader(std::make_shared<TemplateAssetReader>(cache / "unpacked"));
-        PrefabManager::SetHost(&host);
-        PrefabManager::m_PlanetMaterial.m_Name.clear();
-        PrefabManager::PreparePrefabBuffer(nullptr);
-        Manager().InitializePlanetAssets();
-        Manager().PreloadGroup(AssetPathInfo("World/Common", ""), false);
-        ASSERT_TRUE(StepUntil([&] { return Manager().IsGroupLoaded("World/Common"); }));
-
-        std::ifstream file(ORV_PLANET_LANDSCAPE);
-        std::stringstream text;
-        text << file.rdbuf();
-        planet.m_Depth = 2;
-        planet.m_PlanetRadius = RADIUS;
-        planet.m_LandscapeText = text.str();
-        globe = Engine::Node::Create("Planet");
-        globe->GetTransform().SetLocalScale(glm::vec3(RADIUS));
-        auto* renderer = globe->AddComponent<Engine::MeshRenderer>();
-        world = std::make_unique<Game::WorldController>(planet, walkHost, nullptr);
-        world->SetPlanetObject(globe);
-        planet.Build();
-        renderer->SetMesh(planet.GetMesh());
+        Engine::Resources::SetRoot(ORV_CONTENT_ROOT); // the scenery's models are built-in resources
+        return std::filesystem::path(ORV_CONTENT_ROOT) / "bundles";
     }
-    void TearDown() override
-    {
-        world.reset();
-        CameraTracker::m_RealCameraTrm.Reset();
-        CameraTracker::m_CameraTrm.Reset();
-        WorldFixture::TearDown();
-        PrefabManager::SetReader(nullptr);
-        PrefabManager::SetHost(nullptr);
-    }
-    PrefabManager& Manager() { return *PrefabManager::m_Instance.Get(); }
 };
 
 // Each of the first two skins drawn from six sides: the scenery models are all there, no asset is missing, the
@@ -116,15 +48,14 @@ TEST_F(PlanetSkinDrawingTest, TheFirstTwoSkinsDressTheGlobe)
     for (const int level : {1, 2})
     {
         LogCapture log;
-        Manager().ChangePlanetSkin(level);
-        ASSERT_TRUE(StepUntil([] { return !PrefabManager::IsLoadingAnything(); }));
+        ChangeSkin(level);
         const std::string skin = Manager().m_PlanetSkin;
         SCOPED_TRACE(skin);
         world->UpdateWorldSkinAndPos();
         Step();
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, "planet"), 0);
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, "model"), 0);
-        EXPECT_TRUE(host.problems.empty());
+        EXPECT_TRUE(assetHost.problems.empty());
         ASSERT_EQ(world->AllTrees().size(), planet.m_CellsWithTrees.size());
         for (const auto& tree : world->AllTrees())
         {

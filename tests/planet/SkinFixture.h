@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeWalkHost.h"
+#include "RoadPlanet.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Bundle.h"
@@ -19,8 +20,6 @@
 
 #include <chrono>
 #include <fmt/format.h>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace PlanetTest
@@ -65,17 +64,23 @@ protected:
     Engine::MeshRenderer* planetRenderer = nullptr;
     int ready = 0;
 
-    void SetUp() override
+    /// Where the bundles lie; the fixture's own are written there.
+    virtual std::filesystem::path Bundles()
     {
-        WorldFixture::SetUp();
-        Engine::Resources::SetBundleRoot(folder.Path());
-        PrefabManager::SetReader(std::make_shared<TemplateAssetReader>(folder / "unpacked"));
-        PrefabManager::SetHost(&assetHost);
         WriteSkin("SandObstacles", 20);
         WriteSkin("Obstacles", 20);
         Orv::Test::WriteZip(folder / Engine::Bundle::FileNameFor("World/Common"),
                             {{"SandObstaclesMat.mat", R"({"shader": "Lit", "colors": {"_Color": [1, 0.9, 0.6, 1]}})"},
                              {"ObstaclesMat.mat", R"({"shader": "Lit", "colors": {"_Color": [0.6, 1, 0.6, 1]}})"}});
+        return folder.Path();
+    }
+
+    void SetUp() override
+    {
+        WorldFixture::SetUp();
+        Engine::Resources::SetBundleRoot(Bundles());
+        PrefabManager::SetReader(std::make_shared<TemplateAssetReader>(folder / "unpacked"));
+        PrefabManager::SetHost(&assetHost);
 
         PrefabManager::m_PlanetMaterial.m_Name.clear(); // class-wide: no skin has been chosen in this test yet
         PrefabManager::PreparePrefabBuffer(nullptr);
@@ -87,7 +92,7 @@ protected:
         planetRenderer = planetObject->AddComponent<Engine::MeshRenderer>();
         planet.m_Depth = 2;
         planet.m_PlanetRadius = RADIUS;
-        planet.m_LandscapeText = ReadLandscape();
+        planet.m_LandscapeText = BuiltInLandscapeText();
         world = std::make_unique<Game::WorldController>(planet, host, [this] { ++ready; });
         world->SetPlanetObject(planetObject);
         planet.Build();
@@ -116,14 +121,6 @@ protected:
         entries.emplace_back("AtmosphereMat.mat",
                              R"({"shader": "Atmosphere", "colors": {"_Color": [0.6, 0.8, 1, 1]}})");
         Orv::Test::WriteZip(folder / Engine::Bundle::FileNameFor("Planet/" + skin), entries);
-    }
-
-    static std::string ReadLandscape()
-    {
-        std::ifstream file(ORV_PLANET_LANDSCAPE);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
     }
 
     PrefabManager& Manager() { return *PrefabManager::m_Instance.Get(); }
