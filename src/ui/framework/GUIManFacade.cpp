@@ -1,0 +1,254 @@
+#include "player/shop/ShopBundle.h"
+#include "ui/framework/GUIMan.h"
+#include "ui/framework/IMainWindow.h"
+#include "ui/framework/WinMessageAndQuestion.h"
+#include "ui/tutorial/WinStoryMessage.h"
+
+namespace RUI
+{
+
+WinMessageAndQuestion* GUIMan::MessageBox() const
+{
+    return ScreenWindow<WinMessageAndQuestion>(WinType::WinMessageAndQuestion);
+}
+
+WinStoryMessage* GUIMan::StoryDialog() const
+{
+    return ScreenWindow<WinStoryMessage>(WinType::WinStoryMessage);
+}
+
+namespace
+{
+
+/// Fills the message box with fill, then opens it over the current window with VisAndLocked.
+template <class Fill>
+void ShowInMessageBox(GUIMan& manager, WinMessageAndQuestion* box, Fill fill)
+{
+    if (!box)
+        return;
+    fill(*box);
+    manager.OpenWindow(WinType::WinMessageAndQuestion, PrepareType::VisAndLocked, false, true, nullptr);
+}
+
+} // namespace
+
+void GUIMan::ShowMessage(const std::string& message)
+{
+    ShowInMessageBox(*this, MessageBox(), [&](WinMessageAndQuestion& box) { box.ShowMessage(message); });
+}
+
+void GUIMan::ShowLocalizedMessage(const std::string& message)
+{
+    ShowInMessageBox(*this, MessageBox(), [&](WinMessageAndQuestion& box) { box.ShowLocalizedMessage(message); });
+}
+
+void GUIMan::ShowError(VeskErrors error)
+{
+    ShowInMessageBox(*this, MessageBox(), [&](WinMessageAndQuestion& box) { box.ShowError(error); });
+}
+
+void GUIMan::ShowQuestion(const std::string& message, Callback yesCallback, Callback noCallback)
+{
+    ShowInMessageBox(*this, MessageBox(),
+                     [&](WinMessageAndQuestion& box)
+                     { box.ShowQuestion(message, std::move(yesCallback), std::move(noCallback)); });
+}
+
+void GUIMan::ShowQuestionAlreadyLocalized(const std::string& message, Callback yesCallback, Callback noCallback)
+{
+    ShowInMessageBox(*this, MessageBox(),
+                     [&](WinMessageAndQuestion& box)
+                     { box.ShowQuestionAlreadyLocalized(message, std::move(yesCallback), std::move(noCallback)); });
+}
+
+void GUIMan::ShowAssetProblemMessage(const std::string& assetName, Callback retryCallback)
+{
+    ShowInMessageBox(*this, MessageBox(),
+                     [&](WinMessageAndQuestion& box)
+                     { box.ShowAssetBundleErrorMessage(assetName, std::move(retryCallback)); });
+}
+
+void GUIMan::ShowPurchaseConfirmation(ShopBundle& bundle)
+{
+    if (bundle.m_Products.size() > 1 || bundle.HasEvent())
+    {
+        if (auto* window = ScreenWindow<IBuyWindow>(WinType::WinPurchase))
+        {
+            window->ShowPurchaseConfirmation(bundle);
+            OpenWindow(WinType::WinPurchase, PrepareType::VisAndLocked, false, true, nullptr);
+        }
+        return;
+    }
+    ShowInMessageBox(*this, MessageBox(), [&](WinMessageAndQuestion& box) { box.ShowPurchaseConfirmation(bundle); });
+}
+
+void GUIMan::OfferHeroSlotsPurchase()
+{
+    if (auto* window = ScreenWindow<IPurchaseSelectionWindow>(WinType::PurchaseSelection))
+        window->ShowMonstersSlotExpansion();
+}
+
+bool GUIMan::ShowStoryMessage(const std::string& messageText, Callback callback, int animId,
+                              PrefabManager::CharacterName character)
+{
+    WinStoryMessage* dialog = StoryDialog();
+    if (!dialog)
+        return false;
+    dialog->PrepareStoryMessage(character, messageText, animId, std::move(callback));
+    return OpenWindow(WinType::WinStoryMessage, PrepareType::VisAndLocked, false, true, nullptr);
+}
+
+void GUIMan::AddStoryMessage(const std::string& messageText, int animId, PrefabManager::CharacterName character)
+{
+    if (WinStoryMessage* dialog = StoryDialog())
+        dialog->AddAdditionalMessage(messageText, animId, character);
+}
+
+void GUIMan::ShowGestureMessage(const std::string& messageText)
+{
+    WinStoryMessage* dialog = StoryDialog();
+    if (!dialog)
+        return;
+    dialog->PrepareGestureTutorial(messageText);
+    OpenWindow(WinType::WinStoryMessage, PrepareType::VisAndLocked, false, true, nullptr);
+}
+
+bool GUIMan::ShowDropMessage(ResourceType type, int amount, Callback closeCallback)
+{
+    auto* window = ScreenWindow<IDropMessageWindow>(WinType::WinDropMessage);
+    if (!window || !window->DropResources(type, amount))
+        return false;
+    OpenWindow(WinType::WinDropMessage, PrepareType::VisAndLocked, false, true, std::move(closeCallback));
+    return true;
+}
+
+bool GUIMan::ShowDropMessage(MyMonster& monster, Callback closeCallback)
+{
+    auto* window = ScreenWindow<IDropMessageWindow>(WinType::WinDropMessage);
+    if (!window)
+        return false;
+    window->ShowDropMonster(monster);
+    return OpenWindow(WinType::WinDropMessage, PrepareType::VisAndLocked, false, true, std::move(closeCallback));
+}
+
+bool GUIMan::ShowNewStory(const Dungeon& dungeon, Callback callback)
+{
+    auto* window = ScreenWindow<IDropMessageWindow>(WinType::WinDropMessage);
+    if (!window)
+        return false;
+    window->ShowNewStoryUnlocked(dungeon, std::move(callback));
+    return OpenWindow(WinType::WinDropMessage, PrepareType::VisAndLocked, false, true, nullptr);
+}
+
+bool GUIMan::ShowDifficultyComplete(const DungeonDifficulty& difficulty, Callback callback)
+{
+    auto* window = ScreenWindow<IDropMessageWindow>(WinType::WinDropMessage);
+    if (!window)
+        return false;
+    window->ShowNewDifficultyCompleted(difficulty, std::move(callback));
+    return OpenWindow(WinType::WinDropMessage, PrepareType::VisAndLocked, false, true, nullptr);
+}
+
+void GUIMan::ShowPlanetDropInfo(const Dungeon& dungeon)
+{
+    if (auto* window = ScreenWindow<IPlanetDropWindow>(WinType::WinPlanetsDrop))
+        window->ShowDropInfo(dungeon);
+}
+
+void GUIMan::ShowProductsList(const std::vector<std::shared_ptr<ShopProduct>>& products)
+{
+    if (auto* window = ScreenWindow<IProductsWindow>(WinType::DailyEventLoot))
+        window->ShowItems(products);
+}
+
+void GUIMan::ShowMatchOver(MatchResult result, const LevelDrop* loot, const DungeonLevel* level)
+{
+    CloseAllWindowsButMain();
+    if (auto* window = ScreenWindow<IMatchOverWindow>(WinType::MatchOver))
+        window->PrepareMatchOver(result, loot, level);
+    OpenWindow(WinType::MatchOver, PrepareType::Hidden, false, true, nullptr);
+}
+
+void GUIMan::ShowArenaOver(MatchResult result, const LevelDrop* drop)
+{
+    CloseAllWindowsButMain();
+    if (auto* window = ScreenWindow<IMatchOverWindow>(WinType::MatchOver))
+        window->PrepareArenaOver(result, drop);
+}
+
+void GUIMan::ShowStageName(const DungeonLevel& level, int wave)
+{
+    if (auto* window = ScreenWindow<IBattleWindow>(WinType::Battle))
+        window->ShowNewLevel(level, wave);
+}
+
+void GUIMan::ShowBattleTextOnTheScreen(const std::string& text)
+{
+    if (auto* window = ScreenWindow<IBattleWindow>(WinType::Battle))
+        window->ShowText(text);
+}
+
+void GUIMan::ShowOneHeroInfo(const Monster& monster)
+{
+    if (auto* window = ScreenWindow<IOneHeroWindow>(WinType::OneHeroInfo))
+        window->ShowOneHeroInfo(monster);
+}
+
+void GUIMan::ShowRuneInfo(std::shared_ptr<Rune> rune, Callback callback)
+{
+    if (auto* window = ScreenWindow<IRuneWindow>(WinType::Rune))
+        window->ShowRuneInfo(std::move(rune), std::move(callback));
+}
+
+void GUIMan::ShowEngravedRuneInfo(std::shared_ptr<Rune> rune, Callback callback)
+{
+    if (auto* window = ScreenWindow<IRuneWindow>(WinType::Rune))
+        window->ShowEngravedRuneInfo(std::move(rune), std::move(callback));
+}
+
+bool GUIMan::ShowRuneDrop(std::shared_ptr<Rune> rune, Callback closeCallback, bool showSell)
+{
+    GUIWindow* runeWindow = GetWindowByType(WinType::Rune);
+    if (auto* window = dynamic_cast<IRuneWindow*>(runeWindow))
+        window->ShowRuneDrop(std::move(rune), showSell);
+    // Added after the window opened itself, so that it runs at that window's close.
+    if (runeWindow)
+        runeWindow->AddCloseCallback(std::move(closeCallback));
+    return true;
+}
+
+bool GUIMan::ShowEventsWindow(Callback closeCallback)
+{
+    return OpenWindow(WinType::AllEvents, PrepareType::VisAndLocked, true, false, std::move(closeCallback));
+}
+
+bool GUIMan::ShowDailyBonus(Callback closeCallback, PrepareType windowAction)
+{
+    return OpenWindow(WinType::DailyBonus, windowAction, true, false, std::move(closeCallback));
+}
+
+void GUIMan::HideUI()
+{
+    if (IMainWindow* main = GetMainWindow())
+        main->Conceal();
+}
+
+void GUIMan::ShowUI()
+{
+    if (IMainWindow* main = GetMainWindow())
+        main->Reveal();
+}
+
+void GUIMan::HideMainUIElements()
+{
+    if (IMainWindow* main = GetMainWindow())
+        main->ConcealElements();
+}
+
+void GUIMan::ShowMainUIElements()
+{
+    if (IMainWindow* main = GetMainWindow())
+        main->RevealElements();
+}
+
+} // namespace RUI

@@ -1,0 +1,208 @@
+#include "ui/tutorial/GUIInvisibleLocker.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "gamedata/localization/LocalizeHelper.h"
+#include "ui/framework/ButtonLabel.h"
+#include "ui/framework/IGuiHost.h"
+
+namespace RUI
+{
+
+ORV_REGISTER_COMPONENT(GUIInvisibleLocker);
+
+namespace
+{
+
+/// World units per local unit of a rectangle, along x and y.
+glm::vec2 WorldScale(const Engine::RectTransform& rect)
+{
+    glm::vec3 corners[4];
+    rect.GetWorldCorners(corners);
+    const Engine::RectTransform::Rect local = rect.GetRect();
+    const float sx = local.width > 0.0f ? (corners[2].x - corners[0].x) / local.width : 1.0f;
+    const float sy = local.height > 0.0f ? (corners[2].y - corners[0].y) / local.height : 1.0f;
+    return {sx, sy};
+}
+
+} // namespace
+
+void GUIInvisibleLocker::VisitFields(Engine::FieldVisitor& v)
+{
+    GUIWindow::VisitFields(v);
+    v.Ref("m_Button", m_Button);
+    v.Ref("m_Loading", m_Loading);
+    v.Ref("m_ArenaWaiting", m_ArenaWaiting);
+    v.Ref("m_CancelBtn", m_CancelBtn);
+    v.Ref("m_WaitingText", m_WaitingText);
+}
+
+void GUIInvisibleLocker::InInitWindow()
+{
+    s_Instance = this;
+    if (m_Button)
+    {
+        m_Button->OnClick.Add(this, [this] { ButtonWasClicked(); });
+        m_RectTrm = m_Button->GetComponent<Engine::RectTransform>();
+    }
+    ShowSpinner(false);
+    if (m_CancelBtn)
+        m_CancelBtn->OnClick.Add(this, [this] { CancelClicked(); });
+    if (m_ArenaWaiting)
+        m_ArenaWaiting->SetActive(false);
+}
+
+void GUIInvisibleLocker::Localize()
+{
+    if (m_WaitingText)
+        m_WaitingText->SetText(Game::LocalizeHelper::LocalizeString("WaitingMatch"));
+    SetLocalizedButtonLabel(m_CancelBtn.Get(), "Cancel");
+}
+
+void GUIInvisibleLocker::InOnEnable()
+{
+    OnShow();
+}
+
+void GUIInvisibleLocker::OnDisable()
+{
+    OnHide();
+}
+
+void GUIInvisibleLocker::ShowSpinner(bool show)
+{
+    if (m_Loading)
+        m_Loading->SetActive(show);
+}
+
+void GUIInvisibleLocker::InitLocker()
+{
+    m_CallbackButton.Reset();
+    m_CallbackToggle.Reset();
+    m_LoadingTime = -1.0f;
+    SetWindowActive(true);
+}
+
+void GUIInvisibleLocker::InitLocker(Engine::Button* btn)
+{
+    if (m_LoadingTime > 0.0f)
+        RemoveLoading();
+    m_CallbackButton = btn;
+    m_CallbackToggle.Reset();
+    m_LoadingTime = -1.0f;
+    SetWindowActive(true);
+    if (btn)
+        ApplyTransform(btn->GetComponent<Engine::RectTransform>());
+}
+
+void GUIInvisibleLocker::InitLocker(Engine::Toggle* toggle)
+{
+    m_CallbackToggle = toggle;
+    m_CallbackButton.Reset();
+    m_LoadingTime = -1.0f;
+    SetWindowActive(true);
+    if (toggle)
+        ApplyTransform(toggle->GetComponent<Engine::RectTransform>());
+}
+
+void GUIInvisibleLocker::ApplyTransform(Engine::RectTransform* rect)
+{
+    Engine::RectTransform* hole = m_RectTrm.Get();
+    if (!rect || !hole)
+        return;
+    // The size is carried over in world units, so the hole fits its target even when their canvases scale
+    // differently.
+    const glm::vec2 targetScale = WorldScale(*rect);
+    const Engine::RectTransform* holeParent = hole->ParentRect();
+    const glm::vec2 holeScale = holeParent ? WorldScale(*holeParent) : glm::vec2(1.0f);
+    const glm::vec2 size = rect->Size() * targetScale / holeScale;
+    hole->SetSizeDelta(size);
+    hole->SetPivot(rect->Pivot());
+    // The world position goes through the anchored position, which the rectangle keeps when its parent changes.
+    const glm::vec3 before = hole->GetTransform().LocalPosition();
+    hole->GetTransform().SetPosition(rect->GetTransform().Position());
+    const glm::vec3 moved = hole->GetTransform().LocalPosition() - before;
+    hole->SetAnchoredPosition(hole->AnchoredPosition() + glm::vec2(moved.x, moved.y));
+}
+
+void GUIInvisibleLocker::TurnOff()
+{
+    SetWindowActive(false);
+}
+
+void GUIInvisibleLocker::ButtonWasClicked()
+{
+    if (!m_CallbackButton && !m_CallbackToggle)
+        return;
+    // Off before the target reacts: whatever the press starts sees an unlocked screen.
+    SetWindowActive(false);
+    if (Engine::Handle<Engine::Button> target = m_CallbackButton)
+    {
+        m_CallbackButton.Reset();
+        target->OnClick.Raise();
+    }
+    if (Engine::Handle<Engine::Toggle> target = m_CallbackToggle)
+    {
+        m_CallbackToggle.Reset();
+        target->SetIsOn(!target->IsOn());
+    }
+}
+
+void GUIInvisibleLocker::InitLoading(float maxDuration)
+{
+    m_LoadingTime = maxDuration;
+    SetWindowActive(true);
+    ShowSpinner(true);
+}
+
+void GUIInvisibleLocker::StopLoading()
+{
+    if (m_LoadingTime > 0.0f)
+        RemoveLoading();
+}
+
+void GUIInvisibleLocker::RemoveLoading()
+{
+    ShowSpinner(false);
+    m_LoadingTime = -1.0f;
+    SetWindowActive(false);
+}
+
+void GUIInvisibleLocker::RemoveLoadingOnly()
+{
+    ShowSpinner(false);
+}
+
+void GUIInvisibleLocker::SetWaitingArena(bool active)
+{
+    if (m_ArenaWaiting)
+        m_ArenaWaiting->SetActive(active);
+    if (active)
+        InitLoading(ARENA_WAITING_SECONDS);
+    else
+        RemoveLoading();
+}
+
+void GUIInvisibleLocker::CancelClicked()
+{
+    if (IGuiHost* host = GetGameManager())
+        host->CancelArena();
+}
+
+void GUIInvisibleLocker::Update()
+{
+    if (m_LoadingTime <= 0.0f)
+        return;
+    IGuiHost* host = GetGameManager();
+    m_LoadingTime -= host ? host->LastDeltaTime() : Engine::Time::DeltaTime();
+    if (m_LoadingTime <= 0.0f)
+        RemoveLoading();
+}
+
+} // namespace RUI
