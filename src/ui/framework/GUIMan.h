@@ -66,6 +66,7 @@ public:
     void SetSmallMessage(GUISmallMessage* toast);
 
     void Init(IGuiHost& gameMan);
+    bool IsInitialised() const { return m_Initialised; }
     void UpdateObject(float deltaTime) override;
 
     // Transitions.

@@ -3,9 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/TextButton.h"
 
 namespace RUI
 {
@@ -35,7 +35,12 @@ void GUIMessageBox::SetHeroMessage(const std::string& message)
 void GUIMessageBox::ShowNextButton(bool show)
 {
     if (m_BtnNext)
-        m_BtnNext->GetNode().SetActive(show);
+        m_BtnNext->Hide(!show);
+}
+
+TextButton* GUIMessageBox::NextButton() const
+{
+    return m_BtnNext.Get();
 }
 
 void GUIMessageBox::SetMessagePosition(WinPosition position)

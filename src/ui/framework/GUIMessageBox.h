@@ -7,13 +7,14 @@
 
 namespace Engine
 {
-class Button;
 class RectTransform;
 class Text;
 } // namespace Engine
 
 namespace RUI
 {
+
+class TextButton;
 
 /// The speech box of the story dialog: the speaker's name, the line and the button that goes on. Its portrait is
 /// set in the file.
@@ -32,7 +33,7 @@ public:
 
     Engine::Text* HeroName() const { return m_HeroName.Get(); }
     Engine::Text* HeroMessage() const { return m_HeroMessage.Get(); }
-    Engine::Button* NextButton() const { return m_BtnNext.Get(); }
+    TextButton* NextButton() const;
     Engine::RectTransform* Rect() const { return m_RectTransform.Get(); }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
@@ -41,7 +42,7 @@ public:
 private:
     Engine::Handle<Engine::Text> m_HeroName;
     Engine::Handle<Engine::Text> m_HeroMessage;
-    Engine::Handle<Engine::Button> m_BtnNext;
+    Engine::Handle<TextButton> m_BtnNext;
     Engine::Handle<Engine::RectTransform> m_RectTransform;
 };
 

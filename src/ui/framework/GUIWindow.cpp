@@ -4,12 +4,12 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/GUIButtonBase.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/IGuiHost.h"
 
@@ -63,23 +63,23 @@ void GUIWindow::OnEnable()
 void GUIWindow::SubscribeToEscapeButtons()
 {
     // Each route calls the override in force, so a window decides what its buttons do.
-    if (Engine::Button* b = m_BtnExit.Get())
-        b->OnClick.Add(this, [this, handle = m_BtnExit] { ExitClick(handle.Get()); });
-    if (Engine::Button* b = m_BtnBack.Get())
-        b->OnClick.Add(this, [this, handle = m_BtnBack] { BackClick(handle.Get()); });
-    if (Engine::Button* b = m_BtnBackground.Get())
-        b->OnClick.Add(this, [this, handle = m_BtnBackground] { BackgroundClick(handle.Get()); });
+    if (GUIButtonBase* b = m_BtnExit.Get())
+        b->m_OnBtnClickClbck.Add(this, [this](GUIButtonBase* btn) { ExitClick(btn); });
+    if (GUIButtonBase* b = m_BtnBack.Get())
+        b->m_OnBtnClickClbck.Add(this, [this](GUIButtonBase* btn) { BackClick(btn); });
+    if (GUIButtonBase* b = m_BtnBackground.Get())
+        b->m_OnBtnClickClbck.Add(this, [this](GUIButtonBase* btn) { BackgroundClick(btn); });
 }
 
-Engine::Button* GUIWindow::ExitButton() const
+GUIButtonBase* GUIWindow::ExitButton() const
 {
     return m_BtnExit.Get();
 }
-Engine::Button* GUIWindow::BackButton() const
+GUIButtonBase* GUIWindow::BackButton() const
 {
     return m_BtnBack.Get();
 }
-Engine::Button* GUIWindow::BackgroundButton() const
+GUIButtonBase* GUIWindow::BackgroundButton() const
 {
     return m_BtnBackground.Get();
 }
@@ -312,26 +312,26 @@ void GUIWindow::CheckWindowRect()
     WindowRectWasChanged();
 }
 
-void GUIWindow::ExitClick(Engine::Button* /*btn*/)
+void GUIWindow::ExitClick(GUIButtonBase* /*btn*/)
 {
     CloseWindow();
 }
 
-void GUIWindow::BackClick(Engine::Button* /*btn*/)
+void GUIWindow::BackClick(GUIButtonBase* /*btn*/)
 {
     CloseWindow();
 }
 
-void GUIWindow::BackgroundClick(Engine::Button* /*btn*/)
+void GUIWindow::BackgroundClick(GUIButtonBase* /*btn*/)
 {
     CloseWindow();
 }
 
 void GUIWindow::EscapePressed()
 {
-    if (Engine::Button* back = m_BtnBack.Get())
+    if (GUIButtonBase* back = m_BtnBack.Get())
         BackClick(back);
-    else if (Engine::Button* exit = m_BtnExit.Get())
+    else if (GUIButtonBase* exit = m_BtnExit.Get())
         ExitClick(exit);
     else
         BackClick(nullptr);

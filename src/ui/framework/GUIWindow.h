@@ -15,7 +15,6 @@ class EventManager;
 }
 namespace Engine
 {
-class Button;
 class Canvas;
 class CanvasGroup;
 class CanvasScaler;
@@ -26,6 +25,7 @@ class RectTransform;
 namespace RUI
 {
 
+class GUIButtonBase;
 class GUIMan;
 class IGuiHost;
 
@@ -86,18 +86,18 @@ public:
     bool IsDelayedCall() const { return m_DelayedCall; }
     void ClearDelayedCall() { m_DelayedCall = false; }
     Engine::Node* RaycastBackground() const { return m_RaycastBackground.Get(); }
-    Engine::Button* ExitButton() const;
-    Engine::Button* BackButton() const;
-    Engine::Button* BackgroundButton() const;
+    GUIButtonBase* ExitButton() const;
+    GUIButtonBase* BackButton() const;
+    GUIButtonBase* BackgroundButton() const;
 
     // The class's own virtual operations, in slot order.
     virtual void InInitWindow() {}
     virtual void InFitToGameMode(GUIGameMode guiGameMode);
     virtual void InFitToScaleChange(int currScrWidth, int currScrHeight);
     virtual void WindowRectWasChanged() {}
-    virtual void ExitClick(Engine::Button* btn);
-    virtual void BackClick(Engine::Button* btn);
-    virtual void BackgroundClick(Engine::Button* btn);
+    virtual void ExitClick(GUIButtonBase* btn);
+    virtual void BackClick(GUIButtonBase* btn);
+    virtual void BackgroundClick(GUIButtonBase* btn);
     virtual void EscapePressed();
     virtual void EnterPressed() {}
     virtual void InAwake() {}
@@ -128,9 +128,9 @@ private:
     Engine::GraphicRaycaster* m_GraphicRaycaster = nullptr;
     Engine::CanvasGroup* m_CanvasGroup = nullptr;
     Engine::CanvasScaler* m_CanvasScaler = nullptr;
-    Engine::Handle<Engine::Button> m_BtnExit;
-    Engine::Handle<Engine::Button> m_BtnBack;
-    Engine::Handle<Engine::Button> m_BtnBackground;
+    Engine::Handle<GUIButtonBase> m_BtnExit;
+    Engine::Handle<GUIButtonBase> m_BtnBack;
+    Engine::Handle<GUIButtonBase> m_BtnBackground;
     Engine::Handle<GUIMan> m_Manager;
     float m_Scale = 0.0f;
     GUIGameMode m_CurrGUIGameMode = GUIGameMode::None;

@@ -3,14 +3,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Button.h"
 #include "foundation/util/EnumNames.h"
 #include "foundation/util/VeskErrors.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "gamedata/localization/TextFormat.h"
 #include "player/shop/ShopBundle.h"
-#include "ui/framework/ButtonLabel.h"
 #include "ui/framework/GUIMan.h"
+#include "ui/framework/TextButton.h"
 
 namespace RUI
 {
@@ -55,17 +54,19 @@ void WinMessageAndQuestion::VisitFields(Engine::FieldVisitor& v)
 void WinMessageAndQuestion::InInitWindow()
 {
     if (m_ButtonYes)
-        m_ButtonYes->OnClick.Add(this, [this] { OnClickedYes(); });
+        m_ButtonYes->m_OnBtnClickClbck.Add(this, [this](GUIButtonBase*) { OnClickedYes(); });
     if (m_ButtonNo)
-        m_ButtonNo->OnClick.Add(this, [this] { OnClickedNo(); });
+        m_ButtonNo->m_OnBtnClickClbck.Add(this, [this](GUIButtonBase*) { OnClickedNo(); });
     if (m_ButtonOk)
-        m_ButtonOk->OnClick.Add(this, [this] { OnClickedOk(); });
+        m_ButtonOk->m_OnBtnClickClbck.Add(this, [this](GUIButtonBase*) { OnClickedOk(); });
 }
 
 void WinMessageAndQuestion::Localize()
 {
-    SetLocalizedButtonLabel(m_ButtonYes.Get(), "Yes");
-    SetLocalizedButtonLabel(m_ButtonNo.Get(), "No");
+    if (m_ButtonYes)
+        m_ButtonYes->SetLocalizedText("Yes");
+    if (m_ButtonNo)
+        m_ButtonNo->SetLocalizedText("No");
 }
 
 void WinMessageAndQuestion::ActivateYesNO(bool active)
@@ -80,7 +81,8 @@ void WinMessageAndQuestion::ActivateYesNO(bool active)
 
 void WinMessageAndQuestion::SetOkText(const std::string& key)
 {
-    SetLocalizedButtonLabel(m_ButtonOk.Get(), key);
+    if (m_ButtonOk)
+        m_ButtonOk->SetLocalizedText(key);
 }
 
 void WinMessageAndQuestion::ClearCallbacks()
@@ -203,12 +205,28 @@ void WinMessageAndQuestion::OnClickedOk()
     CloseAndRun(std::move(m_YesCallBack));
 }
 
-void WinMessageAndQuestion::BackClick(Engine::Button* /*btn*/)
+void WinMessageAndQuestion::BackClick(GUIButtonBase* /*btn*/)
 {
+    // The Back key answers No to a question and Ok to a message, through the buttons' own listeners.
     if (m_ButtonNo && m_ButtonNo->GetNode().ActiveSelf())
-        m_ButtonNo->OnClick.Raise();
+        m_ButtonNo->m_OnBtnClickClbck.Raise(m_ButtonNo.Get());
     else if (m_ButtonOk && m_ButtonOk->GetNode().ActiveSelf())
-        m_ButtonOk->OnClick.Raise();
+        m_ButtonOk->m_OnBtnClickClbck.Raise(m_ButtonOk.Get());
+}
+
+TextButton* WinMessageAndQuestion::ButtonYes() const
+{
+    return m_ButtonYes.Get();
+}
+
+TextButton* WinMessageAndQuestion::ButtonNo() const
+{
+    return m_ButtonNo.Get();
+}
+
+TextButton* WinMessageAndQuestion::ButtonOk() const
+{
+    return m_ButtonOk.Get();
 }
 
 } // namespace RUI

@@ -11,6 +11,8 @@ enum class VeskErrors : int;
 namespace RUI
 {
 
+class TextButton;
+
 /// The game's one modal dialog for short texts: a message with Ok, a question with Yes and No, an error (some lead
 /// to the store), the loading error with Retry and the confirmation of a bundle paid in game currency. The
 /// manager's Show… operations fill it and open it over the current window with VisAndLocked.
@@ -36,13 +38,13 @@ public:
     bool HasYesCallback() const { return static_cast<bool>(m_YesCallBack); }
     bool HasNoCallback() const { return static_cast<bool>(m_NoCallBack); }
 
-    Engine::Button* ButtonYes() const { return m_ButtonYes.Get(); }
-    Engine::Button* ButtonNo() const { return m_ButtonNo.Get(); }
-    Engine::Button* ButtonOk() const { return m_ButtonOk.Get(); }
+    TextButton* ButtonYes() const;
+    TextButton* ButtonNo() const;
+    TextButton* ButtonOk() const;
 
     void Localize() override;
     void InInitWindow() override;
-    void BackClick(Engine::Button* btn) override;
+    void BackClick(GUIButtonBase* btn) override;
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "WinMessageAndQuestion"; }
@@ -57,9 +59,9 @@ private:
     /// Empties both callbacks, closes the box, then runs the one taken, which may show a new message.
     void CloseAndRun(Callback callback);
 
-    Engine::Handle<Engine::Button> m_ButtonYes;
-    Engine::Handle<Engine::Button> m_ButtonNo;
-    Engine::Handle<Engine::Button> m_ButtonOk;
+    Engine::Handle<TextButton> m_ButtonYes;
+    Engine::Handle<TextButton> m_ButtonNo;
+    Engine::Handle<TextButton> m_ButtonOk;
     Callback m_YesCallBack;
     Callback m_NoCallBack;
     ShopBundle* m_BundleForPurchase = nullptr;

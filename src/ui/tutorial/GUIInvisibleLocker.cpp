@@ -7,10 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "gamedata/localization/LocalizeHelper.h"
-#include "ui/framework/ButtonLabel.h"
+#include "ui/framework/ComplexButton_New.h"
+#include "ui/framework/ComplexToggle_New.h"
 #include "ui/framework/IGuiHost.h"
+#include "ui/framework/TextButton.h"
 
 namespace RUI
 {
@@ -37,6 +38,7 @@ void GUIInvisibleLocker::VisitFields(Engine::FieldVisitor& v)
 {
     GUIWindow::VisitFields(v);
     v.Ref("m_Button", m_Button);
+    v.Ref("m_HoleMark", m_HoleMark);
     v.Ref("m_Loading", m_Loading);
     v.Ref("m_ArenaWaiting", m_ArenaWaiting);
     v.Ref("m_CancelBtn", m_CancelBtn);
@@ -52,8 +54,9 @@ void GUIInvisibleLocker::InInitWindow()
         m_RectTrm = m_Button->GetComponent<Engine::RectTransform>();
     }
     ShowSpinner(false);
+    UpdateHoleMark();
     if (m_CancelBtn)
-        m_CancelBtn->OnClick.Add(this, [this] { CancelClicked(); });
+        m_CancelBtn->m_OnBtnClickClbck.Add(this, [this](GUIButtonBase*) { CancelClicked(); });
     if (m_ArenaWaiting)
         m_ArenaWaiting->SetActive(false);
 }
@@ -62,7 +65,8 @@ void GUIInvisibleLocker::Localize()
 {
     if (m_WaitingText)
         m_WaitingText->SetText(Game::LocalizeHelper::LocalizeString("WaitingMatch"));
-    SetLocalizedButtonLabel(m_CancelBtn.Get(), "Cancel");
+    if (m_CancelBtn)
+        m_CancelBtn->SetLocalizedText("Cancel");
 }
 
 void GUIInvisibleLocker::InOnEnable()
@@ -81,15 +85,22 @@ void GUIInvisibleLocker::ShowSpinner(bool show)
         m_Loading->SetActive(show);
 }
 
+void GUIInvisibleLocker::UpdateHoleMark()
+{
+    if (m_HoleMark)
+        m_HoleMark->SetActive(m_CallbackButton || m_CallbackToggle);
+}
+
 void GUIInvisibleLocker::InitLocker()
 {
     m_CallbackButton.Reset();
     m_CallbackToggle.Reset();
     m_LoadingTime = -1.0f;
     SetWindowActive(true);
+    UpdateHoleMark();
 }
 
-void GUIInvisibleLocker::InitLocker(Engine::Button* btn)
+void GUIInvisibleLocker::InitLocker(GUIButtonBase* btn)
 {
     if (m_LoadingTime > 0.0f)
         RemoveLoading();
@@ -97,18 +108,20 @@ void GUIInvisibleLocker::InitLocker(Engine::Button* btn)
     m_CallbackToggle.Reset();
     m_LoadingTime = -1.0f;
     SetWindowActive(true);
+    UpdateHoleMark();
     if (btn)
-        ApplyTransform(btn->GetComponent<Engine::RectTransform>());
+        ApplyTransform(btn->m_RectTransform());
 }
 
-void GUIInvisibleLocker::InitLocker(Engine::Toggle* toggle)
+void GUIInvisibleLocker::InitLocker(ComplexToggle_New* toggle)
 {
     m_CallbackToggle = toggle;
     m_CallbackButton.Reset();
     m_LoadingTime = -1.0f;
     SetWindowActive(true);
+    UpdateHoleMark();
     if (toggle)
-        ApplyTransform(toggle->GetComponent<Engine::RectTransform>());
+        ApplyTransform(toggle->m_RTrsToAnimate.Get());
 }
 
 void GUIInvisibleLocker::ApplyTransform(Engine::RectTransform* rect)
@@ -142,16 +155,17 @@ void GUIInvisibleLocker::ButtonWasClicked()
         return;
     // Off before the target reacts: whatever the press starts sees an unlocked screen.
     SetWindowActive(false);
-    if (Engine::Handle<Engine::Button> target = m_CallbackButton)
-    {
-        m_CallbackButton.Reset();
-        target->OnClick.Raise();
-    }
-    if (Engine::Handle<Engine::Toggle> target = m_CallbackToggle)
-    {
-        m_CallbackToggle.Reset();
-        target->SetIsOn(!target->IsOn());
-    }
+    // The hole passes one press: the targets are cleared before the press reaches them.
+    const Engine::Handle<GUIButtonBase> button = m_CallbackButton;
+    const Engine::Handle<ComplexToggle_New> toggle = m_CallbackToggle;
+    m_CallbackButton.Reset();
+    m_CallbackToggle.Reset();
+    UpdateHoleMark();
+    // The press reaches the target even when it is hidden or blocked: the step pointed at it.
+    if (button)
+        button->OnClick(button->m_Button.Get());
+    if (toggle)
+        toggle->FakeClick();
 }
 
 void GUIInvisibleLocker::InitLoading(float maxDuration)
@@ -187,6 +201,11 @@ void GUIInvisibleLocker::SetWaitingArena(bool active)
         InitLoading(ARENA_WAITING_SECONDS);
     else
         RemoveLoading();
+}
+
+TextButton* GUIInvisibleLocker::CancelButton() const
+{
+    return m_CancelBtn.Get();
 }
 
 void GUIInvisibleLocker::CancelClicked()

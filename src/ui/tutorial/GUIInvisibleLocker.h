@@ -4,12 +4,16 @@
 
 namespace Engine
 {
+class Button;
 class Text;
-class Toggle;
 } // namespace Engine
+
+class ComplexToggle_New;
 
 namespace RUI
 {
+
+class TextButton;
 
 /// One full-screen window with three uses: the tutorial's input locker, whose hole lets only the highlighted
 /// control through; the loading overlay with its spinner; and the arena-waiting panel with Cancel. The manager
@@ -25,9 +29,9 @@ public:
     /// Locks the screen with no target: nothing passes.
     void InitLocker();
     /// Locks the screen with the hole over a button; a running loading is removed first.
-    void InitLocker(Engine::Button* btn);
+    void InitLocker(GUIButtonBase* btn);
     /// Locks the screen with the hole over a toggle; a shown spinner stays.
-    void InitLocker(Engine::Toggle* toggle);
+    void InitLocker(ComplexToggle_New* toggle);
     /// Places the hole on a rectangle; the tutorial steps call it every frame with their target's.
     void UpdateTransform(Engine::RectTransform* rect) { ApplyTransform(rect); }
     void ApplyTransform(Engine::RectTransform* rect);
@@ -44,7 +48,7 @@ public:
     bool IsLocked() const { return isCanvasVisible(); }
     float LoadingTime() const { return m_LoadingTime; }
     Engine::Button* Hole() const { return m_Button.Get(); }
-    Engine::Button* CancelButton() const { return m_CancelBtn.Get(); }
+    TextButton* CancelButton() const;
     Engine::Node* Spinner() const { return m_Loading.Get(); }
     Engine::Node* ArenaPanel() const { return m_ArenaWaiting.Get(); }
 
@@ -61,18 +65,21 @@ protected:
 
 private:
     void ShowSpinner(bool show);
+    /// The hole is marked only while it has a target to pass a press to.
+    void UpdateHoleMark();
     void CancelClicked();
 
     static inline Engine::Handle<GUIInvisibleLocker> s_Instance;
 
     Engine::Handle<Engine::Button> m_Button;
+    Engine::Handle<Engine::Node> m_HoleMark;
     Engine::Handle<Engine::Node> m_Loading;
     Engine::Handle<Engine::Node> m_ArenaWaiting;
-    Engine::Handle<Engine::Button> m_CancelBtn;
+    Engine::Handle<TextButton> m_CancelBtn;
     Engine::Handle<Engine::Text> m_WaitingText;
     Engine::Handle<Engine::RectTransform> m_RectTrm;
-    Engine::Handle<Engine::Button> m_CallbackButton;
-    Engine::Handle<Engine::Toggle> m_CallbackToggle;
+    Engine::Handle<GUIButtonBase> m_CallbackButton;
+    Engine::Handle<ComplexToggle_New> m_CallbackToggle;
     float m_LoadingTime = -1.0f;
 };
 

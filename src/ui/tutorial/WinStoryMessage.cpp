@@ -144,7 +144,7 @@ void WinStoryMessage::MonsterSuperAttackWasCasted(MonsterOnTheField* /*monster*/
     CloseWindow();
 }
 
-void WinStoryMessage::ExitClick(Engine::Button* /*btn*/)
+void WinStoryMessage::ExitClick(GUIButtonBase* /*btn*/)
 {
     if (m_Amating || RealNow() - m_ShowTime < MinShowTime)
         return;

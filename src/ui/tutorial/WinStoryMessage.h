@@ -61,7 +61,7 @@ public:
 
     static void SetRunesTutorial(IRunesTutorial* tutorial);
 
-    void ExitClick(Engine::Button* btn) override;
+    void ExitClick(GUIButtonBase* btn) override;
     void InInitWindow() override;
     void InShow() override;
     void InHide() override;
