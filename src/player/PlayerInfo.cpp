@@ -9,6 +9,7 @@
 #include "player/profile/GlobalStatistics.h"
 #include "player/profile/IPlayerHost.h"
 #include "player/profile/SaveData.h"
+#include "player/quests/PlayerQuests.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ int CountCharacters(const std::string& text)
 
 PlayerInfo::PlayerInfo(Game::Main::EventManager& events, IPlayerHost& host)
     : m_Events(events), m_Host(host), m_GlobalStatistics(std::make_unique<Game::Main::GlobalStatistics>(events)),
-      m_SavedDropChances(std::make_unique<SavedDropChances>())
+      m_SavedDropChances(std::make_unique<SavedDropChances>()), m_PlayerQuests(std::make_unique<PlayerQuests>(*this))
 {
     m_SavedDropChances->SetPlayerInfo(this);
     // The default name is set directly: announcing it would use up the free name change.

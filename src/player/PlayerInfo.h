@@ -3,6 +3,7 @@
 // The local player's profile. One class split over files by concern: each block below is defined in
 // PlayerInfo<Concern>.cpp beside this header.
 
+#include "foundation/types/SocialNetwork.h"
 #include "foundation/util/ProtectedInt.h"
 #include "foundation/util/VeskErrors.h"
 #include "gamedata/json/JsonValue.h"
@@ -297,6 +298,12 @@ public:
     /// The running scores copy with a points child for the quest, and how many of its other quests are done.
     Game::Events::ScoresEvent* GetEventByQuest(const QuestBase& quest, int& otherCompletedQuests) const;
 
+    // Quests and social accounts
+    PlayerQuests& GetPlayerQuests() { return *m_PlayerQuests; }
+    const PlayerQuests& GetPlayerQuests() const { return *m_PlayerQuests; }
+    /// Asks the device's record of bound networks.
+    bool IsSocialNetworkConnected(SocialNetwork network) const;
+
 private:
     void OnEventEnded(const EventPtr& ev);
     const Game::Events::GameEventsManager* GetEventsCatalogue() const;
@@ -337,10 +344,9 @@ private:
     bool m_TutorialRunning = false;
     std::unique_ptr<Game::Main::GlobalStatistics> m_GlobalStatistics;
     std::unique_ptr<SavedDropChances> m_SavedDropChances;
+    std::unique_ptr<PlayerQuests> m_PlayerQuests;
 
-    // Hooks into the other blocks. PlayerInfoHooks.cpp holds neutral stand-ins, each of which keeps a loaded
-    // save part and writes it back unchanged; a block that builds its part defines the hook in its own file and
-    // deletes the stand-in.
+    // Hooks into the other blocks of the profile, each defined in that block's own file.
     void SaveMonsters(Game::Utils::Saves::MonstersSaveData& block) const;
     void LoadMonsters(const Game::Utils::Saves::MonstersSaveData& block);
     /// Instance ids of the five team slots, 0 for an empty one.
@@ -361,7 +367,6 @@ private:
     /// The order of the latest available level of the current difficulty, 1 when there is none.
     int GetLatestAvailableLevelOrder() const;
 
-    std::shared_ptr<const Game::Utils::Saves::PlayerSaveData> m_KeptPlayerBlock;
     std::unique_ptr<Game::Events::PlayerEvents> m_PlayerEvents;
 
     // Monsters, team slots and runes

@@ -5,6 +5,7 @@
 #include "player/events/GameEventsConverter.h"
 #include "player/monsters/GradesMeta.h"
 #include "player/monsters/MonsterMeta.h"
+#include "player/quests/QuestsConverter.h"
 #include "player/shop/ShopConverter.h"
 
 namespace Game::Player
@@ -18,6 +19,7 @@ void AddPlayerListReaders(Game::Network::ListReaders& readers)
     readers[ListType::Monsters] = &Game::Models::ReadMonstersList;
     readers[ListType::Dungeons] = &DungeonsReader::ReadList;
     readers[ListType::Shop] = &Game::Models::ShopConverter::Read;
+    readers[ListType::Quests] = &Game::Utils::Json::Converters::QuestsConverter::Read;
     readers[ListType::Events] = &Game::Utils::Json::Converters::GameEventsConverter::Read;
 }
 

@@ -21,8 +21,8 @@ TEST(PlayerListReadersTest, TheLayersListsReadThroughTheLoadersTable)
     using Game::Network::ListType;
     Game::Network::ListReaders readers;
     Game::Player::AddPlayerListReaders(readers);
-    for (ListType type :
-         {ListType::Basic, ListType::Grades, ListType::Monsters, ListType::Dungeons, ListType::Shop, ListType::Events})
+    for (ListType type : {ListType::Basic, ListType::Grades, ListType::Monsters, ListType::Dungeons, ListType::Shop,
+                          ListType::Events, ListType::Quests})
         EXPECT_TRUE(readers[type]) << static_cast<int>(type);
     EXPECT_TRUE(readers[ListType::Dungeons](Fixture("dungeons.json")).As<DungeonsMeta>());
     EXPECT_TRUE(readers[ListType::Shop](Fixture("shop.json")).As<Game::Models::ShopMeta>());

@@ -21,8 +21,18 @@ public:
     void SendAnalyticsEvent(const std::string& name) override { m_Analytics.push_back(name); }
     void ReportImplausibleAmount(const std::string& kind, long long) override { m_Implausible.push_back(kind); }
     const Game::Events::GameEventsManager* GetGameEventsManager() const override { return m_EventsCatalogue; }
+    bool DoINeedTutorial(int) const override { return m_NeedTutorial; }
+    bool IsMonsterMine(const MonsterOnTheField* monster) const override { return monster == m_MyFieldMonster; }
+    const MyMonster* GetFieldMonsterData(const MonsterOnTheField* monster) const override
+    {
+        return monster == m_MyFieldMonster ? nullptr : m_EnemyData;
+    }
 
     float m_RealTime = 0.0f;
+    bool m_NeedTutorial = false;
+    /// The one field monster of the player's side; every other field monster is an enemy of kind m_EnemyData.
+    const MonsterOnTheField* m_MyFieldMonster = nullptr;
+    const MyMonster* m_EnemyData = nullptr;
     int m_SaveRequests = 0;
     std::vector<std::string> m_Analytics;
     std::vector<std::string> m_Implausible;

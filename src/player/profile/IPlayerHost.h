@@ -4,6 +4,7 @@
 
 class DungeonLevel;
 class MyMonster;
+class MonsterOnTheField;
 
 namespace Game::Events
 {
@@ -63,4 +64,17 @@ public:
     virtual const Game::Events::GameEventsManager* GetGameEventsManager() const { return nullptr; }
     /// The kind name the running tutorial forces on a summon, or empty.
     virtual std::string GetMonsterForSummon() const { return {}; }
+    // Monsters on the battle field, for the quests that count kills
+    /// The field monster fights on the player's side.
+    virtual bool IsMonsterMine(const MonsterOnTheField* monster) const
+    {
+        (void)monster;
+        return false;
+    }
+    /// The owned or generated monster a field monster stands for; nullptr when it has none.
+    virtual const MyMonster* GetFieldMonsterData(const MonsterOnTheField* monster) const
+    {
+        (void)monster;
+        return nullptr;
+    }
 };

@@ -1,8 +1,12 @@
 #include "player/quests/ItemsRewardConverter.h"
 
 #include "foundation/util/EnumHelper.h"
+#include "gamedata/converters/StringToListConverter.h"
 #include "gamedata/json/JsonExt.h"
+#include "player/ListFields.h"
+#include "player/balance/ItemRunes.h"
 #include "player/dungeons/DungeonsReader.h"
+#include "player/runes/RuneTypes.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -32,6 +36,17 @@ std::shared_ptr<Item> Converters::ItemsRewardConverter::ParseItem(const JsonValu
         auto monster = std::make_shared<DungeonMonster>(DungeonsReader::ReadMonster(object));
         monster->m_ItemType = DropType::Monster;
         return monster;
+    }
+    case DropType::Rune:
+    {
+        auto runes = std::make_shared<ItemRunes>();
+        runes->m_RuneType = static_cast<int>(Game::Player::ListEnum(object, "runeType", RuneType::None));
+        for (auto [key, chances] : {std::pair{"gradeProbability", &runes->m_GradeProbability},
+                                    std::pair{"qualityProbability", &runes->m_QualityProbability}})
+            if (const auto found = object.find(key); found != object.end() && !found->is_null())
+                *chances = StringToArrayConverter<float>().ReadJson(*found);
+        runes->m_Count = Game::Player::ListValue<int>(object, "count");
+        return runes;
     }
     case DropType::Event:
     {

@@ -9,8 +9,8 @@
 namespace Game::Utils::Json::Converters
 {
 
-/// Reward items of quests, events and the shop, by "dropType": Monster gives monsters, Event starts a timed
-/// event, and any other kind (or none) is read and gives nothing.
+/// Reward items of quests, events and the shop, by "dropType": Monster gives monsters, Rune generates runes,
+/// Event starts a timed event, and any other kind (or none) is read and gives nothing.
 class ItemsRewardConverter
 {
 public:

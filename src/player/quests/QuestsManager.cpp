@@ -1,0 +1,86 @@
+#include "player/quests/QuestsManager.h"
+
+#include "foundation/util/EnumHelper.h"
+#include "player/quests/PlayerQuests.h"
+#include "player/quests/QuestBase.h"
+
+std::unique_ptr<QuestsManager::QuestsHolder[]> QuestsManager::m_QuestsHolder;
+
+namespace
+{
+
+size_t Index(QuestListType type)
+{
+    const int i = static_cast<int>(type);
+    return static_cast<size_t>(i >= 0 && i < QUEST_LIST_COUNT ? i : 0);
+}
+
+} // namespace
+
+void QuestsManager::PrepareQuests(Game::Main::EventManager& ev, const QuestsList* quests)
+{
+    if (!quests)
+        return;
+    if (!m_QuestsHolder)
+        m_QuestsHolder = std::make_unique<QuestsHolder[]>(QUEST_LIST_COUNT);
+    for (const auto& [name, fresh] : *quests)
+    {
+        QuestListType type = Game::Utils::EnumHelper::ParseEnum<QuestListType>(name);
+        if (type == QuestListType::Count)
+            type = QuestListType::Quests;
+        QuestMap& held = m_QuestsHolder[Index(type)].m_AllQuests;
+
+        const std::vector<QuestMap::Entry> old = held.Entries();
+        for (const auto& [id, quest] : old)
+            if (!fresh.Contains(id))
+            {
+                quest->Unsubscribe();
+                held.Erase(id);
+            }
+        for (const auto& [id, definition] : fresh)
+        {
+            if (QuestBase* quest = held.Find(id))
+            {
+                quest->Update(*definition);
+                continue;
+            }
+            std::shared_ptr<QuestBase> quest = definition->Clone();
+            quest->Init(&ev);
+            held.Insert(id, std::move(quest));
+        }
+    }
+}
+
+QuestBase* QuestsManager::GetQuest(QuestListType type, int questId)
+{
+    return m_QuestsHolder ? m_QuestsHolder[Index(type)].m_AllQuests.Find(questId) : nullptr;
+}
+
+std::shared_ptr<QuestBase> QuestsManager::GetQuestShared(QuestListType type, int questId)
+{
+    const auto* quest = m_QuestsHolder ? m_QuestsHolder[Index(type)].m_AllQuests.FindShared(questId) : nullptr;
+    return quest ? *quest : nullptr;
+}
+
+const QuestMap& QuestsManager::GetAllQuests(QuestListType type)
+{
+    static const QuestMap none;
+    return m_QuestsHolder ? m_QuestsHolder[Index(type)].m_AllQuests : none;
+}
+
+void QuestsManager::TryToGiveNewQuests(PlayerQuestList& myQ, PlayerQuests& pq)
+{
+    // A snapshot: giving one quest may unlock and give others, and a listener may install a newer list.
+    const std::vector<QuestMap::Entry> quests = GetAllQuests(myQ.m_Type).Entries();
+    for (const auto& [id, quest] : quests)
+        pq.TryToGiveNewQuest(quest.get(), &pq.GetPlayerInfo());
+}
+
+void QuestsManager::Clear()
+{
+    if (m_QuestsHolder)
+        for (int i = 0; i < QUEST_LIST_COUNT; ++i)
+            for (const auto& [id, quest] : m_QuestsHolder[static_cast<size_t>(i)].m_AllQuests)
+                quest->Unsubscribe();
+    m_QuestsHolder.reset();
+}
