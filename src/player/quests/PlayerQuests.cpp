@@ -18,12 +18,6 @@ using Game::JsonValue;
 namespace
 {
 
-size_t Index(QuestListType type)
-{
-    const int i = static_cast<int>(type);
-    return static_cast<size_t>(i >= 0 && i < QUEST_LIST_COUNT ? i : 0);
-}
-
 /// A quest id key: decimal digits with an optional sign, nothing else.
 bool ParseId(const std::string& text, int& id)
 {
@@ -55,11 +49,11 @@ class PlayerQuests::SettleGuard
 public:
     SettleGuard(PlayerQuests& owner, QuestListType type) : m_Owner(owner), m_Type(type)
     {
-        ++m_Owner.m_Settling[Index(type)];
+        ++m_Owner.m_Settling[QuestListIndex(type)];
     }
     ~SettleGuard()
     {
-        if (--m_Owner.m_Settling[Index(m_Type)] == 0)
+        if (--m_Owner.m_Settling[QuestListIndex(m_Type)] == 0)
             m_Owner.ListSettled(m_Type);
     }
     SettleGuard(const SettleGuard&) = delete;
@@ -156,12 +150,12 @@ std::shared_ptr<const JsonValue> PlayerQuests::GetSaveData() const
 
 PlayerQuests::AllQuests& PlayerQuests::GetQuestsByType(QuestListType type)
 {
-    return m_AllQuests[Index(type)];
+    return m_AllQuests[QuestListIndex(type)];
 }
 
 const PlayerQuests::AllQuests& PlayerQuests::GetQuestsByType(QuestListType type) const
 {
-    return m_AllQuests[Index(type)];
+    return m_AllQuests[QuestListIndex(type)];
 }
 
 int PlayerQuests::GetTotalAmountOfQuests(QuestListType type) const
@@ -288,7 +282,7 @@ void PlayerQuests::UpdateDailyQuests()
 
 bool PlayerQuests::IsSettling(QuestListType type) const
 {
-    return m_Settling[Index(type)] > 0;
+    return m_Settling[QuestListIndex(type)] > 0;
 }
 
 void PlayerQuests::OfferNewQuests(QuestListType type)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -15,6 +16,13 @@ enum class QuestListType : int
 };
 
 inline constexpr int QUEST_LIST_COUNT = static_cast<int>(QuestListType::Count);
+
+/// The list's slot in per-list arrays; a value out of range takes the first list's.
+constexpr std::size_t QuestListIndex(QuestListType type)
+{
+    const int i = static_cast<int>(type);
+    return static_cast<std::size_t>(i >= 0 && i < QUEST_LIST_COUNT ? i : 0);
+}
 
 inline constexpr std::string_view QUEST_LIST_TYPE_NAMES[] = {"Quests",      "DailyQuests",  "Achievements",
                                                              "StoryQuests", "EventsQuests", "Count"};

@@ -6,17 +6,6 @@
 
 std::unique_ptr<QuestsManager::QuestsHolder[]> QuestsManager::m_QuestsHolder;
 
-namespace
-{
-
-size_t Index(QuestListType type)
-{
-    const int i = static_cast<int>(type);
-    return static_cast<size_t>(i >= 0 && i < QUEST_LIST_COUNT ? i : 0);
-}
-
-} // namespace
-
 void QuestsManager::PrepareQuests(Game::Main::EventManager& ev, const QuestsList* quests)
 {
     if (!quests)
@@ -28,7 +17,7 @@ void QuestsManager::PrepareQuests(Game::Main::EventManager& ev, const QuestsList
         QuestListType type = Game::Utils::EnumHelper::ParseEnum<QuestListType>(name);
         if (type == QuestListType::Count)
             type = QuestListType::Quests;
-        QuestMap& held = m_QuestsHolder[Index(type)].m_AllQuests;
+        QuestMap& held = m_QuestsHolder[QuestListIndex(type)].m_AllQuests;
 
         const std::vector<QuestMap::Entry> old = held.Entries();
         for (const auto& [id, quest] : old)
@@ -53,19 +42,19 @@ void QuestsManager::PrepareQuests(Game::Main::EventManager& ev, const QuestsList
 
 QuestBase* QuestsManager::GetQuest(QuestListType type, int questId)
 {
-    return m_QuestsHolder ? m_QuestsHolder[Index(type)].m_AllQuests.Find(questId) : nullptr;
+    return m_QuestsHolder ? m_QuestsHolder[QuestListIndex(type)].m_AllQuests.Find(questId) : nullptr;
 }
 
 std::shared_ptr<QuestBase> QuestsManager::GetQuestShared(QuestListType type, int questId)
 {
-    const auto* quest = m_QuestsHolder ? m_QuestsHolder[Index(type)].m_AllQuests.FindShared(questId) : nullptr;
+    const auto* quest = m_QuestsHolder ? m_QuestsHolder[QuestListIndex(type)].m_AllQuests.FindShared(questId) : nullptr;
     return quest ? *quest : nullptr;
 }
 
 const QuestMap& QuestsManager::GetAllQuests(QuestListType type)
 {
     static const QuestMap none;
-    return m_QuestsHolder ? m_QuestsHolder[Index(type)].m_AllQuests : none;
+    return m_QuestsHolder ? m_QuestsHolder[QuestListIndex(type)].m_AllQuests : none;
 }
 
 void QuestsManager::TryToGiveNewQuests(PlayerQuestList& myQ, PlayerQuests& pq)
