@@ -36,7 +36,7 @@ protected:
 
 TEST_F(EventDriverTest, TheCalendarGivesOneGiftPerDayPlayedOverAMonthWithRestarts)
 {
-    Install(CalendarList(31));
+    InstallEvents(CalendarList(31));
     Profile().MakeNewProfile();
     int played = 1;
     int expected = 1;
@@ -74,7 +74,7 @@ TEST_F(EventDriverTest, TheCalendarGivesOneGiftPerDayPlayedOverAMonthWithRestart
 
 TEST_F(EventDriverTest, FourOneDayBoostersLastFourDays)
 {
-    Install(FixtureList());
+    InstallEvents(FixtureList());
     Profile().MakeNewProfile();
     m_Started = 0;
     for (int i = 0; i < 4; ++i)
@@ -101,7 +101,7 @@ TEST_F(EventDriverTest, FourOneDayBoostersLastFourDays)
 
 TEST_F(EventDriverTest, ASimilarBoosterExtendsTheRunningOneAndAnotherStartsBeside)
 {
-    Install(FixtureList());
+    InstallEvents(FixtureList());
     Profile().MakeNewProfile();
     Profile().StartLocalEvent("xp2");
     Profile().StartLocalEvent("xp2b");
@@ -116,7 +116,7 @@ TEST_F(EventDriverTest, ASimilarBoosterExtendsTheRunningOneAndAnotherStartsBesid
 
 TEST_F(EventDriverTest, ALocalStartIsNeverLaterThanNow)
 {
-    Install(FixtureList());
+    InstallEvents(FixtureList());
     Profile().MakeNewProfile();
     const sys_days day = sys_days(year(2026) / March / 2);
     const struct
@@ -141,7 +141,7 @@ TEST_F(EventDriverTest, ALocalStartIsNeverLaterThanNow)
 
 TEST_F(EventDriverTest, TheClockSetBackHoldsEveryEventBack)
 {
-    Install(FixtureList());
+    InstallEvents(FixtureList());
     Profile().MakeNewProfile();
     Profile().StartLocalEvent("xp2");
     Profile().GetSaveData();
@@ -154,7 +154,7 @@ TEST_F(EventDriverTest, TheClockSetBackHoldsEveryEventBack)
 
 TEST_F(EventDriverTest, AnEndedGlobalEventThatSavesToHistoryNeverStartsAgain)
 {
-    Install(FixtureList());
+    InstallEvents(FixtureList());
     Profile().MakeNewProfile();
     EXPECT_FALSE(Running("magicHour"));
     Pass(HOUR + 60);
@@ -170,7 +170,7 @@ TEST_F(EventDriverTest, AnEndedGlobalEventThatSavesToHistoryNeverStartsAgain)
 
     Game::JsonValue list = FixtureList();
     list.erase("magicHour");
-    Install(list);
+    InstallEvents(list);
     Profile().CheckEvents();
     EXPECT_FALSE(State().AlreadyCompleted("magicHour")) << "a name no definition has leaves the history";
 }
@@ -179,7 +179,7 @@ TEST_F(EventDriverTest, InstallingTheSameListsTwiceChangesNoRunningEvent)
 {
     Game::JsonValue list = FixtureList();
     list.update(CalendarList(5));
-    Install(list);
+    InstallEvents(list);
     Profile().MakeNewProfile();
     Profile().StartLocalEvent("xp2");
     Pass(DAY);
@@ -188,7 +188,7 @@ TEST_F(EventDriverTest, InstallingTheSameListsTwiceChangesNoRunningEvent)
     const int magic = Profile().GetResources(ResourceType::Magic);
     for (int i = 0; i < 2; ++i)
     {
-        Install(list);
+        InstallEvents(list);
         Profile().CheckEvents();
     }
     EXPECT_EQ(SaveDocument()["playerInfoData"]["events"], before);
@@ -198,13 +198,13 @@ TEST_F(EventDriverTest, InstallingTheSameListsTwiceChangesNoRunningEvent)
 
 TEST_F(EventDriverTest, ADailyBundleRemakesItsGiftsOnlyOnANewDay)
 {
-    Install(FixtureList());
+    InstallEvents(FixtureList());
     Profile().MakeNewProfile();
     EXPECT_EQ(Gems(), 1);
     EXPECT_EQ(Profile().GetResources(ResourceType::Magic), 5100);
     Game::JsonValue list = FixtureList();
     list["bundles"]["childs"]["events"]["childs"].erase("b");
-    Install(list);
+    InstallEvents(list);
     Profile().CheckEvents();
     EXPECT_EQ(Gems(), 1) << "a newer list that drops a child gives nothing again";
     ASSERT_EQ(State().GetBundleEvents().size(), 1u);
@@ -216,7 +216,7 @@ TEST_F(EventDriverTest, ADailyBundleRemakesItsGiftsOnlyOnANewDay)
 
 TEST_F(EventDriverTest, ALevelUpStartsItsLocalGiftOnce)
 {
-    Install(FixtureList());
+    InstallEvents(FixtureList());
     Profile().MakeNewProfile();
     LogCapture log;
     Profile().SetPlayerLevel(2);
@@ -232,7 +232,7 @@ TEST_F(EventDriverTest, ALevelUpStartsItsLocalGiftOnce)
 
 TEST_F(EventDriverTest, WithoutACatalogueTheCopiesStayAsTheyAre)
 {
-    Install(CalendarList(3));
+    InstallEvents(CalendarList(3));
     Profile().MakeNewProfile();
     m_Host.m_EventsCatalogue = nullptr;
     Restart(DAY);

@@ -24,7 +24,7 @@ protected:
                     "childs": {"price": {"childs": {"1": {"params": {"resourceType": "Gems", "resourceAmount": 10}}}},
                                "products": {"childs": {"1": {"params": {"dropType": "Event", "eventName": "magicHour"}}}}}}
             }}}}})")));
-        Install(FixtureList());
+        InstallEvents(FixtureList());
         Profile().MakeNewProfile();
         Profile().SetResources(ResourceType::Gems, 100);
     }

@@ -52,7 +52,7 @@ protected:
     }
 
     /// Installs a freshly read list, as the hub does after every download.
-    void Install(const Game::JsonValue& list)
+    void InstallEvents(const Game::JsonValue& list)
     {
         m_Catalogue.LoadEvents(Game::Utils::Json::Converters::GameEventsConverter::ReadJson(list));
     }
