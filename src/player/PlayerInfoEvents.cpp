@@ -106,6 +106,7 @@ void PlayerInfo::InstallEventHooks()
     g_EventHookOwner = this;
     ItemEvent::StartLocalEvent = [](PlayerInfo& player, const std::string& name) { player.StartLocalEvent(name); };
     ItemEvent::IsEventKnown = [this](const std::string& name) { return IsLocalEventKnown(name); };
+    QuestLink::InstallQuestHooks();
 }
 
 void PlayerInfo::RemoveEventHooks()

@@ -1,33 +1,74 @@
 #include "player/events/EventQuestLink.h"
 
-#include "player/balance/Price.h"
+#include "player/PlayerInfo.h"
+#include "player/events/GameEventInfo.h"
+#include "player/events/QuestEvents.h"
+#include "player/quests/PlayerQuests.h"
+#include "player/quests/QuestBase.h"
+#include "player/quests/QuestsManager.h"
+#include "player/quests/TasksDungeons.h"
+#include "player/quests/TasksQuests.h"
 
-// Stand-ins while the profile holds no quests: events then own none and earn no points.
+#include <algorithm>
 
 namespace Game::Events::QuestLink
 {
 
-QuestBase* GetActiveEventsQuest(PlayerInfo&, int)
+QuestBase* GetActiveEventsQuest(PlayerInfo& player, int questId)
 {
-    return nullptr;
+    return player.GetPlayerQuests().GetQuestsByType(QuestListType::EventsQuests).m_ActiveQuests.Find(questId);
 }
-bool IsEventsQuest(const QuestBase&, int)
+
+bool IsEventsQuest(const QuestBase& quest, int questId)
 {
-    return false;
+    return quest.m_QuestType == QuestListType::EventsQuests && quest.m_QuestId == questId;
 }
-void RestartEventsQuest(PlayerInfo&, int) {}
-void RemoveEventsQuest(PlayerInfo&, int) {}
-bool IsEventsQuestCompleted(int)
+
+void RestartEventsQuest(PlayerInfo& player, int questId)
 {
-    return false;
+    if (QuestBase* quest = GetActiveEventsQuest(player, questId))
+    {
+        quest->ForseResetQuest(&player.GetEventManager());
+        return;
+    }
+    if (QuestBase* quest = QuestsManager::GetQuest(QuestListType::EventsQuests, questId))
+        player.GetPlayerQuests().TryToGiveNewQuest(quest, &player);
 }
-int GetQuestId(const QuestBase&)
+
+void RemoveEventsQuest(PlayerInfo& player, int questId)
 {
-    return 0;
+    player.GetPlayerQuests().RemoveQuest(questId);
 }
-const Price& GetReward(const QuestBase&)
+
+bool IsEventsQuestCompleted(int questId)
 {
-    return Price::ZeroPrice();
+    const QuestBase* quest = QuestsManager::GetQuest(QuestListType::EventsQuests, questId);
+    return quest && quest->IsQuestCompleted();
+}
+
+int GetQuestId(const QuestBase& quest)
+{
+    return quest.m_QuestId;
+}
+
+const Price& GetReward(const QuestBase& quest)
+{
+    return quest.m_Reward;
+}
+
+void InstallQuestHooks()
+{
+    QuestsManager::TaskPoints::IsEventOfQuest = [](const PointsDependedQuestEvent& ev, const QuestBase& quest)
+    { return IsEventsQuest(quest, ev.QuestId()); };
+    QuestsManager::TaskCompleteStoryWithBooster::IsExperienceBoosted = [](const PlayerInfo& player)
+    {
+        return std::ranges::any_of(player.GetPlayerActiveEvents(GameEventType::Multiplier),
+                                   [](const PlayerInfo::EventPtr& ev)
+                                   {
+                                       const auto* booster = dynamic_cast<const MultiplierEventInfo*>(ev->Info().get());
+                                       return booster && booster->HasMultiplier(ResourceType::Experience);
+                                   });
+    };
 }
 
 } // namespace Game::Events::QuestLink

@@ -22,5 +22,7 @@ void RemoveEventsQuest(PlayerInfo& player, int questId);
 bool IsEventsQuestCompleted(int questId);
 int GetQuestId(const QuestBase& quest);
 const Price& GetReward(const QuestBase& quest);
+/// Lets the points and booster tasks of the quests ask the events.
+void InstallQuestHooks();
 
 } // namespace Game::Events::QuestLink

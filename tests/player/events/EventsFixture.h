@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/ProfileFixture.h"
+#include "player/QuestsFixture.h"
 #include "player/events/GameEventsConverter.h"
 #include "player/events/PlayerEvents.h"
 #include "player/profile/SaveData.h"
@@ -9,8 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-/// A profile on 1 March 2026, 09:00 local time, with an installed timed-event catalogue.
-class EventsFixture : public ProfileFixture
+/// A profile on 1 March 2026, 09:00 local time, with an installed timed-event catalogue and, when a test sets
+/// m_List, a quest catalogue.
+class EventsFixture : public QuestsFixture
 {
 protected:
     static constexpr std::int64_t MARCH_1_0900 = 1'772'355'600;
@@ -79,6 +80,9 @@ protected:
     {
         const Game::JsonValue doc = SaveDocument();
         m_Profile.reset();
+        QuestsManager::Clear();
+        if (!m_List.is_null())
+            Install();
         Advance(closedSeconds);
         VeskTime::Reset();
         VeskTime::InitTime(&m_Events);
