@@ -98,6 +98,7 @@ public:
     float GetFrameDeltaTime() override { return Engine::Time::STEP; }
     float GetLastDeltaTime() override { return Engine::Time::STEP; }
     bool IsFastMode() override { return m_FastMode; }
+    bool IsIdleMode() override { return m_IdleMode; }
     void MatchIsOver(int victoryTeam, bool) override
     {
         if (!m_Winner)
@@ -118,6 +119,7 @@ public:
     VeskNet::VeskNetEventsManager m_Bus;
     std::optional<int> m_Winner;
     bool m_FastMode = false;
+    bool m_IdleMode = false;
     /// Casts the hub starts once no monster acts.
     std::vector<MonsterOnTheField*> m_Casting;
 };

@@ -325,3 +325,46 @@ TEST_F(BattleTurns, AMonsterGivenBackMidSkillEndsItsStepOnceAndLeavesNothingBehi
     EXPECT_TRUE(m_Battle->GetStepsCounter() <= 1);
     EXPECT_GE(RunToTheEnd(), 0);
 }
+
+TEST_F(BattleTurns, TheMatchClockAndTheIdleLimit)
+{
+    m_Battle->PlaceEmptyArmy(0);
+    m_Battle->PlaceEmptyArmy(1);
+    m_Battle->UpdateBattleManager(59.9f * 30.0f);
+    EXPECT_EQ(m_Battle->GetMatchTimeLeft(), 1);
+    m_Battle->UpdateBattleManager(0.1f * 30.0f);
+    EXPECT_EQ(m_Battle->GetMatchTimeLeft(), 0);
+    EXPECT_FALSE(m_Host.m_Winner) << "a team of empty slots never loses";
+
+    m_Battle->SetMatchDuration(21);
+    m_Battle->UpdateBattleManager(1);
+    EXPECT_FALSE(m_Host.m_Winner) << "no limit outside the idle planet";
+    m_Host.m_IdleMode = true;
+    m_Battle->UpdateBattleManager(1);
+    EXPECT_EQ(m_Host.m_Winner, 0);
+}
+
+TEST_F(BattleTurns, AfterAWaveTheLivingAreHealedAndAResetRevivesEveryone)
+{
+    m_Battle->PlaceArmy(0, Team({"Knight_Fire", "Golem_Fire"}));
+    MonsterOnTheField* knight = m_Battle->GetMyTeamMonsters()[0];
+    MonsterOnTheField* golem = m_Battle->GetMyTeamMonsters()[1];
+    const int full = knight->GetMaxHitpoints();
+    int damage = full - 1;
+    knight->MonsterWasDamaged(damage);
+    damage = golem->GetMaxHitpoints();
+    golem->MonsterWasDamaged(damage);
+    knight->AddEnergyInt(150);
+    m_Battle->PrepareForReset(true);
+    m_Battle->HealMyMonstersAfterWave();
+    EXPECT_EQ(knight->GetHitpoints(), 1 + static_cast<int>(0.25f * static_cast<float>(full)));
+    EXPECT_EQ(knight->GetCurrentEnergy(), 150) << "energy carries into the next wave";
+    EXPECT_EQ(golem->GetHitpoints(), 0) << "the dead stay dead";
+
+    m_Battle->PrepareForReset(false);
+    m_Battle->ResetMatch();
+    EXPECT_EQ(knight->GetCurrentEnergy(), 0);
+    EXPECT_EQ(golem->GetHitpoints(), golem->GetMaxHitpoints());
+    EXPECT_FALSE(golem->IsDead());
+    EXPECT_EQ(m_Battle->GetUsedGestures(), 0);
+}

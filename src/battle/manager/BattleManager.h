@@ -44,6 +44,8 @@ public:
     static constexpr std::size_t WAVE_BUFFER = 10;
     /// The enemy's chance to cast a ready super attack, per tick.
     static constexpr float ENEMY_CAST_CHANCE = 0.03f;
+    /// Seconds of steps after which an idle-mode battle is ended as won by the player.
+    static constexpr float IDLE_MATCH_LIMIT = 20.0f;
 
     explicit BattleManager(IBattleHost& host);
     ~BattleManager();
@@ -143,6 +145,8 @@ public:
 
     // Developer panel and test armies
     void MakeTestArmy();
+    /// The panel's "Randomize": every slot of both teams gets a random species of the catalogue.
+    void RandomizeTestArmies();
     void ChooseMonster(const std::string& name);
     void SelectMonsterFromTeam(int team, int slot);
     bool m_FlatSurface = false;

@@ -2,7 +2,10 @@
 
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/IBattleHost.h"
+#include "engine/core/Random.h"
 #include "engine/system/Preferences.h"
+#include "player/monsters/Monster.h"
+#include "player/monsters/MonstersManager.h"
 #include "player/monsters/MyMonster.h"
 
 #include <string>
@@ -56,4 +59,25 @@ void BattleManager::ChooseMonster(const std::string& name)
     ChangeMonster(m_Team, m_Slot, monster);
     Engine::Preferences::Main().SetString(SlotKey(m_Team, m_Slot), name == "NONE" ? std::string() : name);
     m_TestMode = TestMode::BattleList;
+}
+
+void BattleManager::RandomizeTestArmies()
+{
+    std::vector<Monster*> species;
+    for (int grade = 1; grade <= MonstersManager::MaxGrades; ++grade)
+        for (Monster* monster : MonstersManager::GetAllMonstersWithGrade(grade))
+            species.push_back(monster);
+    if (species.empty())
+        return;
+    for (int team = 0; team < 2; ++team)
+    {
+        PlaceEmptyArmy(team);
+        for (std::size_t slot = 0; slot < GetFullTeam(team).size(); ++slot)
+        {
+            Monster* pick =
+                species[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(species.size())))];
+            ChangeMonster(team, static_cast<int>(slot),
+                          MyMonster::CreateMonster(pick, m_TestGrade, m_TestLevel, GeneralQuality::Common, 0, nullptr));
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "battle/field/MonsterOnTheField.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/manager/IBattleHost.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
 
@@ -38,6 +39,12 @@ bool BattleManager::UpdateBattleManager(float scale)
         TryToCastSuperAttack(0);
     if (Engine::Random::Value() < ENEMY_CAST_CHANCE || fast)
         TryToCastSuperAttack(1);
+    // Idle battles only: a fight of the idle planet that drags on is given to the player.
+    if (m_MatchDuration > IDLE_MATCH_LIMIT && m_Host.IsIdleMode())
+    {
+        Engine::Log::Error("MATCH TOOK TOO LONG");
+        m_Host.MatchIsOver(0, false);
+    }
     return true;
 }
 
