@@ -153,4 +153,21 @@ TEST_F(ScoresEventTest, APointsQuestFollowsOnlyItsOwnScoresEvent)
     EXPECT_EQ(Profile().GetEventByQuest(*EventQuest(7), others), Running("other").get());
 }
 
+TEST_F(ScoresEventTest, InstallingTheSameListsTwiceKeepsPointsAndQuestProgress)
+{
+    EnterArena();
+    const float halfDone = EventQuest(9)->GetProgress();
+    ASSERT_GT(halfDone, 0.0f);
+    for (int i = 0; i < 2; ++i)
+    {
+        InstallEvents(ScoresList());
+        QuestsFixture::Install();
+        Profile().CheckEvents();
+    }
+    EXPECT_EQ(Scores().GetTodayPoints(), 60);
+    EXPECT_EQ(EventQuest(9)->GetProgress(), halfDone);
+    EnterArena();
+    EXPECT_EQ(Scores().GetTodayPoints(), 100) << "quest 9 completes on its second entry and pays once";
+}
+
 } // namespace
