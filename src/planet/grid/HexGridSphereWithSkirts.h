@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "planet/grid/HexGridSphere.h"
 #include "planet/surface/SurfaceMesh.h"
 #include "planet/surface/TerrainAtlas.h"
@@ -13,8 +15,9 @@
 
 namespace Engine
 {
+class Component;
 class Mesh;
-}
+} // namespace Engine
 
 namespace Game
 {
@@ -156,6 +159,42 @@ public:
     /// Re-textures the corner triangle and the quads built at one corner record.
     void UpdateCornerFaces(const HexNeighbours& nei, const PointInfoSkirt* onlyTouching);
 
+    // Heights: a cell's top moves radially by its corner groups, so the band around it becomes walls and slopes.
+    /// How far one height step raises a top: half an edge length. The flat fields push and pull by it too.
+    static constexpr float PushPower = 0.5f;
+    /// The radial scale of a top at a height.
+    float GetScaleFromHeight(std::int32_t height) const;
+    static GridType GetGridTypeForHeight(std::int32_t height);
+    /// Sets a cell's height at once. With `update` the kind follows the height (Mountain unless 0) and the positions,
+    /// texture sets and normals are uploaded; with `optimized` the real centre, the corners' records and the
+    /// neighbours' normals are left alone. Anything but a cell record is ignored.
+    void SetHeight(BasePointInfo* info, std::int32_t height, bool update, bool optimized);
+    /// Raises or lowers a cell by `height` steps.
+    void ApplyChanges(BasePointInfo* info, std::int32_t height, bool update, bool optimized);
+    /// Stores a height without moving anything.
+    static void SaveNewHeight(PointInfoSkirt& sk, std::int32_t height) { sk.m_HexHeight = height; }
+    /// One height for many cells, uploaded once.
+    void ChangeHeight(const std::vector<PointInfoSkirt*>& cells, std::int32_t height);
+    /// Adds `height` steps to a cell at once and moves its top there over AnimationTime, overshooting on the way.
+    void ChangeHeightWithAnimation(BasePointInfo* info, std::int32_t height);
+    /// One height for many cells, animated together.
+    void ChangeHeightWithAnimation(const std::vector<PointInfoSkirt*>& cells, std::int32_t height);
+    /// Puts every corner of the cells at the planet's centre; heights, kinds and normals stay.
+    void MakeZeroCells(const std::vector<PointInfoSkirt*>& cells, bool apply);
+    void MakeZeroCells(const std::vector<std::int32_t>& keys, bool apply);
+    /// Puts the corners of every raised or sunken cell at its height plus a random step between -0.175 and 0.525.
+    virtual void RandomizeHeigths();
+    /// Puts the corners of every raised or sunken cell exactly at its height.
+    virtual void NormalizeHeights();
+    /// Moves a cell's corner groups in `verts` outward by `power`; the distance of the last corner moved, or 0.
+    virtual float ChangeHexHeight(const PointInfoSkirt& sk, std::vector<glm::vec3>& verts, float power);
+    /// Pushes (power above 0) or pulls a cell, a grid corner or a grid side by `power` edge lengths.
+    void ApplyChanges(BasePointInfo* info, float power, bool update);
+    /// Shakes the cells, the first of each pair and then the others, by `amplitude` world units.
+    void ShakeGround(std::vector<PointInfoSkirt*> cells, float duration, float speed, float amplitude);
+    /// The component whose routines run the animations; the game's routine host when none is set.
+    void SetRoutineHost(Engine::Component* host);
+
     // Roads, road pieces, masks and paths.
     bool IsRoad(std::int32_t key) const { return m_Roads.count(key) != 0; }
     bool IsRoad(const PointInfoSkirt& sk) const { return IsRoad(sk.m_MyKey); }
@@ -199,6 +238,27 @@ protected:
     std::shared_ptr<Engine::Mesh> m_MyMesh;
 
 private:
+    /// Tells the animations whether the grid they move still exists.
+    struct LifeToken
+    {
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+        ~LifeToken() { *alive = false; }
+    };
+    std::vector<std::int32_t> CornerVertices(const PointInfoSkirt& sk) const;
+    void StartAnimation(Engine::Routine routine);
+    /// Puts every corner of the raised or sunken cells at its height plus `jitter()` steps.
+    void PlaceRaisedCorners(const std::function<float()>& jitter);
+    void PushCornerRecord(const HexNeighbours& nei, float power);
+    Engine::Routine AnimateIncHeight(PointInfoSkirt* sk, std::vector<std::int32_t> verts, std::int32_t newH);
+    Engine::Routine AnimateIncHeight(std::vector<std::int32_t> verts, std::int32_t newH,
+                                     std::vector<PointInfoSkirt*> cells);
+    Engine::Routine AnimateShaking(std::vector<std::int32_t> verts, float duration, float speed, float amplitude);
+    Engine::Routine ShakeGroundRoutine(std::vector<PointInfoSkirt*> cells, float duration, float speed,
+                                       float amplitude);
+
+    LifeToken m_Life;
+    Engine::Handle<Engine::Component> m_RoutineHost;
+
     struct Quad
     {
         PointInfoSkirt* first;

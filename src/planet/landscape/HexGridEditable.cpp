@@ -123,7 +123,8 @@ void HexGridEditable::ApplyLandScapeJson(const std::vector<std::int32_t>& codes)
         const std::int32_t code = i < codes.size() ? codes[i] : 0;
         if (fillOrder)
             order.emplace(keys[i], static_cast<std::int32_t>(i));
-        cell->m_HexHeight = LandscapeCode::GetHeight(code);
+        if (const std::int32_t height = LandscapeCode::GetHeight(code); height != cell->m_HexHeight)
+            SetHeight(cell, height, false, false);
         const auto kind = static_cast<GridType>(LandscapeCode::GetGridType(code));
         if (kind != cell->m_GridType)
             ChangeGridType(*cell, kind);

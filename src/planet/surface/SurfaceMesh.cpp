@@ -74,12 +74,20 @@ void SurfaceMesh::SetGroupPosition(const VertexGroup& group, const glm::vec3& po
 
 float SurfaceMesh::MoveGroupOutward(const VertexGroup& group, float power, const glm::vec3& origin)
 {
-    const glm::vec3 v = m_CachedVertices[static_cast<std::size_t>(group.m_Vertices.front())] - origin;
+    return MoveGroupOutward(group, power, m_CachedVertices, origin);
+}
+
+float SurfaceMesh::MoveGroupOutward(const VertexGroup& group, float power, std::vector<glm::vec3>& positions,
+                                    const glm::vec3& origin) const
+{
+    const glm::vec3 v = positions[static_cast<std::size_t>(group.m_Vertices.front())] - origin;
     const float m = glm::length(v);
     // A group at the origin has no outward direction and stays where it is.
     if (m <= 0.00001f)
         return m;
-    SetGroupPosition(group, origin + v * (m + power) / m);
+    const glm::vec3 moved = origin + v * (m + power) / m;
+    for (const std::int32_t i : group.m_Vertices)
+        positions[static_cast<std::size_t>(i)] = moved;
     return m + power;
 }
 

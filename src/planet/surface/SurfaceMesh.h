@@ -47,6 +47,9 @@ public:
     void SetGroupPosition(const VertexGroup& group, const glm::vec3& position);
     /// Moves a group along its first vertex's direction from `origin` by `power`; returns the new distance.
     float MoveGroupOutward(const VertexGroup& group, float power, const glm::vec3& origin = glm::vec3(0.0f));
+    /// The same on another copy of the positions.
+    float MoveGroupOutward(const VertexGroup& group, float power, std::vector<glm::vec3>& positions,
+                           const glm::vec3& origin = glm::vec3(0.0f)) const;
 
     /// The unit normal of triangle t from the current positions (zero for a degenerate one).
     glm::vec3 TriangleNormal(std::size_t t) const;
