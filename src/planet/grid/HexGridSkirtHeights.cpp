@@ -20,6 +20,42 @@ namespace
 constexpr float JITTER_SHIFT = 0.25f;
 constexpr float JITTER_RANGE = 0.7f;
 
+/// The frames of a height animation: every listed vertex goes from where it stands to its own direction at the
+/// target scale, along the overshooting curve.
+class RiseFrames
+{
+public:
+    RiseFrames(std::vector<glm::vec3>& positions, std::vector<std::int32_t> verts, float scale)
+        : m_Positions(positions), m_Verts(std::move(verts))
+    {
+        for (const std::int32_t v : m_Verts)
+        {
+            const glm::vec3 p = positions[static_cast<std::size_t>(v)];
+            m_Start.push_back(p);
+            m_Offset.push_back(HexGridSphere::Normalized(p) * scale - p);
+        }
+    }
+    /// One frame's step; false once the vertices stand on the target.
+    bool Advance()
+    {
+        m_T += Engine::Time::DeltaTime() / HexGridSphereWithSkirts::AnimationTime;
+        const bool running = m_T < 1.0f;
+        if (!running)
+            m_T = 1.0f;
+        const float s = BrindleFunctions::GetSinScaleFromTime(m_T);
+        for (std::size_t i = 0; i < m_Verts.size(); ++i)
+            m_Positions[static_cast<std::size_t>(m_Verts[i])] = m_Start[i] + m_Offset[i] * s;
+        return running;
+    }
+
+private:
+    std::vector<glm::vec3>& m_Positions;
+    std::vector<std::int32_t> m_Verts;
+    std::vector<glm::vec3> m_Start;
+    std::vector<glm::vec3> m_Offset;
+    float m_T = 0.0f;
+};
+
 } // namespace
 
 float HexGridSphereWithSkirts::GetScaleFromHeight(std::int32_t height) const
@@ -143,26 +179,10 @@ Engine::Routine HexGridSphereWithSkirts::AnimateIncHeight(PointInfoSkirt* sk, st
                                                           std::int32_t newH)
 {
     const auto alive = m_Life.alive;
-    const float scale = GetScaleFromHeight(newH);
-    auto& positions = m_Surface.m_CachedVertices;
-    std::vector<glm::vec3> start;
-    std::vector<glm::vec3> offset;
-    for (const std::int32_t v : verts)
-    {
-        const glm::vec3 p = positions[static_cast<std::size_t>(v)];
-        start.push_back(p);
-        offset.push_back(Normalized(p) * scale - p);
-    }
-    float t = 0.0f;
+    RiseFrames frames(m_Surface.m_CachedVertices, std::move(verts), GetScaleFromHeight(newH));
     for (;;)
     {
-        t += Engine::Time::DeltaTime() / AnimationTime;
-        const bool running = t < 1.0f;
-        if (!running)
-            t = 1.0f;
-        const float s = BrindleFunctions::GetSinScaleFromTime(t);
-        for (std::size_t i = 0; i < verts.size(); ++i)
-            positions[static_cast<std::size_t>(verts[i])] = start[i] + offset[i] * s;
+        const bool running = frames.Advance();
         CalculateNormals(*sk);
         if (!running)
             break;
@@ -183,29 +203,13 @@ Engine::Routine HexGridSphereWithSkirts::AnimateIncHeight(std::vector<std::int32
                                                           std::vector<PointInfoSkirt*> cells)
 {
     const auto alive = m_Life.alive;
-    const float scale = GetScaleFromHeight(newH);
-    auto& positions = m_Surface.m_CachedVertices;
-    std::vector<glm::vec3> start;
-    std::vector<glm::vec3> offset;
-    for (const std::int32_t v : verts)
-    {
-        const glm::vec3 p = positions[static_cast<std::size_t>(v)];
-        start.push_back(p);
-        offset.push_back(Normalized(p) * scale - p);
-    }
+    RiseFrames frames(m_Surface.m_CachedVertices, std::move(verts), GetScaleFromHeight(newH));
     co_await Engine::EndOfFrame();
     if (!*alive)
         co_return;
-    float t = 0.0f;
     for (;;)
     {
-        t += Engine::Time::DeltaTime() / AnimationTime;
-        const bool running = t < 1.0f;
-        if (!running)
-            t = 1.0f;
-        const float s = BrindleFunctions::GetSinScaleFromTime(t);
-        for (std::size_t i = 0; i < verts.size(); ++i)
-            positions[static_cast<std::size_t>(verts[i])] = start[i] + offset[i] * s;
+        const bool running = frames.Advance();
         for (const PointInfoSkirt* cell : cells)
             CalculateNormals(*cell);
         if (!running)
