@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/framework/WindowInterfaces.h"
 
 #include <glm/vec2.hpp>
 
@@ -10,7 +11,7 @@ namespace RUI
 
 /// A scroll view that notices its own size: its owner pushes the per-frame step, and a change of width or height by
 /// more than SIZE_DELTA tells the listeners and the subclass, which lays its content out again.
-class ComplexScroll : public Engine::ScrollRect
+class ComplexScroll : public Engine::ScrollRect, public IUpdate
 {
 public:
     static constexpr float c_SizeDelta = 20.0f;
@@ -22,7 +23,7 @@ public:
     Engine::RectTransform* m_RectTransform();
     bool isVisible() const;
 
-    virtual void UpdateObject(float deltaTime);
+    void UpdateObject(float deltaTime) override;
     /// Whenever the content moves.
     virtual void OnScrollValueChanged(glm::vec2 value);
     virtual void ScrollSizeChange() {}

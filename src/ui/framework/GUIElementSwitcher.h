@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "ui/framework/WidgetInterfaces.h"
+#include "ui/framework/WindowInterfaces.h"
 
 #include <span>
 #include <vector>
@@ -22,7 +23,7 @@ class GUIToggleSwitcher;
 
 /// Switches between pages on a tab bar: selecting tab i makes page i current and reports it. A page that switches
 /// itself off sends the switcher back to the main page. Subclasses lay the pages out.
-class GUIElementSwitcher : public Engine::Component, public IReveal
+class GUIElementSwitcher : public Engine::Component, public IScale, public IReveal, public IUpdate
 {
 public:
     static constexpr int c_MainPage = 2;
@@ -46,8 +47,8 @@ public:
     void ElementWentOff(int index);
     std::span<const Engine::Handle<ComplexToggle_New>> GetToggles() const;
     bool isVisible() const;
-    void UpdateObject(float deltaTime);
-    virtual void FitToScaleChange(int /*width*/, int /*height*/) {}
+    void UpdateObject(float deltaTime) override;
+    void FitToScaleChange(int /*width*/, int /*height*/) override {}
     void Reset();
     void Reveal() override;
     void Conceal() override;
