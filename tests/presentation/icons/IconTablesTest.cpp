@@ -5,9 +5,11 @@
 #include "player/monsters/MonsterTypes.h"
 #include "player/profile/ResourceType.h"
 #include "player/runes/RuneTypes.h"
+#include "presentation/icons/IconTablesFile.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -77,6 +79,43 @@ TEST(IconTables, EachTableIsFoundAsTheOneLoadedAsset)
     LogCapture log;
     EXPECT_EQ(ResourceIconDataBase::Instance(), nullptr);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "No asset of type"), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(IconTablesFile, NamesEveryPictureOfAnInstalledAtlasAndRefusesAFileWithABadOne)
+{
+    const std::map<std::string, SpritePtr> atlas{{"icons/magic", Picture("magic")}, {"icons/star", Picture("star")}};
+    const auto lookup = [&](const std::string& name)
+    {
+        const auto it = atlas.find(name);
+        return it == atlas.end() ? nullptr : it->second;
+    };
+    std::string error;
+    auto file = IconTablesFile::Parse(
+        R"({"gestures": {"Default": "icons/star"}, "resources": {"Magic": "icons/magic"}})", lookup, error);
+    ASSERT_NE(file, nullptr) << error;
+    EXPECT_EQ(ResourceIconDataBase::Instance(), &file->m_Resources) << "the file's tables are the loaded ones";
+    EXPECT_EQ(ResourceIconDataBase::Instance()->GetResourceIcon(ResourceType::Magic)->name, "magic");
+    EXPECT_EQ(GesturesIconDataBase::Instance()->GetGestureSprite("Anything")->name, "star");
+    EXPECT_EQ(SpellsIconDataBase::Instance(), &file->m_Spells) << "a part left out is an empty table";
+    file.reset();
+
+    struct Case
+    {
+        const char* text;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"[1, 2]", "no JSON object"}, Case{"{\"spells\": []}", "no object of names"},
+                          Case{R"({"resources": {"Gems": 5}})", "\"Gems\": the value is no sprite name"},
+                          Case{R"({"monsters": {"Goblin_Fire": "icons/goblin"}})", "no sprite icons/goblin"}})
+    {
+        EXPECT_EQ(IconTablesFile::Parse(c.text, lookup, error), nullptr) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "player/PlayerInfo.h"
 #include "player/balance/Price.h"
 #include "player/profile/IPlayerHost.h"
-#include "presentation/icons/IconTables.h"
+#include "presentation/icons/IconTablesFile.h"
 #include "support/HeadlessGl.h"
 #include "ui/framework/ContentFixture.h"
 #include "ui/framework/GUIButtonWithPrice.h"
@@ -76,10 +76,11 @@ protected:
         m_Player = std::make_unique<PlayerInfo>(m_Bus, m_Host);
         m_Player->SetResourcesPrivate(RT::Magic, 80);
         m_Player->SetResourcesPrivate(RT::Gems, 500);
-        m_Icons.m_ResourceImages.Add("Magic", Engine::SpriteRegistry::Find("icons/magic"));
-        m_Icons.m_ResourceImages.Add("Gems", Engine::SpriteRegistry::Find("icons/gem"));
-        m_Icons.m_ResourceImages.Add("Energy", Engine::SpriteRegistry::Find("icons/energy"));
-        m_Icons.m_ResourceImages.Add("Elem_Fire", Engine::SpriteRegistry::Find("icons/fire"));
+        std::string error;
+        m_Tables = IconTablesFile::Parse(
+            *Engine::Resources::Read("icons/tables.json"),
+            [](const std::string& name) { return Engine::SpriteRegistry::Find(name); }, error);
+        ASSERT_NE(m_Tables, nullptr) << error;
         Game::LocalizeHelper::Prepare(std::make_shared<const Game::LocalTable>(Game::LocalTable{
             {"Element", "{0}"},
             {"Elem_Fire", "Fire Stone"},
@@ -144,7 +145,7 @@ protected:
     Game::Main::EventManager m_Bus;
     IPlayerHost m_Host;
     std::unique_ptr<PlayerInfo> m_Player;
-    ResourceIconDataBase m_Icons;
+    std::unique_ptr<IconTablesFile> m_Tables;
     std::unique_ptr<RowHost> m_Rows;
     RUI::VeskScroll* m_List = nullptr;
 };
