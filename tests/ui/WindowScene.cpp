@@ -31,7 +31,7 @@ namespace
 {
 
 /// The game's English window texts, as the built content holds them.
-std::shared_ptr<const Game::LocalTable> EnglishTexts()
+std::shared_ptr<Game::LocalTable> EnglishTexts()
 {
     auto table = std::make_shared<Game::LocalTable>();
     std::ifstream file(std::string(ORV_CONTENT_ROOT) + "/texts/EN/windows.json");
@@ -90,6 +90,14 @@ StandInWindow* WindowScene::AddStandIn(RUI::WinType type, glm::vec2 action, int 
     auto* window = node->GetComponent<StandInWindow>();
     m_Manager->SetWindow(type, window);
     return window;
+}
+
+void WindowScene::UseTexts(const std::map<std::string, std::string>& more)
+{
+    std::shared_ptr<Game::LocalTable> table = EnglishTexts();
+    for (const auto& [key, text] : more)
+        (*table)[key] = text;
+    Game::LocalizeHelper::Prepare(table);
 }
 
 void WindowScene::Start()

@@ -116,6 +116,8 @@ protected:
         m_Manager->SetWindow(type, window);
         return window;
     }
+    /// Installs the English texts with some more lines.
+    void UseTexts(const std::map<std::string, std::string>& more);
     /// Starts the manager (its first frame) and lets the first screen check fit the windows.
     void Start();
 
