@@ -12,12 +12,41 @@
 #include "foundation/util/EnumNames.h"
 
 #include <algorithm>
+#include <exception>
 #include <glm/geometric.hpp>
 
 namespace
 {
 
 using Targets = AttackLogic::Targets;
+
+/// One action of a use. A failing action is logged and skipped: the skill must still end, or its step never does.
+float Perform(AttackLogic::ActionBase& action, BattleManager* bm, const AttackLogic* skill, MonsterOnTheField* caster,
+              const Targets& targets)
+{
+    try
+    {
+        return action.PerformAction(bm, skill, caster, targets);
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Error("{} of {} failed: {}", action.m_ActionClass, skill->m_Name, error.what());
+        return 0;
+    }
+}
+
+void PerformReverse(AttackLogic::ActionBase& action, BattleManager* bm, const AttackLogic* skill,
+                    MonsterOnTheField* caster, const Targets& targets)
+{
+    try
+    {
+        action.PerformReverseAction(bm, caster, targets);
+    }
+    catch (const std::exception& error)
+    {
+        Engine::Log::Error("The undo of {} of {} failed: {}", action.m_ActionClass, skill->m_Name, error.what());
+    }
+}
 
 /// The model turns to the aim: its first target alone, or the targets' side.
 void FaceTargets(const AttackLogic& skill, MonsterOnTheField& caster, BattleManager& bm, const Targets& targets)
@@ -56,14 +85,14 @@ Engine::Routine PlayTimeline(const AttackLogic* skill, ReusableRef<MonsterOnTheF
         if (!caster)
             break;
         pending -= wait;
-        pending = std::max(action->PerformAction(bm, skill, caster.Get(), targets), pending);
+        pending = std::max(Perform(*action, bm, skill, caster.Get(), targets), pending);
     }
     if (caster && AttackLogic::CheckTime(pending, host.GetLastDeltaTime()))
         co_await Engine::WaitSeconds(pending);
     if (caster)
         for (const auto& action : *actions)
             if (action->m_Reverse)
-                action->PerformReverseAction(bm, caster.Get(), targets);
+                PerformReverse(*action, bm, skill, caster.Get(), targets);
     if (done)
         done();
 }
@@ -116,7 +145,7 @@ void AttackLogic::PlayLogicInstantly(MonsterOnTheField* monster, BattleManager* 
         return;
     const SharedActions actions = m_AllActions;
     for (const auto& action : *actions)
-        action->PerformAction(bm, this, monster, targets);
+        Perform(*action, bm, this, monster, targets);
     if (doneCallback)
         doneCallback();
 }

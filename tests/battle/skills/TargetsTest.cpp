@@ -1,5 +1,6 @@
 #include "battle/BattleFixture.h"
 #include "battle/manager/TeamRespawnLocation.h"
+#include "battle/skills/ActionBase.h"
 
 #include <algorithm>
 
@@ -99,4 +100,40 @@ TEST(TeamLocation, SlotsGroupIntoLines)
     const int expected[] = {1, 1, 2, 2, 2, 1};
     for (int slot = 0; slot < 6; ++slot)
         EXPECT_EQ(location.GetLineBySlot(slot), expected[slot]) << slot;
+}
+
+namespace
+{
+
+/// An action whose data the code cannot handle.
+class BrokenAction : public AttackLogic::ActionBase
+{
+public:
+    float PerformAction(BattleManager*, const AttackLogic*, MonsterOnTheField*, const AttackLogic::Targets&) override
+    {
+        throw std::runtime_error("broken");
+    }
+};
+
+} // namespace
+
+TEST_F(Targets, ASkillAlwaysCallsBackEvenWhenItsActionsFailOrAreMissing)
+{
+    Place({"Imp_Fire"}, {"Knight_Fire"});
+    AttackLogic empty;
+    AttackLogic broken;
+    auto action = std::make_shared<BrokenAction>();
+    action->m_Delay = 0.2f;
+    action->m_Reverse = true;
+    broken.SetActions({action});
+    int done = 0;
+    empty.PlayLogic(Mine(0), m_Battle.get(), [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    broken.PlayLogic(Mine(0), m_Battle.get(), [&] { ++done; });
+    for (int i = 0; i < 30 && done < 2; ++i)
+        Step();
+    EXPECT_EQ(done, 2);
+    m_Host.m_FastMode = true;
+    broken.PlayLogic(Mine(0), m_Battle.get(), [&] { ++done; });
+    EXPECT_EQ(done, 3) << "at once in fast mode";
 }
