@@ -368,6 +368,8 @@ private:
     int GetLatestAvailableLevelOrder() const;
 
     std::unique_ptr<Game::Events::PlayerEvents> m_PlayerEvents;
+    /// A saved events part that could not be read: kept and written back, with no events running meanwhile.
+    std::shared_ptr<const Game::Utils::Saves::PlayerSaveData> m_UnreadEvents;
 
     // Monsters, team slots and runes
     void RecomputeLastTakenInstanceId();

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <nlohmann/json.hpp>
 
 namespace Saves = Game::Utils::Saves;
@@ -121,7 +122,14 @@ void PlayerInfo::RemoveEventHooks()
 void PlayerInfo::SaveEvents(Saves::PlayerSaveData& block) const
 {
     if (!m_PlayerEvents)
+    {
+        if (m_UnreadEvents)
+        {
+            block.Events = m_UnreadEvents->Events;
+            block.EventsHistory = m_UnreadEvents->EventsHistory;
+        }
         return;
+    }
     auto events = std::make_shared<Game::JsonValue>();
     PlayerEventsConverter::WriteJson(m_PlayerEvents->GetEventsToSave(), *events);
     block.Events = std::move(events);
@@ -133,14 +141,29 @@ void PlayerInfo::SaveEvents(Saves::PlayerSaveData& block) const
 
 void PlayerInfo::LoadEvents(const Saves::PlayerSaveData* block)
 {
+    m_PlayerEvents.reset();
+    m_UnreadEvents.reset();
     std::vector<EventPtr> events;
     std::vector<std::string> history;
-    if (block && block->Events)
-        events = PlayerEventsConverter::ReadJson(*block->Events);
-    if (block && block->EventsHistory && !block->EventsHistory->is_null())
-        for (const Game::JsonValue& name : block->EventsHistory->get_ref<const Game::JsonValue::array_t&>())
-            if (std::ranges::find(history, name.get<std::string>()) == history.end())
-                history.push_back(name.get<std::string>());
+    try
+    {
+        if (block && block->Events)
+            events = PlayerEventsConverter::ReadJson(*block->Events);
+        if (block && block->EventsHistory && !block->EventsHistory->is_null())
+            for (const Game::JsonValue& entry : block->EventsHistory->get_ref<const Game::JsonValue::array_t&>())
+                if (std::ranges::find(history, entry.get<std::string>()) == history.end())
+                    history.push_back(entry.get<std::string>());
+    }
+    catch (const std::exception& error)
+    {
+        // Starting over would give every gift again and lose the calendars: keep the part and run no events.
+        Engine::Log::Error("The saved events cannot be read ({}); they are kept and no event runs", error.what());
+        auto kept = std::make_shared<Saves::PlayerSaveData>();
+        kept->Events = block->Events;
+        kept->EventsHistory = block->EventsHistory;
+        m_UnreadEvents = std::move(kept);
+        return;
+    }
     m_PlayerEvents = std::make_unique<PlayerEvents>(std::move(events), std::move(history));
 }
 

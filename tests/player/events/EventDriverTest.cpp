@@ -160,7 +160,7 @@ TEST_F(EventDriverTest, AnEndedGlobalEventThatSavesToHistoryNeverStartsAgain)
     Pass(HOUR + 60);
     Profile().CheckEvents();
     ASSERT_TRUE(Running("magicHour"));
-    EXPECT_TRUE(State().GetEventsToSave().size() == 1u) << "a Global plain copy is not saved, the bundle is";
+    EXPECT_EQ(State().GetEventsToSave().size(), 1u) << "a Global plain copy is not saved, the bundle is";
     Pass(2 * HOUR);
     Profile().CheckEvents();
     EXPECT_FALSE(Running("magicHour"));
@@ -243,6 +243,25 @@ TEST_F(EventDriverTest, WithoutACatalogueTheCopiesStayAsTheyAre)
     m_Host.m_EventsCatalogue = &m_Catalogue;
     Profile().CheckEvents();
     EXPECT_EQ(Gems(), 1 + 2);
+}
+
+TEST_F(EventDriverTest, AnUnreadableEventsPartIsKeptAndNoEventRuns)
+{
+    InstallEvents(CalendarList(3));
+    Profile().MakeNewProfile();
+    Game::JsonValue doc = SaveDocument();
+    auto& events = doc["playerInfoData"]["events"];
+    events[0]["activeEvents"][0]["gameEventTiming"] = {{"days", 1}};
+    const Game::JsonValue broken = events;
+    m_Profile.reset();
+    m_Profile = std::make_unique<PlayerInfo>(m_Events, m_Host);
+    LogCapture log;
+    Profile().SetData(Game::Utils::Saves::SaveData::FromJson(doc));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "saved events cannot be read"), 1);
+    EXPECT_EQ(Profile().GetPlayerActiveEvents(), nullptr);
+    Pass(DAY);
+    EXPECT_EQ(Gems(), 1) << "no calendar starts over";
+    EXPECT_EQ(SaveDocument()["playerInfoData"]["events"], broken);
 }
 
 } // namespace
