@@ -152,6 +152,21 @@ TEST_F(EventDriverTest, TheClockSetBackHoldsEveryEventBack)
     EXPECT_EQ(Profile().GetPlayerActiveEvents(GameEventType::Multiplier).size(), 1u);
 }
 
+TEST_F(EventDriverTest, AGiftStartedWhileTheClockIsBehindWaitsForTheClock)
+{
+    InstallEvents(FixtureList());
+    Profile().MakeNewProfile();
+    Profile().GetSaveData();
+    m_Clock->SetUtc(MARCH_1_0900 - 600);
+    Profile().SetPlayerLevel(2);
+    ASSERT_TRUE(Running("event_lvl_up_to_2"));
+    Profile().CheckEvents();
+    EXPECT_EQ(Gems(), 1);
+    m_Clock->SetUtc(MARCH_1_0900 + 60);
+    Profile().CheckEvents();
+    EXPECT_EQ(Gems(), 1 + 25);
+}
+
 TEST_F(EventDriverTest, AnEndedGlobalEventThatSavesToHistoryNeverStartsAgain)
 {
     InstallEvents(FixtureList());
