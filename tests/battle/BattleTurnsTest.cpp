@@ -368,3 +368,57 @@ TEST_F(BattleTurns, AfterAWaveTheLivingAreHealedAndAResetRevivesEveryone)
     EXPECT_FALSE(golem->IsDead());
     EXPECT_EQ(m_Battle->GetUsedGestures(), 0);
 }
+
+TEST_F(BattleTurns, SeededBattlesOfRandomTeamsNeverStallEvenWhenMonstersLeaveMidSkill)
+{
+    const std::vector<std::string> species = {"Imp_Fire", "Golem_Fire", "Knight_Fire", "Sprite_Fire", "Hidden_Fire"};
+    m_Battle->ChangeAutoPlay();
+    for (int seed = 1; seed <= 12; ++seed)
+    {
+        Engine::Random::Seed(static_cast<std::uint64_t>(seed));
+        m_Host.m_Winner.reset();
+        for (int team = 0; team < 2; ++team)
+        {
+            std::vector<MyMonster*> army;
+            const int size = Engine::Random::Range(1, 6);
+            for (int i = 0; i < size; ++i)
+                army.push_back(Make(species[static_cast<std::size_t>(Engine::Random::Range(0, 5))]));
+            m_Battle->PlaceArmy(team, army);
+        }
+        m_Battle->MatchIsAboutToStart();
+        int removals = 0;
+        int frames = 0;
+        for (; frames < 30 * 600 && !m_Host.m_Winner; ++frames)
+        {
+            Frame();
+            if (removals >= 2 || m_Battle->GetStepsCounter() == 0 || Engine::Random::Value() > 0.05f)
+                continue;
+            // Takes the acting monster off the field, as long as its team keeps another one.
+            for (int team = 0; team < 2; ++team)
+            {
+                const auto& list = m_Battle->GetFullTeam(team);
+                const auto count = std::count_if(list.begin(), list.end(), [](auto* m) { return m != nullptr; });
+                for (std::size_t slot = 0; slot < list.size() && count > 1; ++slot)
+                    if (list[slot] && list[slot]->DoIPerformAnyAction())
+                    {
+                        m_Battle->ChangeMonster(team, static_cast<int>(slot), nullptr);
+                        ++removals;
+                        break;
+                    }
+            }
+        }
+        ASSERT_TRUE(m_Host.m_Winner) << "seed " << seed << " stalled";
+        for (int i = 0; i < 90 && !m_Battle->IsReadyForReset(); ++i)
+            Frame();
+        EXPECT_TRUE(m_Battle->IsReadyForReset()) << seed;
+        m_Battle->PrepareForReset(false);
+        m_Battle->ClearTeam(1);
+        m_Battle->ResetMatch();
+        m_Battle->ClearTeam(0);
+        m_Host.m_Casting.clear();
+        EXPECT_EQ(BattleManager::GetAvailableGestures().size(), 5u) << seed;
+        EXPECT_TRUE(m_Battle->GetAllMonsters().empty());
+        EXPECT_EQ(m_Battle->GetStepsCounter(), 0) << seed;
+    }
+    m_Battle->ChangeAutoPlay();
+}
