@@ -198,10 +198,8 @@ TEST_F(SmallControls, FixedTextSizesAndAlternatingChatRows)
     EXPECT_EQ(label->FontSize(), 30);
     EXPECT_EQ(label->FontSizeEnum(), RUI::CommonText::FonSizes::Size30);
 
-    Engine::Node* row = MakeImage("Row", m_Canvas, {0, 100}, {400, 40});
-    row->SetActive(false);
-    auto* chat = row->AddComponent<RUI::GUIChatMsg>();
-    row->SetActive(true);
+    auto* chat = Place("UI/Prefabs/ChatMsg.xml", {0, 100})->GetComponent<RUI::GUIChatMsg>();
+    EXPECT_FALSE(chat->m_Message->RichText()) << "other players' texts show their markup as it stands";
     for (int i : {0, 1, 2, 7})
     {
         chat->SetColor(i);
