@@ -64,18 +64,26 @@ TEST_F(PlanetSkinDrawingTest, TheFirstTwoSkinsDressTheGlobe)
             EXPECT_FALSE(tree->m_Component->m_HiQuality->empty());
         }
 
-        const glm::vec3 views[] = {{0, 25, -120}, {120, 25, 0}, {0, 25, 120},
-                                   {-120, 25, 0}, {0, 120, -5}, {0, -120, -5}};
-        for (int side = 0; side < 6; ++side)
+        const glm::vec3 start = planet.GetHexForKey(Game::RoadGraph::START_CELL)->m_CenterPoint * RADIUS;
+        const glm::vec3 views[] = {{0, 25, -120},
+                                   {120, 25, 0},
+                                   {0, 25, 120},
+                                   {-120, 25, 0},
+                                   {0, 120, -5},
+                                   {0, -120, -5},
+                                   start * 1.45f + glm::vec3(0, 0, -12)};
+        for (int side = 0; side < 7; ++side)
         {
             SCOPED_TRACE(side);
             eye->GetTransform().SetPosition(views[side]);
-            eye->GetTransform().LookAt(glm::vec3(0.0f));
+            eye->GetTransform().LookAt(side < 6 ? glm::vec3(0.0f) : start, side < 6 ? glm::vec3(0, 1, 0) : start);
             Step();
             gl.renderer->RenderFrame();
             const Engine::Image image = gl.window->ReadPixels();
             if (shots != nullptr)
                 image.WritePng(std::string(shots) + "/skin-" + skin + "-" + std::to_string(side) + ".png");
+            if (side >= 6)
+                continue; // the close view over the team's start is for the eye only
             const float halfView = std::tan(glm::radians(22.5f));
             const float distance = glm::length(views[side]);
             const float outline = 0.5f * SIZE * (RADIUS / distance) / halfView;
