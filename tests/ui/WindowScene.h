@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
-/// A stand-in window that counts its hooks and presses, and takes the main window's part when asked to.
-class StandInWindow : public RUI::GUIWindow, public RUI::IMainWindow
+/// A stand-in window that counts its hooks and presses, and takes the main or the battle window's part when asked.
+class StandInWindow : public RUI::GUIWindow, public RUI::IMainWindow, public RUI::IBattleWindow
 {
 public:
+    std::vector<RUI::BossBar> m_BossBars;
     int m_Shows = 0;
     int m_Hides = 0;
     int m_Actions = 0;
@@ -51,6 +52,10 @@ public:
     void Reveal() override {}
     void ConcealElements() override {}
     void RevealElements() override {}
+
+    std::vector<RUI::BossBar> GetBossHPBars() override { return m_BossBars; }
+    void ShowNewLevel(const DungeonLevel&, int) override {}
+    void ShowText(const std::string&) override {}
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "StandInWindow"; }
@@ -148,5 +153,6 @@ protected:
     StandInWindow* m_DailyBonus = nullptr;
     StandInWindow* m_Events = nullptr;
     StandInWindow* m_Battle = nullptr;
+    /// Reads the stand-in templates of tests/ui/fixtures.
     std::unique_ptr<Engine::SceneLoader> m_StandIns;
 };

@@ -154,6 +154,12 @@ GUIWindow* GUIMan::GetWindowByType(WinType winType) const
     return m_AllWindows[static_cast<std::size_t>(index)].Get();
 }
 
+GUIWindow* GUIMan::Locker() const
+{
+    const auto index = static_cast<std::size_t>(WinType::WinLocker) - 1;
+    return index < m_AllWindows.size() ? m_AllWindows[index].Get() : nullptr;
+}
+
 std::vector<GUIWindow*> GUIMan::CommonWindows() const
 {
     std::vector<GUIWindow*> windows;
@@ -332,7 +338,7 @@ void GUIMan::Update()
     if (!m_Initialised)
         return;
     // While the locker is on, the screen belongs to the tutorial step or the loading: no key reaches a window.
-    if (GUIWindow* locker = GetWindowByType(WinType::WinLocker); locker && locker->isCanvasVisible())
+    if (GUIWindow* locker = Locker(); locker && locker->isCanvasVisible())
         return;
     if (Engine::Input::GetKeyDown(Engine::Key::Escape))
         if (GUIWindow* top = GetCurrentCommonWindow())

@@ -179,6 +179,8 @@ private:
     void UpdateDelayedWindows(float deltaTime);
     /// Every stacked window, bottom first, then the overlays that are never stacked.
     std::vector<GUIWindow*> WindowsToFit() const;
+    /// The input locker's window, looked up without complaint: a scene may have none.
+    GUIWindow* Locker() const;
     /// A window leaves the stack: a queued opening is counted off here, whatever the route.
     void LeaveStack(GUIWindow* window);
     class WinMessageAndQuestion* MessageBox() const;

@@ -66,10 +66,8 @@ std::vector<GUIWindow*> GUIMan::WindowsToFit() const
     if (m_EmptyWindow)
         windows.push_back(m_EmptyWindow.Get());
     // The locker lies outside the stack; it must follow the layout too, or its hole misses its target.
-    if (static_cast<int>(WinType::WinLocker) <= static_cast<int>(m_AllWindows.size()))
-        if (GUIWindow* locker = m_AllWindows[static_cast<std::size_t>(WinType::WinLocker) - 1].Get())
-            if (std::find(windows.begin(), windows.end(), locker) == windows.end())
-                windows.push_back(locker);
+    if (GUIWindow* locker = Locker(); locker && std::find(windows.begin(), windows.end(), locker) == windows.end())
+        windows.push_back(locker);
     return windows;
 }
 

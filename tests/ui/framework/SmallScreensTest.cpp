@@ -1,0 +1,106 @@
+#include "engine/system/Preferences.h"
+#include "engine/ui/Text.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
+#include "support/LogCapture.h"
+#include "ui/WindowScene.h"
+#include "ui/framework/GUINotification.h"
+#include "ui/framework/GUISmallMessage.h"
+#include "ui/framework/TextButton.h"
+#include "ui/framework/WinMessageAndQuestion.h"
+
+#include <gtest/gtest.h>
+
+using namespace RUI;
+
+namespace
+{
+
+using SmallScreens = WindowScene;
+
+TEST_F(SmallScreens, TwoToastsShareTheLabelAndTheFirstTimerHidesIt)
+{
+    Engine::Node* node = m_Loader->Instantiate("ui/windows/Toast.xml");
+    auto* toast = node->GetComponent<GUISmallMessage>();
+    Engine::Node* pill = node->Find("Pill");
+    auto* text = node->Find("Pill/Text")->GetComponent<Engine::Text>();
+    Start();
+
+    toast->ShowErrorMessage("Not enough gems");
+    EXPECT_TRUE(node->ActiveSelf());
+    EXPECT_TRUE(pill->ActiveSelf());
+    Step(15);
+    toast->ShowLocalizedErrorMessage("NoConnection");
+    EXPECT_EQ(text->GetText(), "No connection");
+    Step(16);
+    EXPECT_FALSE(pill->ActiveSelf()) << "hidden one second after the first toast";
+    EXPECT_TRUE(node->ActiveSelf());
+    Step(15);
+    EXPECT_FALSE(node->ActiveSelf());
+    EXPECT_EQ(toast->References(), 0);
+}
+
+TEST_F(SmallScreens, TheBadgeShowsPositiveCountsOnly)
+{
+    Engine::Node* badge = m_StandIns->Instantiate("Badge.xml", m_Canvas);
+    auto* notification = badge->GetComponent<GUINotification>();
+    auto* number = badge->Find("Number")->GetComponent<Engine::Text>();
+    notification->SetNotificationsCount(0);
+    EXPECT_FALSE(badge->ActiveSelf());
+    badge->SetActive(true);
+    notification->SetNotificationsCount(0);
+    EXPECT_TRUE(badge->ActiveSelf()) << "the same count changes nothing";
+    badge->SetActive(false);
+    notification->SetNotificationsCount(3);
+    EXPECT_TRUE(badge->ActiveSelf());
+    EXPECT_EQ(number->GetText(), "3");
+    notification->SetNotificationsCount(-1);
+    EXPECT_FALSE(badge->ActiveSelf());
+}
+
+TEST_F(SmallScreens, ASecondBossSqueezesTheFirstBarAndAThirdSharesTheSecond)
+{
+    Start();
+    for (const char* name : {"First", "Second"})
+    {
+        Engine::Node* bar = MakeRect(name, m_Canvas, {0, 0}, {400, 20});
+        Engine::Node* shake = MakeRect("Shake", bar, {0, 0}, {400, 20});
+        m_Battle->m_BossBars.push_back(
+            {bar->GetComponent<Engine::RectTransform>(), shake->GetComponent<Engine::RectTransform>()});
+    }
+    const BossBar first = m_Battle->m_BossBars[0];
+    const BossBar second = m_Battle->m_BossBars[1];
+    LogCapture log;
+    m_Manager->ResetBossIndex();
+    EXPECT_EQ(m_Manager->GetBossHPBar().m_Rect, first.m_Rect);
+    EXPECT_FLOAT_EQ(first.m_Rect->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(m_Manager->GetBossHPBar().m_Rect, second.m_Rect);
+    EXPECT_FLOAT_EQ(first.m_Rect->GetTransform().LocalScale().x, 0.49f);
+    EXPECT_FLOAT_EQ(first.m_ShakeObject->GetTransform().LocalScale().x, 2.0408163f);
+    EXPECT_EQ(m_Manager->GetBossHPBar().m_Rect, second.m_Rect);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Too Many Bosses"), 1);
+    m_Manager->ResetBossIndex();
+    m_Manager->GetBossHPBar();
+    EXPECT_FLOAT_EQ(first.m_Rect->GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(SmallScreens, TheReviewQuestionIsAskedOncePerInstallation)
+{
+    Engine::Preferences prefs;
+    Game::Utils::PlayerPrefsHelper::Init(prefs, nullptr);
+    Start();
+    m_Manager->TryReviewRequest();
+    EXPECT_TRUE(Game::Utils::PlayerPrefsHelper::HaveReviewRequested()) << "stored before the question is asked";
+    Step(31);
+    auto* box = dynamic_cast<WinMessageAndQuestion*>(m_Manager->GetCurrentCommonWindow());
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->HasYesCallback());
+    // The store's address is unset: Yes opens nothing and closes the box.
+    box->ButtonYes()->FakeClick();
+    EXPECT_EQ(Stack(), (std::vector<GUIWindow*>{m_Main}));
+    m_Manager->TryReviewRequest();
+    Step(31);
+    EXPECT_EQ(Stack(), (std::vector<GUIWindow*>{m_Main}));
+    Game::Utils::PlayerPrefsHelper::Init(Engine::Preferences::Main(), nullptr);
+}
+
+} // namespace
