@@ -24,6 +24,7 @@
 #include "player/monsters/MyMonster.h"
 #include "support/WorldFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -70,7 +71,7 @@ public:
     void UpdateBuff(BuffBase&) override {}
     void BuffWasRemoved(BuffBase&) override {}
     void ClearAllBuffs() override {}
-    void ShakeHPBar() override {}
+    void ShakeHPBar() override { ++m_Shakes; }
     void Show(bool show) override { m_Shown = show; }
     void AttachTo(IMonsterModel*) override {}
     void Return() override { m_Returned = true; }
@@ -81,6 +82,7 @@ public:
     bool m_GestureShown = false;
     bool m_Shown = false;
     bool m_Returned = false;
+    int m_Shakes = 0;
     std::vector<ActionFlags> m_Labels;
 };
 
@@ -113,7 +115,17 @@ public:
         return m_Bars.back().get();
     }
 
+    bool HasScreens() override { return m_MakeBars; }
+    IUnitBar* GetBossHPBar() override
+    {
+        FakeUnitBar* bar = &m_BossBars[std::min<std::size_t>(m_BossIndex++, 1)];
+        return bar;
+    }
+    void ResetBossIndex() override { m_BossIndex = 0; }
+
     bool m_MakeBars = false;
+    FakeUnitBar m_BossBars[2];
+    std::size_t m_BossIndex = 0;
     std::vector<std::unique_ptr<FakeUnitBar>> m_Bars;
 
     VeskNet::VeskNetEventsManager m_Bus;
