@@ -422,3 +422,40 @@ TEST_F(BattleTurns, SeededBattlesOfRandomTeamsNeverStallEvenWhenMonstersLeaveMid
     }
     m_Battle->ChangeAutoPlay();
 }
+
+TEST_F(BattleTurns, RealTimeAndFastModesFightToTheEndToo)
+{
+    m_Battle->SetAutoBattle(false);
+    m_Battle->SetAutoBattle2(true);
+    m_Battle->PlaceArmy(0, Team({"Imp_Fire", "Golem_Fire"}));
+    m_Battle->PlaceArmy(1, Team({"Knight_Fire", "Sprite_Fire"}));
+    bool ended = false;
+    for (int frame = 0; frame < 30 * 600 && !ended; ++frame)
+    {
+        ended = !m_Battle->UpdateBattleManager(1.0f);
+        Step();
+    }
+    EXPECT_TRUE(ended) << "the real-time tick reports the end";
+    EXPECT_TRUE(m_Host.m_Winner);
+
+    // Fast mode: skills play at once and both sides cast, many ticks in one frame.
+    m_Host.m_Winner.reset();
+    m_Host.m_FastMode = true;
+    m_Battle->SetAutoBattle2(false);
+    m_Battle->SetAutoBattle(true);
+    m_Battle->PlaceArmy(0, Team({"Imp_Fire", "Golem_Fire"}));
+    m_Battle->PlaceArmy(1, Team({"Knight_Fire", "Sprite_Fire"}));
+    int casts = 0;
+    m_Host.m_Bus.AddMonsterSuperAttackWasCastedListener(this, [&](MonsterOnTheField*) { ++casts; });
+    int ticks = 0;
+    for (; ticks < 100000 && !m_Host.m_Winner; ++ticks)
+    {
+        m_Battle->UpdateBattleManager(1.0f);
+        for (MonsterOnTheField* monster : std::exchange(m_Host.m_Casting, {}))
+            monster->CheckForSuperAttackPerformance(m_Battle.get());
+    }
+    EXPECT_TRUE(m_Host.m_Winner);
+    EXPECT_GT(casts, 0);
+    EXPECT_EQ(m_Battle->GetStepsCounter(), 0) << "every step ended within its tick";
+    m_Host.m_Bus.RemoveMonsterSuperAttackWasCastedListener(this);
+}
