@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/util/VeskErrors.h"
+#include "player/shop/ShopBundle.h"
 #include "ui/WindowScene.h"
 #include "ui/framework/TextButton.h"
 #include "ui/framework/WinMessageAndQuestion.h"
@@ -120,6 +121,28 @@ TEST_F(MessageBox, TheBoxOverAWindowKeepsItVisibleButUnreachable)
     EXPECT_EQ(m_A->m_Actions, 0);
     EXPECT_TRUE(m_A->isCanvasVisible());
     EXPECT_EQ(m_A->m_Hides, 0);
+}
+
+TEST_F(MessageBox, APurchaseIsConfirmedWithItsDescriptionAndPrice)
+{
+    UseTexts({{"Gems", "Gems"}, {"Scrolls_d", "Ten summon scrolls."}});
+    const auto bundle = [](std::string name)
+    {
+        return BundleInGameResources("id", {}, Price(ResourceType::Gems, 120), 0, std::nullopt, std::move(name),
+                                     std::nullopt, ProductLimits());
+    };
+    BundleInGameResources described = bundle("Scrolls");
+    m_Manager->ShowPurchaseConfirmation(described);
+    EXPECT_EQ(Shown(), "Ten summon scrolls. Buy it for 120 Gems?");
+    EXPECT_TRUE(described.m_ShowPurchaseCongradulations);
+    EXPECT_TRUE(Asks());
+
+    BundleInGameResources plain = bundle("Energy");
+    m_Manager->ShowPurchaseConfirmation(plain);
+    EXPECT_EQ(Shown(), "Buy it for 120 Gems?");
+    EXPECT_FALSE(plain.m_ShowPurchaseCongradulations);
+    Tap(m_Box->ButtonNo());
+    EXPECT_EQ(Stack(), (std::vector<GUIWindow*>{m_Main}));
 }
 
 } // namespace

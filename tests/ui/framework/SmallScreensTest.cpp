@@ -1,10 +1,12 @@
 #include "engine/system/Preferences.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "support/LogCapture.h"
 #include "ui/WindowScene.h"
 #include "ui/framework/GUINotification.h"
 #include "ui/framework/GUISmallMessage.h"
+#include "ui/framework/OnGUIMan.h"
 #include "ui/framework/TextButton.h"
 #include "ui/framework/WinMessageAndQuestion.h"
 
@@ -101,6 +103,28 @@ TEST_F(SmallScreens, TheReviewQuestionIsAskedOncePerInstallation)
     Step(31);
     EXPECT_EQ(Stack(), (std::vector<GUIWindow*>{m_Main}));
     Game::Utils::PlayerPrefsHelper::Init(Engine::Preferences::Main(), nullptr);
+}
+
+TEST_F(SmallScreens, TheDeveloperOverlayForcesALayoutAndLogsTheStack)
+{
+    Start();
+    auto* overlay = Engine::Node::Create("Overlay")->AddComponent<OnGUIMan>();
+    overlay->SetManager(m_Manager);
+    // The buttons are 100 x 30 from the top left, 20 apart: 15 below a button's top only that button lies.
+    const auto button = [](int k) { return glm::vec2(50.0f, 900.0f - (20.0f * static_cast<float>(k) + 15.0f)); };
+    ClickPixel(button(2));
+    EXPECT_EQ(GUIMan::m_GUIGameMode(), GUIGameMode::Vertical);
+    ClickPixel(button(1));
+    EXPECT_EQ(GUIMan::m_GUIGameMode(), GUIGameMode::Horizontal);
+
+    LogCapture log;
+    m_Manager->OpenWindow(m_A, PrepareType::VisAndLocked, false, false);
+    ClickPixel(button(3));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "i= 0/ Main"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "i= 1/ Dungeons"), 1);
+    ClickPixel(button(0));
+    EXPECT_FLOAT_EQ(m_A->GetComponent<Engine::CanvasScaler>()->ReferenceResolution().x, 300.0f);
+    EXPECT_EQ(m_A->m_Actions, 0) << "the overlay lies above the windows";
 }
 
 } // namespace

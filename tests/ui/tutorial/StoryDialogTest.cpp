@@ -150,6 +150,23 @@ TEST_F(StoryDialog, ALineChangeWhoseQueueWasEmptiedMeanwhileKeepsTheLineOnScreen
     EXPECT_TRUE(m_Dialog->MessageBox()->GetNode().ActiveSelf());
 }
 
+TEST_F(StoryDialog, ThePairFormSpeaksEveryLineAsVize)
+{
+    std::vector<Tutorial::PairEntry> pairs = {std::string("Scira"), 0, std::string("Captain"), 1, std::string("Baron")};
+    Engine::RoutineHandle talk = m_Hub->StartRoutine(Tutorial::ShowVizeMessages(m_Manager, pairs));
+    EXPECT_EQ(Line(), "Scira");
+    EXPECT_EQ(Name(), "Vize");
+    EXPECT_EQ(m_Dialog->NextMessages(), std::vector<std::string>{"Captain"}) << "a trailing key without an id is left";
+    Step(31);
+    Tap();
+    Step(16);
+    EXPECT_EQ(Name(), "Vize");
+    Step(31);
+    Tap();
+    Step();
+    EXPECT_FALSE(talk.IsRunning());
+}
+
 TEST(TutorialTest, ThePlayerNeedsTheTutorialBelowPhase30000)
 {
     for (const auto& [phase, needs] :
