@@ -1,6 +1,7 @@
 #include "SkinFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Model.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/render/RenderSettings.h"
 #include "planet/scenery/LODObject.h"
@@ -24,6 +25,32 @@ protected:
         Engine::RenderSettings::Reset();
         Engine::Resources::SetRoot(ORV_CONTENT_ROOT); // the scenery's models are built-in resources
         return std::filesystem::path(ORV_CONTENT_ROOT) / "bundles";
+    }
+
+    /// All twenty groups of a skin in rows of five, far from the planet, seen from above at an angle.
+    void WriteContactSheet(const std::string& skin, const std::string& file)
+    {
+        const glm::vec3 origin(1000.0f, 0.0f, 0.0f);
+        Engine::Node* sheet = Engine::Node::Create("Sheet");
+        for (int i = 0; i < 20; ++i)
+        {
+            Engine::Node* node = Engine::Node::Create("Group", sheet);
+            node->GetTransform().SetPosition(origin + glm::vec3(static_cast<float>(i % 5) * 8.0f - 16.0f, 0.0f,
+                                                                static_cast<float>(3 - i / 5) * 8.0f - 12.0f));
+            if (const auto model =
+                    Engine::ModelInstance::Load("models/planet/" + skin + "/Group" + std::to_string(i + 1) + ".glb"))
+                model->Instantiate(node);
+        }
+        Engine::Node* eye = CameraTracker::m_RealCameraTrm.Get();
+        eye->GetTransform().SetPosition(origin + glm::vec3(0.0f, 22.0f, -30.0f));
+        eye->GetTransform().LookAt(origin + glm::vec3(0.0f, 0.0f, -2.0f));
+        Step();
+        auto& gl = TestSupport::HeadlessGl::Get(2 * SIZE, 2 * SIZE);
+        gl.renderer->RenderFrame();
+        gl.window->ReadPixels().WritePng(file);
+        TestSupport::HeadlessGl::Get(SIZE, SIZE);
+        Engine::Node::Destroy(sheet);
+        Step();
     }
 };
 
@@ -93,6 +120,8 @@ TEST_F(PlanetSkinDrawingTest, TheFirstTwoSkinsDressTheGlobe)
             const auto halo = image.At(SIZE / 2, static_cast<int>(SIZE / 2 - outline * 1.15f));
             EXPECT_GT(halo.r + halo.g + halo.b, 3 * 60) << int(halo.r) << " " << int(halo.g) << " " << int(halo.b);
         }
+        if (shots != nullptr)
+            WriteContactSheet(skin, std::string(shots) + "/scenery-" + skin + ".png");
     }
 }
 

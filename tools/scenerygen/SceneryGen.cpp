@@ -187,12 +187,16 @@ LowPolyMesh Cactus(Dice& d, const Palette& p)
     const int arms = d.Int(1, 2);
     for (int i = 0; i < arms; ++i)
     {
+        // An elbow: out sideways from the trunk, then up.
         const float side = i == 0 ? 1.0f : -1.0f;
-        const float y = d.Range(0.7f, height * 0.6f);
-        const float up = d.Range(0.5f, 0.9f);
-        m.Append(Cylinder(0.17f, 0.17f, 0.5f, 6, green), Tilt({0.2f * side, y, 0}, 90.0f * side, 90.0f));
-        m.Append(Cylinder(0.17f, 0.15f, up, 6, green, false), At({0.62f * side, y - 0.12f, 0}));
-        m.Append(Blob({0.15f, 0.12f, 0.15f}, 2, 6, green, d, 0.05f), At({0.62f * side, y - 0.12f + up, 0}));
+        const float y = d.Range(0.8f, height * 0.6f);
+        const float up = d.Range(0.7f, 1.1f);
+        const float reach = 0.85f;
+        const glm::mat4 out = glm::rotate(glm::translate(glm::mat4(1.0f), {0.2f * side, y, 0.0f}),
+                                          glm::radians(-90.0f * side), glm::vec3(0.0f, 0.0f, 1.0f));
+        m.Append(Cylinder(0.17f, 0.17f, reach - 0.2f, 6, green, false), out);
+        m.Append(Cylinder(0.17f, 0.15f, up + 0.17f, 6, green, false), At({reach * side, y - 0.17f, 0}));
+        m.Append(Blob({0.15f, 0.12f, 0.15f}, 2, 6, green, d, 0.05f), At({reach * side, y + up, 0}));
     }
     if (d.Next() < 0.5f)
         m.Append(Blob({0.12f, 0.1f, 0.12f}, 2, 5, p.Pick("bloom", d), d, 0.1f), At({0, height + 0.2f, 0}));
@@ -204,23 +208,24 @@ LowPolyMesh Palm(Dice& d, const Palette& p)
     LowPolyMesh m;
     const glm::vec4 bark = p.Pick("trunk", d);
     const int segments = 5;
-    glm::vec3 at(0.0f);
-    const float lean = d.Range(-0.12f, 0.12f);
+    // Segments bend a little more each, every one starting where the last one ended.
+    glm::mat4 at(1.0f);
+    const float bend = d.Range(-6.0f, 6.0f);
     for (int i = 0; i < segments; ++i)
     {
-        m.Append(Cylinder(0.2f - 0.02f * static_cast<float>(i), 0.17f - 0.02f * static_cast<float>(i), 0.62f, 6,
-                          Vary(bark, d, 0.1f)),
-                 At(at));
-        at += glm::vec3(lean * static_cast<float>(i), 0.6f, 0.0f);
+        const float shrink = 0.02f * static_cast<float>(i);
+        m.Append(Cylinder(0.2f - shrink, 0.18f - shrink, 0.64f, 6, Vary(bark, d, 0.1f)), at);
+        at = glm::rotate(glm::translate(at, {0.0f, 0.6f, 0.0f}), glm::radians(bend), glm::vec3(0.0f, 0.0f, 1.0f));
     }
+    const glm::vec3 top(at * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
     const glm::vec4 leaf = p.Pick("frond", d);
     for (int i = 0; i < 6; ++i)
     {
         const float turn = static_cast<float>(i) * 60.0f + d.Range(-10.0f, 10.0f);
         LowPolyMesh frond = Box({0.35f, 0.05f, 1.5f}, Vary(leaf, d, 0.1f));
-        m.Append(frond, Tilt(at + glm::vec3(0, 0.05f, 0), turn, -25.0f) * At({0, 0, 0.7f}));
+        m.Append(frond, Tilt(top + glm::vec3(0, 0.05f, 0), turn, 25.0f) * At({0, 0, 0.7f}));
     }
-    m.Append(Blob({0.22f, 0.2f, 0.22f}, 2, 5, p.Pick("nut", d), d, 0.1f), At(at));
+    m.Append(Blob({0.22f, 0.2f, 0.22f}, 2, 5, p.Pick("nut", d), d, 0.1f), At(top));
     return m;
 }
 
@@ -406,7 +411,7 @@ void Generate(const std::string& skinFile, const std::filesystem::path& models, 
         LowPolyMesh mesh;
         std::vector<Placed> placed;
         const int big = lowGroup ? 0 : dice.Int(2, 4);
-        const int small = lowGroup ? dice.Int(2, 4) : dice.Int(1, 3);
+        const int small = lowGroup ? dice.Int(3, 5) : dice.Int(1, 3);
         for (int i = 0; i < big + small; ++i)
         {
             const auto& names = i < big ? tall : low;
