@@ -23,16 +23,13 @@ public:
     const Game::Events::GameEventsManager* GetGameEventsManager() const override { return m_EventsCatalogue; }
     bool DoINeedTutorial(int) const override { return m_NeedTutorial; }
     bool IsMonsterMine(const MonsterOnTheField* monster) const override { return monster == m_MyFieldMonster; }
-    const MyMonster* GetFieldMonsterData(const MonsterOnTheField* monster) const override
-    {
-        return monster == m_MyFieldMonster ? nullptr : m_EnemyData;
-    }
+    const MyMonster* GetFieldMonsterData(const MonsterOnTheField*) const override { return m_FieldData; }
 
     float m_RealTime = 0.0f;
     bool m_NeedTutorial = false;
-    /// The one field monster of the player's side; every other field monster is an enemy of kind m_EnemyData.
+    /// The one field monster of the player's side; every field monster stands for m_FieldData.
     const MonsterOnTheField* m_MyFieldMonster = nullptr;
-    const MyMonster* m_EnemyData = nullptr;
+    const MyMonster* m_FieldData = nullptr;
     int m_SaveRequests = 0;
     std::vector<std::string> m_Analytics;
     std::vector<std::string> m_Implausible;

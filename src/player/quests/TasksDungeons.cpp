@@ -5,14 +5,13 @@
 #include "gamedata/localization/LocalizeHelper.h"
 #include "player/PlayerInfo.h"
 #include "player/dungeons/DungeonsManager.h"
+#include "player/events/PlayerEvent.h"
 #include "player/monsters/MyMonster.h"
 
 #include <algorithm>
 
 using Q = QuestsManager;
 using Game::LocalizeHelper;
-
-std::function<bool(const PlayerInfo& player)> Q::TaskCompleteStoryWithBooster::IsExperienceBoosted;
 
 void Q::TaskCompleteDungeon::Update(const TaskBase& task)
 {
@@ -85,7 +84,14 @@ bool Q::TaskCompleteStory1Hero3lvl1::TeamFits(const PlayerInfo& player) const
 
 bool Q::TaskCompleteStoryWithBooster::TeamFits(const PlayerInfo& player) const
 {
-    return IsExperienceBoosted && IsExperienceBoosted(player);
+    for (const auto& ev : player.GetPlayerActiveEvents(Game::Events::GameEventType::Multiplier))
+    {
+        const auto* multiplier =
+            ev ? dynamic_cast<const Game::Events::MultiplierEventInfo*>(ev->Info().get()) : nullptr;
+        if (multiplier && multiplier->HasMultiplier(ResourceType::Experience))
+            return true;
+    }
+    return false;
 }
 
 void Q::TaskEnterDungeon::AddListeners(EventManager& ev)

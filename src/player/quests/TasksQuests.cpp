@@ -3,13 +3,11 @@
 #include "engine/core/Log.h"
 #include "foundation/events/EventManager.h"
 #include "player/PlayerInfo.h"
+#include "player/events/QuestEvents.h"
 #include "player/quests/PlayerQuests.h"
 #include "player/quests/QuestBase.h"
 
 using Q = QuestsManager;
-
-std::function<bool(const Game::Events::PointsDependedQuestEvent& ev, const QuestBase& quest)>
-    Q::TaskPoints::IsEventOfQuest;
 
 void Q::TaskCompleteAll::ContinueTask(int progress, EventManager* ev)
 {
@@ -85,9 +83,9 @@ void Q::TaskPoints::RemoveListeners(EventManager& ev)
 void Q::TaskPoints::OnQuestEventPointsChanged(const Game::Main::Shared<Game::Events::PointsDependedQuestEvent>& ev,
                                               int points)
 {
-    // Only a quest of the timed events' own list earns points, and only from the event that owns it.
+    // Only a quest of the timed events' own list earns points: a quest of another list may share the id.
     if (!m_Subscribed || !ev || !m_ParentQuest || m_ParentQuest->m_QuestType != QuestListType::EventsQuests ||
-        !IsEventOfQuest || !IsEventOfQuest(*ev, *m_ParentQuest))
+        ev->QuestId() != m_ParentQuest->m_QuestId)
         return;
     Engine::Log::Warning("OnQuestEventScoreChangeListener: {}", points);
     m_Progress = points;
