@@ -5,13 +5,14 @@
 #include "gamedata/localization/LocalizeHelper.h"
 #include "player/PlayerInfo.h"
 #include "player/dungeons/DungeonsManager.h"
-#include "player/events/PlayerEvent.h"
 #include "player/monsters/MyMonster.h"
 
 #include <algorithm>
 
 using Q = QuestsManager;
 using Game::LocalizeHelper;
+
+std::function<bool(const PlayerInfo& player)> Q::TaskCompleteStoryWithBooster::IsExperienceBoosted;
 
 void Q::TaskCompleteDungeon::Update(const TaskBase& task)
 {
@@ -84,14 +85,7 @@ bool Q::TaskCompleteStory1Hero3lvl1::TeamFits(const PlayerInfo& player) const
 
 bool Q::TaskCompleteStoryWithBooster::TeamFits(const PlayerInfo& player) const
 {
-    for (const auto& ev : player.GetPlayerActiveEvents(Game::Events::GameEventType::Multiplier))
-    {
-        const auto* multiplier =
-            ev ? dynamic_cast<const Game::Events::MultiplierEventInfo*>(ev->Info().get()) : nullptr;
-        if (multiplier && multiplier->HasMultiplier(ResourceType::Experience))
-            return true;
-    }
-    return false;
+    return IsExperienceBoosted && IsExperienceBoosted(player);
 }
 
 void Q::TaskEnterDungeon::AddListeners(EventManager& ev)

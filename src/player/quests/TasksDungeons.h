@@ -6,6 +6,8 @@
 #include "player/dungeons/Dungeon.h"
 #include "player/quests/TaskProgress.h"
 
+#include <functional>
+
 /// Won boss fights of one dungeon at a difficulty and level or above.
 class QuestsManager::TaskCompleteDungeon : public TaskProgress
 {
@@ -66,6 +68,9 @@ protected:
 class QuestsManager::TaskCompleteStoryWithBooster : public TaskCompleteStory
 {
 public:
+    /// The timed-event driver installs this; without it no booster is ever running.
+    static std::function<bool(const PlayerInfo& player)> IsExperienceBoosted;
+
     std::unique_ptr<TaskBase> Clone() const override { return std::make_unique<TaskCompleteStoryWithBooster>(*this); }
 
 protected:

@@ -3,11 +3,13 @@
 #include "engine/core/Log.h"
 #include "foundation/events/EventManager.h"
 #include "player/PlayerInfo.h"
-#include "player/events/QuestEvents.h"
 #include "player/quests/PlayerQuests.h"
 #include "player/quests/QuestBase.h"
 
 using Q = QuestsManager;
+
+std::function<bool(const Game::Events::PointsDependedQuestEvent& ev, const QuestBase& quest)>
+    Q::TaskPoints::IsEventOfQuest;
 
 void Q::TaskCompleteAll::ContinueTask(int progress, EventManager* ev)
 {
@@ -83,9 +85,9 @@ void Q::TaskPoints::RemoveListeners(EventManager& ev)
 void Q::TaskPoints::OnQuestEventPointsChanged(const Game::Main::Shared<Game::Events::PointsDependedQuestEvent>& ev,
                                               int points)
 {
-    // Only a quest of the timed events' own list earns points: a quest of another list may share the id.
+    // Only a quest of the timed events' own list earns points, and only from the event that owns it.
     if (!m_Subscribed || !ev || !m_ParentQuest || m_ParentQuest->m_QuestType != QuestListType::EventsQuests ||
-        ev->QuestId() != m_ParentQuest->m_QuestId)
+        !IsEventOfQuest || !IsEventOfQuest(*ev, *m_ParentQuest))
         return;
     Engine::Log::Warning("OnQuestEventScoreChangeListener: {}", points);
     m_Progress = points;

@@ -5,6 +5,8 @@
 #include "foundation/events/BusTypes.h"
 #include "player/quests/TaskProgress.h"
 
+#include <functional>
+
 /// Every other quest of its own list completed or claimed. The list is judged only once it is whole: never
 /// while it is being given, loaded or reset, and never counting this task's own quest.
 class QuestsManager::TaskCompleteAll : public TaskProgress
@@ -27,6 +29,9 @@ private:
 class QuestsManager::TaskPoints : public TaskProgress
 {
 public:
+    /// The timed-event code installs this: whether the reporting event is the one that owns the quest.
+    static std::function<bool(const Game::Events::PointsDependedQuestEvent& ev, const QuestBase& quest)> IsEventOfQuest;
+
     std::unique_ptr<TaskBase> Clone() const override { return std::make_unique<TaskPoints>(*this); }
     void AddListeners(EventManager& ev) override;
     void RemoveListeners(EventManager& ev) override;
