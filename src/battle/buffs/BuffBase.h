@@ -14,6 +14,7 @@
 class BattleManager;
 class BuffMeta;
 class MonsterOnTheField;
+class MyMonster;
 
 /// One buff on one field monster: a pooled object that changes its holder for a while and runs down on two
 /// clocks, seconds of battle time and the holder's own turns, ending on whichever runs out first. The holder's
@@ -31,6 +32,14 @@ public:
     /// A passive buff of a complete rune set, without icon.
     static BuffBase* GetBuffFromRunes(BuffType buffType);
     static int GetFlag(ActionFlags flag) { return FlagMask(flag); }
+
+    // Texts of skill descriptions
+    /// The buff's part of a skill's description, with the values it applies.
+    static std::string GetDescription(const BuffMeta& meta, const MyMonster& monster);
+    /// The text of an undo action's buff.
+    static std::string GetReverseDescription(const BuffMeta& meta);
+    /// "Increases" for a positive value, else "Decreases".
+    static std::string GetLocalizedChangeText(float value);
 
     // Virtual operations, in the order the kinds override them
     /// A taken buff starts clean.

@@ -6,6 +6,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <string>
+
+namespace Engine
+{
+class Node;
+}
 
 class Monster;
 
@@ -38,6 +44,15 @@ public:
     virtual glm::vec3 GetUp() const = 0;
     virtual glm::vec3 GetLocalPosition() const = 0;
     virtual void SetPositionForAnimation(const glm::vec3& position, const glm::quat& rotation) = 0;
+    /// Animator parameters by hashed name, as skills fire them.
+    virtual void ActivateTrigger(int /*hash*/) {}
+    virtual void SetBool(int /*hash*/, bool /*value*/) {}
+    /// Speeds the model up for a slow-motion show-off, and back.
+    virtual void AccelerateAnimationForMatrixEffects() {}
+    virtual void ReturnNormalSpeed() {}
+    /// The model's own node, and a named point of it; null without a scene.
+    virtual Engine::Node* GetNode() const { return nullptr; }
+    virtual Engine::Node* GetChildByName(const std::string& /*name*/) const { return nullptr; }
 
     /// Gives the instance back to its pool (destroyed after a delay); the holder forgets it afterwards.
     virtual void Return() = 0;

@@ -20,6 +20,7 @@ class EventManager;
 class DamageCalculator;
 struct DungeonWave;
 class IBattleHost;
+class IBattleStage;
 class MonsterOnTheField;
 class MyMonster;
 
@@ -132,6 +133,14 @@ public:
     bool CanPlayInstantly() const;
     float GetTimeScale() const;
     glm::vec3 GetTeamCastPoint(int team) const;
+    /// The node of a side's location; null without a scene.
+    Engine::Node* GetTeamTransform(int team) const;
+    /// Where a single ball aimed at a whole side lands: 1.5 above the side's location.
+    glm::vec3 GetTeamCastPointBall(int team) const;
+    /// What skills show of themselves; null in a battle without a window.
+    IBattleStage* GetStage() const;
+    /// True when skill timelines run as routines: not in fast mode, and a routine host exists.
+    bool PlaysInTime() const;
 
     // The damage pipeline
     /// One hit; returns the hit points the target lost and sets flag to the outcome mask.

@@ -2,6 +2,7 @@
 
 #include "battle/field/MonsterOnTheField.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/manager/IBattleHost.h"
 #include "battle/rules/BattleRules.h"
 #include "battle/skills/DamageCalculator.h"
 #include "foundation/events/EventManager.h"
@@ -28,9 +29,13 @@ int BattleManager::DamageMonster(MonsterOnTheField* monster, MonsterOnTheField* 
         flag |= target->ApplyBuffsToIncomingDamage(damage, monster, attackLogic);
     if (damage != 0)
     {
+        flag |= BattleRules::TryToChangeDamageWithRelations(damage, *monster, *target);
+        const bool wasDead = target->IsDead();
         if (target->MonsterWasDamaged(damage))
         {
-            flag |= FlagMask(ActionFlags::Kill);
+            // A corpse loses nothing (damage is 0 now) and is not killed again.
+            if (!wasDead)
+                flag |= FlagMask(ActionFlags::Kill);
         }
         else if (attackLogic && attackLogic->m_AttackIndex != target->m_LastRestoreIndex)
         {
@@ -39,6 +44,8 @@ int BattleManager::DamageMonster(MonsterOnTheField* monster, MonsterOnTheField* 
             target->AddEnergyBar(BasicParams::IsInstalled() ? BasicParams::Constants().m_DamageEnergyRestore : 0);
         }
     }
+    if (flag & (FlagMask(ActionFlags::Critical) | FlagMask(ActionFlags::Crushing)))
+        m_Host.PlayCameraShake(*monster, *target);
     target->ShowTextForAllFlags(flag);
     if (Game::Main::EventManager* bus = GetEventManager())
         bus->MonsterDamagedMonster(monster, target, damage, flag);

@@ -10,6 +10,7 @@ namespace Game::Main
 {
 class EventManager;
 }
+class IBattleStage;
 class IUnitBar;
 class MonsterOnTheField;
 class PlayerInfo;
@@ -34,6 +35,8 @@ public:
     virtual int GetLineNumberForSlot(int team, int slot) = 0;
     /// The position of a team's location on the field.
     virtual glm::vec3 GetTeamCastPoint(int team) = 0;
+    /// The node of a team's location; null without a scene.
+    virtual Engine::Node* GetTeamTransform(int /*team*/) { return nullptr; }
 
     // Clock and speed
     /// The clamped game-clock time of this frame: the battle advances by it times the game speed.
@@ -71,6 +74,10 @@ public:
     virtual void PlayAchieveSound() {}
     /// A floating number for a damage or a heal at a screen point (viewport 0..1), when the camera watches.
     virtual void ShowNumber(int /*amount*/, bool /*heal*/, const glm::vec3& /*worldPoint*/, int /*team*/) {}
-    /// The camera's Zoom on a super attack's caster, Shake on a strong hit.
+    /// The camera's Zoom on a super attack's caster.
     virtual void PlayCameraZoom(MonsterOnTheField& /*caster*/) {}
+    /// The camera's Shake for a critical or crushing hit of monster on target.
+    virtual void PlayCameraShake(MonsterOnTheField& /*monster*/, MonsterOnTheField& /*target*/) {}
+    /// Projectiles, effects and camera moves of skills; null shows nothing.
+    virtual IBattleStage* GetStage() { return nullptr; }
 };

@@ -14,6 +14,14 @@ public:
     bool HasRequiredFlag(int flag) const { return m_RequiredFlag == 0 || (flag & m_RequiredFlag) != 0; }
 
     int m_RequiredFlag = 0;
+
+protected:
+    /// The monsters of the destination: the targets, the caster, or both; the caster's living side too when
+    /// allowMyTeam. False (logged) for a destination the kind does not support.
+    bool GetDestination(BattleManager* bm, MonsterOnTheField* monster, const Targets& targets, bool allowMyTeam,
+                        Targets& result) const;
+    /// The description's tail: the chance when not 100, and the hit kind the effect needs.
+    std::string GetSuffix() const;
 };
 
 /// Puts a buff on each target; with m_Reverse the buff lasts one use of the skill.
@@ -21,9 +29,19 @@ class AttackLogic::ActionApplyBuff : public AttackLogic::ActionApplyableEffect
 {
 public:
     using BuffMeta = ::BuffMeta;
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
+    float PerformReverseAction(BattleManager* bm, MonsterOnTheField* monster, const Targets& targets) override;
+    std::optional<std::string> LocalizeDescription(const AttackLogic* al, const MyMonster& monster) const override;
     void Read(const Game::JsonValue& json) override;
 
+    /// Applies the buff to one monster; false when it was refused (dead, immune, missed, resisted).
+    bool ApplyBuffToTarget(BattleManager* bm, MonsterOnTheField* monster, MonsterOnTheField* target);
+
     BuffMeta m_Buff;
+    /// False when the list gave no "buff": the action then applies nothing.
+    bool m_HasBuff = false;
     /// The outcome of the hit this buff rides on; set just before the single-target form runs.
     int m_FlagFromDamage = 0;
 };
@@ -32,6 +50,10 @@ public:
 class AttackLogic::ActionChangeAttackBar : public AttackLogic::ActionApplyableEffect
 {
 public:
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
+    std::optional<std::string> LocalizeDescription(const AttackLogic* al, const MyMonster& monster) const override;
     void Read(const Game::JsonValue& json) override;
     int m_Value = 100;
 };
@@ -40,6 +62,10 @@ public:
 class AttackLogic::ActionChangeEnergyBar : public AttackLogic::ActionApplyableEffect
 {
 public:
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
+    std::optional<std::string> LocalizeDescription(const AttackLogic* al, const MyMonster& monster) const override;
     void Read(const Game::JsonValue& json) override;
     int m_Value = 100;
 };
@@ -48,6 +74,10 @@ public:
 class AttackLogic::ActionChangeAttackAndEnergyBar : public AttackLogic::ActionApplyableEffect
 {
 public:
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
+    std::optional<std::string> LocalizeDescription(const AttackLogic* al, const MyMonster& monster) const override;
     void Read(const Game::JsonValue& json) override;
     int m_Value = 100;
 };
@@ -56,6 +86,10 @@ public:
 class AttackLogic::ActionDispell : public AttackLogic::ActionApplyableEffect
 {
 public:
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
+    std::optional<std::string> LocalizeDescription(const AttackLogic* al, const MyMonster& monster) const override;
     void Read(const Game::JsonValue& json) override;
     int m_Count = 1;
 };

@@ -4,6 +4,7 @@
 #include "battle/skills/DamageCalculator.h"
 #include "foundation/assets/AssetPathInfo.h"
 
+#include <glm/vec3.hpp>
 #include <optional>
 
 /// A hit on each monster of the destination, with extra effects riding on each hit and life steal.
@@ -13,6 +14,7 @@ public:
     float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
                         const Targets& targets) override;
     using ActionBase::PerformAction;
+    std::optional<std::string> LocalizeDescription(const AttackLogic* al, const MyMonster& monster) const override;
     void Read(const Game::JsonValue& json) override;
     void Init() override;
 
@@ -36,13 +38,27 @@ public:
                       MonsterOnTheField* target) override;
     float MakeDamageAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
                            const Targets& targets) override;
+    std::optional<std::string> LocalizeDescription(const AttackLogic* al, const MyMonster& monster) const override;
 };
 
-/// Projectiles that fly to their targets, hitting on arrival when m_DamageAtTheEnd.
+/// Projectiles that fly to their targets, hitting on arrival when m_DamageAtTheEnd (or before the ball flies back
+/// with m_Inverse). The battle times the hits itself: a ball that cannot be shown still hits after its flight.
 class AttackLogic::ActionLaunchBall : public AttackLogic::ActionDamage
 {
 public:
+    /// Starts the balls; returns the time until the last one has arrived.
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
+    float MakeDamageAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                           const Targets& targets) override;
     void Read(const Game::JsonValue& json) override;
+
+    /// One ball from a point to a point, shown when the stage and the asset exist.
+    void LaunchBall(BattleManager* bm, const glm::vec3& from, const glm::vec3& to, bool cameraFollow) const;
+    /// Flight time and launch period in real seconds.
+    float GetFlightTime(const BattleManager* bm) const;
+    float GetLaunchPeriod(const BattleManager* bm) const;
 
     float m_FlightDuration = 0;
     bool m_DamageAtTheEnd = false;

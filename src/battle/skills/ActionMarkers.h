@@ -7,10 +7,14 @@
 
 #include <optional>
 
-/// Brings dead targets back with the formula's hit points.
+/// Brings dead targets back with the formula's hit points; living targets are left as they are.
 class AttackLogic::ActionRevive : public AttackLogic::ActionBase
 {
 public:
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
+    std::optional<std::string> LocalizeDescription(const AttackLogic* al, const MyMonster& monster) const override;
     void Read(const Game::JsonValue& json) override;
 
     std::optional<DamageCalculator> m_DamageCalculator;
@@ -20,6 +24,7 @@ public:
 class AttackLogic::ActionMaterialPowerUp : public AttackLogic::ActionBase
 {
 public:
+    std::optional<std::string> LocalizeDescription(const AttackLogic* al, const MyMonster& monster) const override;
     void Read(const Game::JsonValue& json) override;
 
     float m_ExpScale = 1;
@@ -28,4 +33,6 @@ public:
 /// Marks a kind as evolution material.
 class AttackLogic::ActionMaterialEvolve : public AttackLogic::ActionBase
 {
+public:
+    std::optional<std::string> LocalizeDescription(const AttackLogic* al, const MyMonster& monster) const override;
 };

@@ -9,9 +9,18 @@
 
 #include <optional>
 
+namespace Engine
+{
+class Node;
+}
+
+/// Fires an animator trigger on the caster's model, optionally with a camera move.
 class AttackLogic::ActionAnimatorTrigger : public AttackLogic::ActionBase
 {
 public:
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
     void Read(const Game::JsonValue& json) override;
     void Init() override;
 
@@ -20,9 +29,13 @@ public:
     CameraAnimation m_CameraAnimation = CameraAnimation::None;
 };
 
+/// Sets an animator bool on the caster's model.
 class AttackLogic::ActionAnimatorBool : public AttackLogic::ActionBase
 {
 public:
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
     void Read(const Game::JsonValue& json) override;
     void Init() override;
 
@@ -32,9 +45,16 @@ public:
     bool m_AnyState = false;
 };
 
+/// A visual effect at the destination's places, optionally turned toward an aim and followed by the camera.
 class AttackLogic::ActionEffect : public AttackLogic::ActionBase
 {
 public:
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
+    /// Instantiates the effect under parent, turns it and starts its show-off.
+    void CreateEffectAt(BattleManager* bm, MonsterOnTheField* monster, const Targets& targets,
+                        Engine::Node* parent) const;
     void Read(const Game::JsonValue& json) override;
 
     /// OneMonster: look nowhere in particular.
@@ -43,9 +63,13 @@ public:
     std::optional<std::string> m_ChildName;
 };
 
+/// The caster jumps to its target (or a side) on a parabola over the planet and back; returns the jump's time.
 class AttackLogic::ActionJumpToTarget : public AttackLogic::ActionBase
 {
 public:
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
     void Read(const Game::JsonValue& json) override;
 
     float m_FlightDuration = 0;
@@ -54,9 +78,13 @@ public:
     bool m_PlayRun = false;
 };
 
+/// Shakes the camera.
 class AttackLogic::ActionShakeCamera : public AttackLogic::ActionBase
 {
 public:
+    float PerformAction(BattleManager* bm, const AttackLogic* attackLogic, MonsterOnTheField* monster,
+                        const Targets& targets) override;
+    using ActionBase::PerformAction;
     void Read(const Game::JsonValue& json) override;
 
     float m_ShakePower = 1;

@@ -73,7 +73,10 @@ void AttackLogic::ActionApplyBuff::Read(const Game::JsonValue& json)
 {
     ActionApplyableEffect::Read(json);
     if (const Game::JsonValue* buff = Member(json, "buff"))
+    {
         m_Buff = BuffMeta::Read(*buff);
+        m_HasBuff = true;
+    }
 }
 
 void AttackLogic::ActionChangeAttackBar::Read(const Game::JsonValue& json)

@@ -1,6 +1,7 @@
 #include "battle/skills/AttackLogicsList.h"
 
 #include "battle/skills/ActionBase.h"
+#include "battle/skills/ActionDamage.h"
 #include "battle/skills/ActionsConverter.h"
 #include "battle/skills/SkillJson.h"
 
@@ -34,7 +35,12 @@ std::shared_ptr<AttackLogic> ReadSkill(const std::string& name, const Game::Json
         skill->SetActions(ActionsConverter::ReadJson(*actions));
     // The timeline's actions know the definition they came with; it carries the attack type their texts scale by.
     for (const auto& action : skill->GetAllActions())
+    {
         action->m_AttackLogic = skill.get();
+        // A hit's extra effects take the skill of the hit they ride on.
+        if (auto* damage = dynamic_cast<AttackLogic::ActionDamage*>(action.get()))
+            damage->Init();
+    }
     return skill;
 }
 

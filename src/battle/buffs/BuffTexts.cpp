@@ -1,0 +1,127 @@
+// The buff's part of a skill's description. Every number is the one the buff applies: values of the scaled kinds
+// are shown after the balance list's scale, as the buff itself uses them.
+
+#include "battle/buffs/BuffBase.h"
+#include "battle/skills/BuffMeta.h"
+#include "foundation/util/EnumHelper.h"
+#include "foundation/util/EnumNames.h"
+#include "foundation/util/HelpMethods.h"
+#include "gamedata/localization/LocalizeHelper.h"
+#include "gamedata/localization/TextFormat.h"
+#include "player/balance/BasicParams.h"
+
+#include <cmath>
+
+namespace
+{
+
+using Game::FormatText;
+using Game::LocalizeHelper;
+
+/// A scaled value: the list gives scales in percent.
+float Scaled(float value, float scale)
+{
+    return value * scale / 100.0f;
+}
+
+float ScaleOf(Characteristic c)
+{
+    const GameConstants& k = BasicParams::Constants();
+    switch (c)
+    {
+    case Characteristic::Attack:
+        return k.m_Buff_ATK_Scale;
+    case Characteristic::Defense:
+        return k.m_Buff_DEF_Scale;
+    case Characteristic::Speed:
+    case Characteristic::Energy:
+        return k.m_Buff_SPD_Scale;
+    case Characteristic::CriticalRating:
+        return k.m_Buff_CRIR_Scale;
+    default:
+        return 100.0f;
+    }
+}
+
+float ScaleOf(BuffType type)
+{
+    const GameConstants& k = BasicParams::Constants();
+    switch (type)
+    {
+    case BuffType::ChangeDamageOut:
+        return k.m_DMG_Out;
+    case BuffType::ChangeDamageIn:
+        return k.m_DMG_In;
+    case BuffType::ChangeGlancingHit:
+        return k.m_Buff_Weak_Scale;
+    case BuffType::ChangeCrushingHit:
+        return k.m_Buff_Crush_Scale;
+    case BuffType::CritResist:
+        return k.m_Buff_m_Buff_CRI_Resist_Scale;
+    case BuffType::ReflectDmg:
+        return k.m_Buff_Reflect_Scale;
+    default:
+        return 100.0f;
+    }
+}
+
+Characteristic CharacteristicOf(const BuffMeta& meta)
+{
+    return Game::Utils::EnumHelper::ParseEnum<Characteristic>(meta.GetParam("characteristic").value_or(""));
+}
+
+} // namespace
+
+std::string BuffBase::GetLocalizedChangeText(float value)
+{
+    return LocalizeHelper::LocalizeString(value > 0 ? "Increases" : "Decreases");
+}
+
+std::string BuffBase::GetDescription(const BuffMeta& meta, const MyMonster& monster)
+{
+    const std::string key = "Buff_" + Game::Utils::ToStringCached(meta.BufType);
+    const float v = meta.GetFloat("value", 1.0f);
+    switch (meta.BufType)
+    {
+    case BuffType::AbsorbDamage:
+        return FormatText(LocalizeHelper::LocalizeString(key),
+                          {meta.DamageCalculator ? meta.DamageCalculator->GetLocalization(monster, nullptr) : ""});
+    case BuffType::ChangeDamageOut:
+    case BuffType::ChangeDamageIn:
+    case BuffType::ChangeGlancingHit:
+        return FormatText(
+            LocalizeHelper::LocalizeString(key),
+            {GetLocalizedChangeText(v), HelpMethods::RoundPercentage(Scaled(std::abs(v), ScaleOf(meta.BufType)))});
+    case BuffType::ChangeCharacteristic:
+    case BuffType::ChangeSpeedAndEnergy:
+    {
+        const Characteristic c =
+            meta.BufType == BuffType::ChangeSpeedAndEnergy ? Characteristic::Speed : CharacteristicOf(meta);
+        return FormatText(LocalizeHelper::LocalizeString("Buff_ChangeCharacteristic"),
+                          {GetLocalizedChangeText(v),
+                           LocalizeHelper::LocalizeCharacteristics(Game::Utils::ToStringCached(c)),
+                           HelpMethods::RoundPercentage(Scaled(std::abs(v), ScaleOf(c)))});
+    }
+    case BuffType::ReflectDmg:
+    case BuffType::CritResist:
+        // The share the buff applies, after the list's scale.
+        return FormatText(LocalizeHelper::LocalizeString(key),
+                          {HelpMethods::RoundPercentage(Scaled(v, ScaleOf(meta.BufType)))});
+    case BuffType::BuffBomb:
+        return FormatText(LocalizeHelper::LocalizeString(key), {meta.GetInt("stepsCount")});
+    default:
+        return LocalizeHelper::LocalizeString(key);
+    }
+}
+
+std::string BuffBase::GetReverseDescription(const BuffMeta& meta)
+{
+    if (meta.BufType != BuffType::ChangeCharacteristic)
+        return "WRONG REVERSE BUFF";
+    const std::string raw = meta.GetParam("characteristic").value_or("");
+    const float v = meta.GetFloat("value", 1.0f);
+    // The change the undo buff applies, after the characteristic's scale.
+    return FormatText(LocalizeHelper::LocalizeString("StatIsIncreased"),
+                      {LocalizeHelper::LocalizeString(raw),
+                       HelpMethods::RoundPercentage(Scaled(v, ScaleOf(CharacteristicOf(meta))))});
+}
