@@ -72,7 +72,8 @@ public:
     virtual void PlayResurrectionEffect(Engine::Node* /*parent*/) {}
     virtual void PlayAchieveEffect(Engine::Node* /*parent*/) {}
     virtual void PlayAchieveSound() {}
-    /// A floating number for a damage or a heal at a screen point (viewport 0..1), when the camera watches.
+    /// A floating number for a damage or a heal that rose at worldPoint. The host shows it only while its camera
+    /// watches the game, at that point's viewport position with x clamped to 0.25..0.75 and y to 0..1.
     virtual void ShowNumber(int /*amount*/, bool /*heal*/, const glm::vec3& /*worldPoint*/, int /*team*/) {}
     /// The camera's Zoom on a super attack's caster.
     virtual void PlayCameraZoom(MonsterOnTheField& /*caster*/) {}

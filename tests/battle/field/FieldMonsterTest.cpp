@@ -1,6 +1,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/field/MonsterOnTheFieldBoss.h"
 #include "foundation/util/HelpMethods.h"
+#include "player/dungeons/Dungeon.h"
 
 using namespace BattleTest;
 
@@ -92,4 +93,27 @@ TEST_F(FieldMonster, BossesUseTheScreensBossBarsOnlyWhenThereAreScreens)
     EXPECT_EQ(m_Host.m_BossBars[0].m_Shakes, 1);
     m_Battle->ClearTeam(1);
     EXPECT_FALSE(m_Host.m_BossBars[0].m_Shown) << "hidden when the boss leaves";
+}
+
+TEST_F(FieldMonster, AWaveLargerThanTheBufferOrTheSlotsPlacesWhatFitsAndLosesNoMonster)
+{
+    const auto handedOut = [] { return InstantiatedClasses::Of<MyMonster>().ActivatedClasses().size(); };
+    const std::size_t before = handedOut();
+    DungeonWave wave;
+    for (int i = 0; i < 12; ++i)
+        wave.m_DungeonMonsters.emplace_back();
+    for (auto& entry : wave.m_DungeonMonsters)
+    {
+        entry.m_Name = "Imp_Fire";
+        entry.m_Grade = 3;
+        entry.m_Level = 4;
+    }
+    wave.m_DungeonMonsters[1].m_Name = "Nobody";
+    m_Battle->PlaceEnemyWave(wave);
+    const auto& enemies = m_Battle->GetMyEnemyTeamMonsters();
+    ASSERT_EQ(enemies.size(), static_cast<std::size_t>(FakeHost::SLOTS));
+    EXPECT_FALSE(enemies[1]) << "an unknown species leaves its slot empty";
+    EXPECT_EQ(handedOut(), before + 4) << "the monsters beyond the slots went back to their pool";
+    m_Battle->ClearTeam(1);
+    EXPECT_EQ(handedOut(), before);
 }
