@@ -4,7 +4,9 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/events/EventManager.h"
+#include "ui/framework/GUIButtonBase.h"
 #include "ui/framework/GUISmallMessage.h"
 #include "ui/framework/GUIWindow.h"
 #include "ui/framework/IGuiHost.h"
@@ -298,6 +300,8 @@ void GUIMan::UpdateObject(float deltaTime)
 {
     CheckScreenSizeChange(deltaTime);
     UpdateWindows(deltaTime);
+    if (m_GUITutorial)
+        m_GUITutorial->UpdateObject(deltaTime);
     UpdateDelayedWindows(deltaTime);
 }
 
@@ -361,6 +365,36 @@ void GUIMan::LocalizeEverything()
     for (auto& window : m_AllWindows)
         if (window)
             window->Localize();
+}
+
+void GUIMan::MakeHintForButton(GUIButtonBase* btn)
+{
+    if (m_TapHelper)
+    {
+        Engine::Log::Error("Hint is already taken");
+        return;
+    }
+    Engine::RectTransform* rect = btn ? btn->m_RectTransform() : nullptr;
+    if (!rect)
+        return;
+    auto info = PrefabManagerUI::GetInstantiatedPrefab(
+        PrefabManagerUI::GUIPrefabs::TapHelper, &PrefabManagerUI::GetPrefabInfoUI, nullptr, this, &rect->GetNode());
+    m_TapHelper = std::dynamic_pointer_cast<PrefabManagerUI::PrefabInfoUI>(info);
+    if (!m_TapHelper)
+        return;
+    if (m_TapHelper->m_RectTransform)
+        m_TapHelper->m_RectTransform->SetAnchoredPosition({0.0f, 0.0f});
+    btn->m_OnBtnClickClbck.Add(this, &GUIMan::RemoveTapHelper);
+}
+
+void GUIMan::RemoveTapHelper(GUIButtonBase* btn)
+{
+    if (btn)
+        btn->m_OnBtnClickClbck.Remove(this, &GUIMan::RemoveTapHelper);
+    // The hand may already be gone with a button that was destroyed.
+    if (m_TapHelper && !m_TapHelper->WasDestroyed())
+        m_TapHelper->ReturnPrefab(this);
+    m_TapHelper.reset();
 }
 
 void GUIMan::TestWindow(float width)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "foundation/assets/PrefabManager.h"
+#include "foundation/assets/PrefabManagerUI.h"
 #include "foundation/types/GameMode.h"
 #include "foundation/types/MatchResult.h"
 #include "player/profile/ResourceType.h"
@@ -26,6 +27,7 @@ class EventManager;
 namespace RUI
 {
 
+class GUIButtonBase;
 class GUISmallMessage;
 class IGuiHost;
 class IMainWindow;
@@ -156,6 +158,14 @@ public:
     bool ShowEventsWindow(Callback closeCallback);
     bool ShowDailyBonus(Callback closeCallback, PrepareType windowAction);
 
+    // The pointing hand of the tutorial: on the button until its first press.
+    void MakeHintForButton(GUIButtonBase* btn);
+    void RemoveTapHelper(GUIButtonBase* btn);
+
+    /// The tutorial's step player, played in every step of the manager after the windows.
+    void SetTutorialLogic(std::unique_ptr<IUpdate> player) { m_GUITutorial = std::move(player); }
+    IUpdate* GetTutorialLogic() const { return m_GUITutorial.get(); }
+
     // The main window's parts.
     void HideUI();
     void ShowUI();
@@ -202,6 +212,8 @@ private:
     GUIWindow* m_NextCommonWindowToOpen = nullptr;
     float m_TimeToCheckDelayedWindows = c_DelayedWindowsInterval;
     float m_ScrSizeCheckTimeLeft = 0.0f;
+    std::unique_ptr<IUpdate> m_GUITutorial;
+    std::shared_ptr<PrefabManagerUI::PrefabInfoUI> m_TapHelper;
     int m_BossIndex = 0;
     std::string m_MarketAddress;
     bool m_Initialised = false;

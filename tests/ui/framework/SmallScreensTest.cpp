@@ -4,6 +4,7 @@
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "support/LogCapture.h"
 #include "ui/WindowScene.h"
+#include "ui/framework/GUIButtonBase.h"
 #include "ui/framework/GUINotification.h"
 #include "ui/framework/GUISmallMessage.h"
 #include "ui/framework/OnGUIMan.h"
@@ -125,6 +126,29 @@ TEST_F(SmallScreens, TheDeveloperOverlayForcesALayoutAndLogsTheStack)
     ClickPixel(button(0));
     EXPECT_FLOAT_EQ(m_A->GetComponent<Engine::CanvasScaler>()->ReferenceResolution().x, 300.0f);
     EXPECT_EQ(m_A->m_Actions, 0) << "the overlay lies above the windows";
+}
+
+TEST_F(SmallScreens, ThePointingHandGoesWithTheFirstPressOfItsButton)
+{
+    Start();
+    m_Manager->OpenWindow(m_A, PrepareType::VisAndLocked, false, false);
+    GUIButtonBase* action = m_A->Action();
+    m_Manager->MakeHintForButton(action);
+    Engine::Node* hand = action->GetNode().Find("TapHelper");
+    ASSERT_TRUE(hand);
+    EXPECT_TRUE(hand->ActiveInHierarchy());
+    LogCapture log;
+    m_Manager->MakeHintForButton(m_B->Action());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Hint is already taken"), 1);
+
+    ClickOn(*action->m_RectTransform());
+    EXPECT_EQ(m_A->m_Actions, 1) << "the hand takes no pointer";
+    EXPECT_FALSE(hand->ActiveInHierarchy() && hand->Parent() == &action->GetNode());
+    // Lent again at once, and removed again by the next press only.
+    m_Manager->MakeHintForButton(action);
+    ClickOn(*action->m_RectTransform());
+    m_Manager->MakeHintForButton(action);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Hint is already taken"), 1);
 }
 
 } // namespace
