@@ -2,7 +2,9 @@
 
 #include "battle/field/MonsterOnTheField.h"
 #include "battle/skills/BuffMeta.h"
+#include "foundation/assets/PrefabManager.h"
 #include "foundation/util/EnumNames.h"
+#include "presentation/icons/IconTables.h"
 
 void BuffBase::ClassWasActivated()
 {
@@ -16,6 +18,7 @@ void BuffBase::ClassWasActivated()
     m_Passive = false;
     m_Creator = nullptr;
     m_AssetInfo.reset();
+    m_LoadedInfo.reset();
     m_AutoDestroyAsset = true;
     m_ShowIcon = false;
     m_BuffType = BuffType::None;
@@ -47,6 +50,8 @@ void BuffBase::ApplyToMonster(MonsterOnTheField* parent, MonsterOnTheField* m, B
     if (!m)
         return;
     m->AddBuff(this);
+    if (m_AssetInfo && m->GetModel())
+        RequestEffect(*m);
     if (m_ShowIcon)
         m->BuffWasAdded(*this);
 }
@@ -74,6 +79,39 @@ bool BuffBase::AttackStepWasMade()
     return false;
 }
 
+void BuffBase::RequestEffect(MonsterOnTheField& holder)
+{
+    // The answer may come after the buff has ended: a kept effect of an ended buff goes straight back.
+    const ReusableRef<BuffBase> self(this);
+    const bool keep = !m_AutoDestroyAsset;
+    PrefabManager::GetInstantiatedPrefabFromAssetInfo(
+        *m_AssetInfo, GetPrefabInfoWithInitializer,
+        [self, keep, owner = AssetOwner(this)](const AssetPathInfo& info, const std::shared_ptr<PrefabInfo>& prefab)
+        {
+            if (BuffBase* buff = self.Get())
+                buff->PrefabWasLoaded(info, prefab);
+            else if (keep && prefab)
+                prefab->ReturnPrefab(owner);
+        },
+        AssetOwner(this), holder.GetParent());
+}
+
+void BuffBase::PrefabWasLoaded(const AssetPathInfo& /*assetInfo*/, const std::shared_ptr<PrefabInfo>& prefabInfo)
+{
+    if (m_AutoDestroyAsset || !prefabInfo)
+        return;
+    if (m_LoadedInfo)
+        m_LoadedInfo->ReturnPrefab(AssetOwner(this));
+    m_LoadedInfo = std::dynamic_pointer_cast<PrefabInfoWithInitializer>(prefabInfo);
+    if (!m_LoadedInfo)
+    {
+        prefabInfo->ReturnPrefab(AssetOwner(this));
+        return;
+    }
+    if (m_LoadedInfo->m_Initializer)
+        m_LoadedInfo->m_Initializer->DontAutoDestroy();
+}
+
 void BuffBase::BuffWasRemoved()
 {
     m_Parent = nullptr;
@@ -81,6 +119,14 @@ void BuffBase::BuffWasRemoved()
     m_BattleManager = nullptr;
     m_Creator = nullptr;
     m_AssetInfo.reset();
+    if (const auto loaded = std::exchange(m_LoadedInfo, nullptr))
+        loaded->ReturnPrefab(AssetOwner(this));
+}
+
+std::shared_ptr<Engine::Sprite> BuffBase::GetIconImage() const
+{
+    GesturesIconDataBase* icons = GesturesIconDataBase::Instance();
+    return icons ? icons->GetGestureSprite(GetIconName()) : nullptr;
 }
 
 std::string BuffBase::GetIconName() const

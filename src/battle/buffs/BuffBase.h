@@ -8,13 +8,21 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
+namespace Engine
+{
+class Sprite;
+}
 class BattleManager;
 class BuffMeta;
 class MonsterOnTheField;
 class MyMonster;
+class PrefabInfo;
+class PrefabInfoWithInitializer;
+enum class Characteristic : int;
 
 /// One buff on one field monster: a pooled object that changes its holder for a while and runs down on two
 /// clocks, seconds of battle time and the holder's own turns, ending on whichever runs out first. The holder's
@@ -82,7 +90,24 @@ public:
     BuffType GetBuffType() const { return m_BuffType; }
     MonsterOnTheField* GetHolder() const { return m_Monster; }
     MonsterOnTheField* GetCaster() const { return m_Parent; }
+    /// The icon database's picture for GetIconName(), its "Default" picture for a name it lacks.
+    std::shared_ptr<Engine::Sprite> GetIconImage() const;
+    /// The asset manager's answer to the effect request of ApplyToMonster.
+    void PrefabWasLoaded(const AssetPathInfo& assetInfo, const std::shared_ptr<PrefabInfo>& prefabInfo);
 
+    // Help-window texts
+    /// One line of the help window for a sample value (+1, -1 or 0).
+    static std::string GetDefaultBuffDescription(BuffType type, int originalVal, Characteristic characteristic);
+    /// Whether the help window lists the kind, and which characteristics it lists.
+    static bool IsNeededToShow(BuffType type);
+    static bool IsNeededToShow(Characteristic characteristic);
+    /// The kinds that the help window shows as an increase line and a decrease line.
+    static bool HasIncDecValues(BuffType type);
+
+private:
+    void RequestEffect(MonsterOnTheField& holder);
+
+public:
     MonsterOnTheField* m_Parent = nullptr;
     MonsterOnTheField* m_Monster = nullptr;
     BattleManager* m_BattleManager = nullptr;
@@ -91,6 +116,8 @@ public:
     bool m_Passive = false;
     const AttackLogic::ActionApplyBuff* m_Creator = nullptr;
     std::optional<AssetPathInfo> m_AssetInfo;
+    /// The effect instance the buff keeps until it ends (only when m_AutoDestroyAsset is false).
+    std::shared_ptr<PrefabInfoWithInitializer> m_LoadedInfo;
     bool m_AutoDestroyAsset = true;
     bool m_ShowIcon = false;
     BuffType m_BuffType = BuffType::None;
