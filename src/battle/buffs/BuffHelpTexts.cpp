@@ -15,25 +15,21 @@ namespace
 using Game::FormatText;
 using Game::LocalizeHelper;
 
-std::string ChangeText(float value)
-{
-    return LocalizeHelper::LocalizeString(value > 0 ? "Increases" : "Decreases");
-}
-
 std::string CharacteristicLine(const std::string& key, int sample, Characteristic c)
 {
     const float v = static_cast<float>(sample);
     return FormatText(LocalizeHelper::LocalizeString(key),
-                      {ChangeText(v), LocalizeHelper::LocalizeCharacteristics(Game::Utils::ToStringCached(c)),
+                      {BuffBase::GetLocalizedChangeText(v),
+                       LocalizeHelper::LocalizeCharacteristics(Game::Utils::ToStringCached(c)),
                        HelpMethods::RoundPercentage(BuffChangeCharacteristic::RecalculateValue(std::abs(v), c))});
 }
 
 std::string KindLine(const std::string& key, int sample, BuffType type)
 {
     const float v = static_cast<float>(sample);
-    return FormatText(
-        LocalizeHelper::LocalizeString(key),
-        {ChangeText(v), HelpMethods::RoundPercentage(BuffChangeCharacteristic::RecalculateValue(std::abs(v), type))});
+    return FormatText(LocalizeHelper::LocalizeString(key),
+                      {BuffBase::GetLocalizedChangeText(v),
+                       HelpMethods::RoundPercentage(BuffChangeCharacteristic::RecalculateValue(std::abs(v), type))});
 }
 
 } // namespace
