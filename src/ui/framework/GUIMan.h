@@ -158,6 +158,9 @@ public:
     bool ShowEventsWindow(Callback closeCallback);
     bool ShowDailyBonus(Callback closeCallback, PrepareType windowAction);
 
+    /// The flying-resource effect from a rectangle of the screen to the display of that resource.
+    void ShowDefaultResourcesCollection(ResourceType type, int count, Engine::RectTransform* rectTransform);
+
     // The pointing hand of the tutorial: on the button until its first press.
     void MakeHintForButton(GUIButtonBase* btn);
     void RemoveTapHelper(GUIButtonBase* btn);

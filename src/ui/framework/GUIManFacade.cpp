@@ -1,6 +1,9 @@
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "player/shop/ShopBundle.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/IMainWindow.h"
+#include "ui/framework/RectPlacement.h"
 #include "ui/framework/WinMessageAndQuestion.h"
 #include "ui/tutorial/WinStoryMessage.h"
 
@@ -225,6 +228,40 @@ bool GUIMan::ShowEventsWindow(Callback closeCallback)
 bool GUIMan::ShowDailyBonus(Callback closeCallback, PrepareType windowAction)
 {
     return OpenWindow(WinType::DailyBonus, windowAction, true, false, std::move(closeCallback));
+}
+
+void GUIMan::ShowDefaultResourcesCollection(ResourceType type, int count, Engine::RectTransform* rectTransform)
+{
+    Engine::RectTransform* destination = nullptr;
+    if (type == ResourceType::EventPoint)
+    {
+        if (auto* window = ScreenWindow<IOneEventWindow>(WinType::OneEvent))
+            destination = window->IconForFlyingResources();
+    }
+    else if (IMainWindow* main = GetMainWindow())
+    {
+        const int slot = type == ResourceType::Magic         ? 0
+                         : type == ResourceType::Gems        ? 1
+                         : type == ResourceType::Energy      ? 2
+                         : type == ResourceType::ArenaEnergy ? 3
+                                                             : -1;
+        destination = main->GetSlotTransform(slot);
+    }
+    if (!destination || !rectTransform || !m_EmptyWindow)
+        return;
+    auto info = std::dynamic_pointer_cast<PrefabManagerUI::PrefabInfoUI>(PrefabManagerUI::GetInstantiatedPrefab(
+        PrefabManagerUI::GUIPrefabs::FlyingResources, &PrefabManagerUI::GetPrefabInfoUI, nullptr, this,
+        &destination->GetNode()));
+    auto* flight = info ? dynamic_cast<IFlyingResources*>(info->m_Initializer) : nullptr;
+    if (!flight || !info->m_RectTransform)
+        return;
+    // The start is kept as an offset under the destination; the widget itself flies over every window.
+    Engine::RectTransform& rect = *info->m_RectTransform;
+    PlaceAtWorld(rect, rectTransform->GetTransform().Position());
+    const glm::vec2 start = rect.AnchoredPosition();
+    rect.GetNode().SetParent(&m_EmptyWindow->GetNode());
+    PlaceAtWorld(rect, destination->GetTransform().Position());
+    flight->Launch(start, type, count);
 }
 
 void GUIMan::HideUI()

@@ -2,6 +2,11 @@
 
 #include "ui/framework/WindowTypes.h"
 
+namespace Engine
+{
+class RectTransform;
+}
+
 namespace RUI
 {
 
@@ -20,6 +25,9 @@ public:
     /// The player-info bar and the page switchers off / on.
     virtual void ConcealElements() = 0;
     virtual void RevealElements() = 0;
+    /// Where flying rewards land on the player-info bar: slot 0 Magic, 1 Gems, 2 Energy, 3 arena energy, and the
+    /// level text for a negative slot.
+    virtual Engine::RectTransform* GetSlotTransform(int /*slot*/) { return nullptr; }
     /// Called once the manager has initialised every window (the rune window takes its hero bar here).
     virtual void WindowsWereInitialised() {}
 };

@@ -4,6 +4,7 @@
 #include "player/profile/ResourceType.h"
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,23 @@ public:
     virtual void PrepareMatchOver(MatchResult result, const LevelDrop* loot, const DungeonLevel* level) = 0;
     /// Fills and opens the result window of an arena fight.
     virtual void PrepareArenaOver(MatchResult result, const LevelDrop* drop) = 0;
+};
+
+/// The one-event window: where event points fly to.
+class IOneEventWindow
+{
+public:
+    virtual ~IOneEventWindow() = default;
+    virtual Engine::RectTransform* IconForFlyingResources() = 0;
+};
+
+/// The pooled reward fly-in: at most six icons of the resource from a start offset to the widget's place, with
+/// "+count".
+class IFlyingResources
+{
+public:
+    virtual ~IFlyingResources() = default;
+    virtual void Launch(glm::vec2 anchor, ResourceType type, int count) = 0;
 };
 
 /// A boss health bar of the battle window: its own rectangle and the rectangle that shakes inside it.

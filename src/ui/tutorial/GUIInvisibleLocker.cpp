@@ -11,6 +11,7 @@
 #include "ui/framework/ComplexButton_New.h"
 #include "ui/framework/ComplexToggle_New.h"
 #include "ui/framework/IGuiHost.h"
+#include "ui/framework/RectPlacement.h"
 #include "ui/framework/TextButton.h"
 
 namespace RUI
@@ -137,11 +138,7 @@ void GUIInvisibleLocker::ApplyTransform(Engine::RectTransform* rect)
     const glm::vec2 size = rect->Size() * targetScale / holeScale;
     hole->SetSizeDelta(size);
     hole->SetPivot(rect->Pivot());
-    // The world position goes through the anchored position, which the rectangle keeps when its parent changes.
-    const glm::vec3 before = hole->GetTransform().LocalPosition();
-    hole->GetTransform().SetPosition(rect->GetTransform().Position());
-    const glm::vec3 moved = hole->GetTransform().LocalPosition() - before;
-    hole->SetAnchoredPosition(hole->AnchoredPosition() + glm::vec2(moved.x, moved.y));
+    PlaceAtWorld(*hole, rect->GetTransform().Position());
 }
 
 void GUIInvisibleLocker::TurnOff()
