@@ -84,12 +84,19 @@ TEST_F(PlanetSkinDrawingTest, TheFirstTwoSkinsDressTheGlobe)
         EXPECT_EQ(log.Count(Engine::LogLevel::Error, "model"), 0);
         EXPECT_TRUE(assetHost.problems.empty());
         ASSERT_EQ(world->AllTrees().size(), planet.m_CellsWithTrees.size());
-        for (const auto& tree : world->AllTrees())
+        // Every group of the skin is there with its model and its detail parts, whichever the landscape drew.
+        Engine::Node* holder = Engine::Node::Create("Holder");
+        for (int group = 1; group <= PrefabManager::SCENERY_GROUPS; ++group)
         {
-            auto* model = tree->m_GameObject->GetComponent<Engine::ModelInstance>();
-            ASSERT_TRUE(model && model->Instance()) << tree->m_GameObject->Name();
-            EXPECT_FALSE(tree->m_Component->m_HiQuality->empty());
+            auto info = PrefabManager::GetInstantiatedEnvGroup<Game::LODObject>(group, holder);
+            ASSERT_TRUE(info && info->m_Component) << group;
+            auto* model = info->m_GameObject->GetComponent<Engine::ModelInstance>();
+            EXPECT_TRUE(model && model->Instance()) << group;
+            info->m_Component->CreateHD();
+            const auto& attached = info->m_Component->m_HiQuality;
+            EXPECT_EQ(attached ? attached->size() : 0u, info->m_Component->m_Params.size()) << group;
         }
+        Engine::Node::Destroy(holder);
 
         const glm::vec3 start = planet.GetHexForKey(Game::RoadGraph::START_CELL)->m_CenterPoint * RADIUS;
         const glm::vec3 views[] = {{0, 25, -120},
