@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+
+#include <array>
+
+namespace Engine
+{
+class Animator;
+class Camera;
+class Transform;
+} // namespace Engine
+
+/// The camera of the screens' 3D views: page cameras and the summon stage. Floating numbers hang on it.
+class CameraTrackerUI : public Engine::Component
+{
+public:
+    static inline Engine::Handle<CameraTrackerUI> m_Instance;
+    static inline Engine::Handle<Engine::Camera> m_Camera;
+
+    /// The UI camera's transform when one is set, else the rig's holder; null without either.
+    static Engine::Transform* CameraTrm();
+
+    static constexpr int PAGE_COUNT = 5;
+    Engine::Handle<Engine::Camera> MainCamera;
+    std::array<Engine::Handle<Engine::Node>, PAGE_COUNT> m_PageCameras;
+    Engine::Handle<Engine::Node> m_ActiveMonster;
+    Engine::Handle<Engine::Node> m_MonsterSummon2;
+
+    void SetPageCamera(int type, bool active);
+    void StartSummonAnimation();
+    void StartSummon2Animation();
+    void StopSummonAnimation();
+    void HideUICamera(bool hide);
+
+    const char* TypeName() const override { return "CameraTrackerUI"; }
+
+protected:
+    void Awake() override;
+
+private:
+    static inline Engine::Handle<Engine::Node> s_CameraTrm;
+    Engine::Handle<Engine::Animator> m_CameraAnimator;
+};

@@ -1,0 +1,171 @@
+#include "presentation/sound/SoundManager.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Random.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
+#include "presentation/host/PresentationHost.h"
+
+ORV_REGISTER_COMPONENT(SoundManager);
+ORV_REGISTER_COMPONENT(ChestSounds);
+
+using Game::Utils::PlayerPrefsHelper;
+
+void SoundManager::Awake()
+{
+    m_Instance = this;
+    for (Engine::AudioSource* source : GetNode().GetComponents<Engine::AudioSource>())
+    {
+        if (source->Player().Loop() && !m_MusicSource)
+            m_MusicSource = source;
+        else if (!m_SoundsSource)
+            m_SoundsSource = source;
+    }
+    // A template that brings no sources still plays: the manager makes the two it needs.
+    if (!m_MusicSource)
+    {
+        m_MusicSource = GetNode().AddComponent<Engine::AudioSource>();
+        m_MusicSource->SetLoop(true);
+    }
+    if (!m_SoundsSource)
+        m_SoundsSource = GetNode().AddComponent<Engine::AudioSource>();
+    Engine::Audio::SetGlobalVolume(PlayerPrefsHelper::GetSoundsVolume());
+    m_MusicSource->SetVolume(PlayerPrefsHelper::GetMusicVolume());
+}
+
+void SoundManager::OnDestroy()
+{
+    if (m_Instance.Get() == this)
+        m_Instance.Reset();
+}
+
+void SoundManager::PlaySound(const std::shared_ptr<Engine::AudioClip>& clip, float volume)
+{
+    if (clip && m_SoundsSource)
+        m_SoundsSource->PlayOneShot(clip, volume);
+}
+
+void SoundManager::PlayButtonClick()
+{
+    const double now = PresentationHost::Get().LastRealTime();
+    if (now - m_LastTimeClick <= m_SoundsDelay)
+        return;
+    m_LastTimeClick = now;
+    if (SoundManager* manager = m_Instance.Get())
+        manager->PlaySound(manager->m_ButtonClick, InterfaceVolume);
+}
+
+void SoundManager::PlayMessageSound()
+{
+    if (SoundManager* manager = m_Instance.Get())
+        manager->PlaySound(manager->m_ShowMessage, InterfaceVolume);
+}
+
+void SoundManager::PlayRuneUpgradeSuccess()
+{
+    if (SoundManager* manager = m_Instance.Get())
+        manager->PlaySound(manager->m_RuneUpgradeSuccess, InterfaceVolume);
+}
+
+void SoundManager::PlayRuneUpgradeFailed()
+{
+    if (SoundManager* manager = m_Instance.Get())
+        manager->PlaySound(manager->m_RuneUpgradeFailed, InterfaceVolume);
+}
+
+void SoundManager::StartMusic(MusicType type, const std::vector<std::shared_ptr<Engine::AudioClip>>& list)
+{
+    if (m_MusicType == type)
+        return;
+    m_MusicType = type;
+    // An empty list leaves the music silent rather than failing.
+    if (list.empty() || !m_MusicSource)
+    {
+        if (m_MusicSource)
+            m_MusicSource->Stop();
+        return;
+    }
+    const int pick = Engine::Random::Range(0, static_cast<int>(list.size()));
+    m_MusicSource->SetClip(list[static_cast<size_t>(pick)]);
+    m_MusicSource->SetLoop(true);
+    m_MusicSource->Play();
+}
+
+void SoundManager::StartPlayingPlanetMusic()
+{
+    if (SoundManager* manager = m_Instance.Get())
+        manager->StartMusic(MusicType::Planet, manager->m_PlanetMusic);
+}
+
+void SoundManager::StartPlayingDungeonMusic()
+{
+    if (SoundManager* manager = m_Instance.Get())
+        manager->StartMusic(MusicType::Dungeon, manager->m_DungeonMusic);
+}
+
+void SoundManager::StopMusic()
+{
+    SoundManager* manager = m_Instance.Get();
+    if (!manager || manager->m_MusicType == MusicType::None)
+        return;
+    manager->m_MusicType = MusicType::None;
+    if (manager->m_MusicSource)
+        manager->m_MusicSource->Stop();
+}
+
+void SoundManager::ChangeSoundsVolume(float slider)
+{
+    Engine::Audio::SetGlobalVolume(slider);
+    PlayerPrefsHelper::SetSoundsVolume(slider);
+}
+
+void SoundManager::ChangeMusicVolume(float slider)
+{
+    if (SoundManager* manager = m_Instance.Get(); manager && manager->m_MusicSource)
+        manager->m_MusicSource->SetVolume(slider);
+    PlayerPrefsHelper::SetMusicVolume(slider);
+}
+
+float SoundManager::GetSoundsSliderValue()
+{
+    return PlayerPrefsHelper::GetSoundsVolume();
+}
+
+float SoundManager::GetMusicSliderValue()
+{
+    return PlayerPrefsHelper::GetMusicVolume();
+}
+
+float SoundManager::GetMixerVolumeFromSlider(float slider)
+{
+    if (slider > 0.5f)
+        return (slider - 0.5f) * SoundsMaxVolume * 2.0f;
+    return (0.5f - slider) * SoundsMinVolume * 2.0f;
+}
+
+float SoundManager::GetSliderValueFromMixerVolume(float volume)
+{
+    if (volume >= 0.0f)
+        return volume * 0.5f / SoundsMaxVolume + 0.5f;
+    return volume * 0.5f / -SoundsMinVolume + 0.5f;
+}
+
+void ChestSounds::Awake()
+{
+    m_Source = GetComponent<Engine::AudioSource>();
+    if (!m_Source)
+        m_Source = GetNode().AddComponent<Engine::AudioSource>();
+}
+
+void ChestSounds::ChestFall()
+{
+    if (m_Source && m_ChestFall)
+        m_Source->PlayOneShot(m_ChestFall, 1.0f);
+}
+
+void ChestSounds::ChestOpen()
+{
+    if (m_Source && m_ChestOpen)
+        m_Source->PlayOneShot(m_ChestOpen, 1.0f);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine
+{
+class AudioClip;
+class AudioSource;
+} // namespace Engine
+
+/// The background music (one looping track of the planet or dungeon list) and the interface sounds, with the two
+/// volume settings. The sounds volume is the global listener volume, so it scales the music too.
+class SoundManager : public Engine::Component
+{
+public:
+    enum class MusicType : int
+    {
+        None = 0,
+        Planet = 1,
+        Dungeon = 2,
+    };
+
+    static constexpr float SoundsMinVolume = -80.0f;
+    static constexpr float SoundsMaxVolume = 10.0f;
+    static constexpr float m_SoundsDelay = 0.2f;
+    static constexpr float InterfaceVolume = 0.5f;
+
+    static inline Engine::Handle<SoundManager> m_Instance;
+    static inline double m_LastTimeClick = -1.0e9;
+
+    std::vector<std::shared_ptr<Engine::AudioClip>> m_PlanetMusic;
+    std::vector<std::shared_ptr<Engine::AudioClip>> m_DungeonMusic;
+    std::shared_ptr<Engine::AudioClip> m_ButtonClick;
+    std::shared_ptr<Engine::AudioClip> m_ShowMessage;
+    std::shared_ptr<Engine::AudioClip> m_RuneUpgradeSuccess;
+    std::shared_ptr<Engine::AudioClip> m_RuneUpgradeFailed;
+
+    void PlaySound(const std::shared_ptr<Engine::AudioClip>& clip, float volume);
+
+    static void PlayButtonClick();
+    static void PlayMessageSound();
+    static void PlayRuneUpgradeSuccess();
+    static void PlayRuneUpgradeFailed();
+    static void StartPlayingPlanetMusic();
+    static void StartPlayingDungeonMusic();
+    static void StopMusic();
+    static void ChangeSoundsVolume(float slider);
+    static void ChangeMusicVolume(float slider);
+    static float GetSoundsSliderValue();
+    static float GetMusicSliderValue();
+    static float GetMixerVolumeFromSlider(float slider);
+    static float GetSliderValueFromMixerVolume(float volume);
+
+    MusicType GetMusicType() const { return m_MusicType; }
+    Engine::AudioSource* MusicSource() const { return m_MusicSource.Get(); }
+    Engine::AudioSource* SoundsSource() const { return m_SoundsSource.Get(); }
+
+    const char* TypeName() const override { return "SoundManager"; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void StartMusic(MusicType type, const std::vector<std::shared_ptr<Engine::AudioClip>>& list);
+
+    Engine::Handle<Engine::AudioSource> m_MusicSource;
+    Engine::Handle<Engine::AudioSource> m_SoundsSource;
+    MusicType m_MusicType = MusicType::None;
+};
+
+/// The reward chest's fall and opening, played on its own source at full volume by its animation events.
+class ChestSounds : public Engine::Component
+{
+public:
+    std::shared_ptr<Engine::AudioClip> m_ChestFall;
+    std::shared_ptr<Engine::AudioClip> m_ChestOpen;
+
+    void ChestFall();
+    void ChestOpen();
+
+    const char* TypeName() const override { return "ChestSounds"; }
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Handle<Engine::AudioSource> m_Source;
+};
