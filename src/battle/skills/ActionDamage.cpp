@@ -129,8 +129,14 @@ float AttackLogic::ActionHeal::MakeDamageAction(BattleManager* bm, const AttackL
 int AttackLogic::ActionHeal::DamageMonster(BattleManager* bm, const AttackLogic* attackLogic,
                                            MonsterOnTheField* monster, MonsterOnTheField* target)
 {
-    if (!target || !monster->IsActivated() || !target->IsActivated() || !m_DamageCalculator)
+    if (!target || !monster->IsActivated() || !target->IsActivated())
         return 0;
+    if (!m_DamageCalculator)
+    {
+        Engine::Log::Error("{} without damageCalculator in {}", m_ActionClass,
+                           attackLogic ? attackLogic->m_Name : std::string("?"));
+        return 0;
+    }
     int flag = 0;
     const int result = bm->HealMonster(monster, target, *m_DamageCalculator, attackLogic, flag);
     for (const auto& effect : m_AdditionalEffects)

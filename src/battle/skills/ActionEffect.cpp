@@ -82,7 +82,10 @@ float AttackLogic::ActionEffect::PerformAction(BattleManager* bm, const AttackLo
             Engine::Log::Error("ActionEffect without childName for ChildTransform");
             break;
         }
-        CreateEffectAt(bm, monster, targets, monster->GetModel()->GetChildByName(*m_ChildName));
+        if (Engine::Node* point = monster->GetModel()->GetChildByName(*m_ChildName))
+            CreateEffectAt(bm, monster, targets, point);
+        else
+            Engine::Log::Error("ActionEffect: the model has no point {}", *m_ChildName);
         break;
     }
     return 0;
