@@ -79,9 +79,16 @@ void GUIElementSwitcher::SetCurrentElement(int current)
 
 void GUIElementSwitcher::SubscribeToPages(std::span<ISwitchElement* const> elements)
 {
+    // A page may outlive the switcher: its notice then reaches nobody.
+    const Engine::Handle<GUIElementSwitcher> self(this);
     for (ISwitchElement* element : elements)
         if (element)
-            element->AddElementSwitchOffListener(this, [this](int index) { ElementWentOff(index); });
+            element->AddElementSwitchOffListener(this,
+                                                 [self](int index)
+                                                 {
+                                                     if (GUIElementSwitcher* switcher = self.Get())
+                                                         switcher->ElementWentOff(index);
+                                                 });
 }
 
 void GUIElementSwitcher::ElementWentOff(int)
