@@ -114,8 +114,9 @@ void QuestBase::ContinueQuest(std::span<const int> progress)
 {
     if (progress.size() != m_Tasks.size())
         Engine::Log::Warning("Wrong save? {} <> {} qid ={}", progress.size(), m_Tasks.size(), m_QuestId);
-    for (size_t i = 0; i < progress.size() && i < m_Tasks.size(); ++i)
-        m_Tasks[i]->ContinueTask(progress[i], m_EventManager);
+    // A task the save does not know yet (a newer list added it) starts from 0, or it would never count.
+    for (size_t i = 0; i < m_Tasks.size(); ++i)
+        m_Tasks[i]->ContinueTask(i < progress.size() ? progress[i] : 0, m_EventManager);
 }
 
 void QuestBase::ClaimQuest()

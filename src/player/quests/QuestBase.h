@@ -42,7 +42,7 @@ public:
     void Unsubscribe();
     /// Every task from 0: the quest was just given.
     void LaunchQuest();
-    /// The tasks from saved progress; a task beyond the saved array keeps what it has.
+    /// The tasks from saved progress; a task beyond the saved array starts from 0, extra saved values are ignored.
     void ContinueQuest(std::span<const int> progress);
     void ClaimQuest();
     /// Only a claimed quest restarts (a daily on a new day); true when it did.

@@ -176,4 +176,56 @@ TEST_F(PlayerQuestsTest, AReinstallKeepsProgressAddsAndDropsTasksAndQuests)
     EXPECT_EQ(first->m_Tasks[0]->m_TaskId, 2);
 }
 
+TEST_F(PlayerQuestsTest, ASavedArrayOfAnotherLengthIsUsedAsFarAsItGoes)
+{
+    Start(LIST);
+    m_List["Quests"]["1"]["tasks"].push_back({{"taskType", "EnterArena"}, {"id", 2}});
+    JsonValue saved = *Quests().GetSaveData();
+    saved["Quests"]["1"] = JsonValue::array({1});
+    saved["DailyQuests"]["12"] = JsonValue::array({0, 5, 6});
+
+    QuestsManager::Clear();
+    m_Profile.reset();
+    m_Profile = std::make_unique<PlayerInfo>(m_Events, m_Host);
+    Install();
+    LogCapture log;
+    Quests().SetData(&saved);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Wrong save? 1 <> 2 qid =1"), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning, "Wrong save? 3 <> 1 qid =12"), 1);
+    QuestBase* first = Given(QuestListType::Quests, 1);
+    EXPECT_EQ(first->m_Tasks[0]->GetProgress(), 1);
+    EXPECT_TRUE(first->m_Tasks[1]->IsTaskActive()) << "a task the save lacks starts from 0";
+    PowerUp(m_Events, 1);
+    m_Events.OnArenaEnter(&Profile());
+    EXPECT_TRUE(first->IsQuestCompleted());
+}
+
+TEST_F(PlayerQuestsTest, ALevelQuestIsGivenToAHigherPlayerButUnlocksOnlyAtItsLevel)
+{
+    Start(LIST);
+    Profile().SetPlayerLevel(7);
+    int unlocks = 0;
+    m_Events.AddQuestUnlockListener(this, [&](QuestBase*, PlayerInfo*) { ++unlocks; });
+    Restart();
+    EXPECT_TRUE(Given(QuestListType::Quests, 3)) << "level 7 is at least 5";
+    Profile().SetPlayerLevel(8);
+    EXPECT_EQ(unlocks, 0);
+    m_Events.RemoveQuestUnlockListener(this);
+}
+
+TEST_F(PlayerQuestsTest, AOneActionTaskThatNeverStartedIsNotCompleted)
+{
+    Start(R"({"Quests": {"1": {"id": 1, "playerLevel": 3, "tasks": [{"taskType": "LevelUp", "id": 1, "count": 2}]},
+                         "2": {"id": 2, "tasks": [{"taskType": "CompleteTutorial", "id": 1}]}}})");
+    const QuestBase* waiting = QuestsManager::GetQuest(QuestListType::Quests, 1);
+    EXPECT_FALSE(waiting->IsQuestCompleted()) << "not given, no bus";
+    Profile().SetPlayerLevel(2);
+    EXPECT_FALSE(waiting->IsQuestCompleted());
+    Profile().SetPlayerLevel(3);
+    EXPECT_TRUE(Given(QuestListType::Quests, 1)->IsQuestCompleted()) << "given at level 3, done at once";
+    EXPECT_TRUE(Given(QuestListType::Quests, 2)->IsQuestCompleted()) << "the tutorial is not needed";
+    Quests().ClaimQuest(QuestListType::Quests, 2);
+    EXPECT_FALSE(Given(QuestListType::Quests, 2)->IsQuestCompleted());
+}
+
 } // namespace
