@@ -2,6 +2,7 @@
 #include "foundation/util/VeskErrors.h"
 #include "player/shop/ShopBundle.h"
 #include "ui/WindowScene.h"
+#include "ui/framework/GUISplash.h"
 #include "ui/framework/TextButton.h"
 #include "ui/framework/WinMessageAndQuestion.h"
 
@@ -143,6 +144,22 @@ TEST_F(MessageBox, APurchaseIsConfirmedWithItsDescriptionAndPrice)
     EXPECT_FALSE(plain.m_ShowPurchaseCongradulations);
     Tap(m_Box->ButtonNo());
     EXPECT_EQ(Stack(), (std::vector<GUIWindow*>{m_Main}));
+}
+
+TEST_F(MessageBox, RetryCanBeReachedOverTheSplash)
+{
+    auto* splash = m_Loader->Instantiate("ui/windows/Splash.xml")->GetComponent<GUISplash>();
+    splash->ShowMainPicture();
+    int retries = 0;
+    m_Manager->ShowAssetProblemMessage("planets", [&] { ++retries; });
+    Tap(m_Box->ButtonOk());
+    EXPECT_EQ(retries, 1);
+
+    splash->ShowTravelPicture();
+    EXPECT_FALSE(splash->GetNode().Find("Main")->ActiveSelf());
+    EXPECT_TRUE(splash->GetNode().Find("Travel")->ActiveSelf());
+    splash->Hide();
+    EXPECT_FALSE(splash->GetNode().ActiveSelf());
 }
 
 } // namespace
