@@ -24,6 +24,7 @@ public:
     int m_Actions = 0;
     int m_Enters = 0;
     int m_DataCalls = 0;
+    int m_RectChanges = 0;
     std::vector<RUI::PageType> m_Pages;
     std::vector<int> m_HorizontalPages;
     /// Run from InShow, to try an opening inside a transition.
@@ -39,6 +40,7 @@ public:
     }
     void InHide() override { ++m_Hides; }
     void EnterPressed() override { ++m_Enters; }
+    void WindowRectWasChanged() override { ++m_RectChanges; }
     void SetData(const std::any& meta, bool delayed) override
     {
         GUIWindow::SetData(meta, delayed);

@@ -219,6 +219,7 @@ TEST_F(WindowStack, ResizingAcrossTheThresholdRefitsOpenWindowsNowAndClosedOnesA
     EXPECT_EQ(GUIMan::m_GUIGameMode(), GUIGameMode::Vertical);
     EXPECT_FLOAT_EQ(ReferenceWidth(*m_Main), 500.0f);
     EXPECT_FLOAT_EQ(ReferenceWidth(*m_A), 500.0f);
+    EXPECT_EQ(m_A->m_RectChanges, 1) << "told once, in the frame after its rectangle changed";
     EXPECT_FLOAT_EQ(ReferenceWidth(*GUIInvisibleLocker::m_Instance()), 500.0f);
     EXPECT_FLOAT_EQ(ReferenceWidth(*m_B), 1500.0f) << "fitted at its next show";
     m_Manager->OpenWindow(m_B, PrepareType::VisAndLocked, false, false);
