@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 
 using namespace BattleTest;
 using namespace std::string_literals;
@@ -175,3 +176,41 @@ TEST_F(BuffLifecycle, AStunnedMonsterLosesExactlyItsTurns)
     EXPECT_FALSE((*turns)[2].stunned);
     EXPECT_GT((*turns)[2].hitsBefore, 0);
 }
+
+class BuffBattles : public BuffLifecycle, public testing::WithParamInterface<unsigned>
+{
+};
+
+TEST_P(BuffBattles, EndAndGiveEveryBuffBack)
+{
+    const std::size_t pooledBefore = HandedOut();
+    auto kinds = EveryKind();
+    for (BuffMeta& meta : kinds)
+        if (!meta.HasParam("stepsCount"))
+            meta.Params.emplace_back("stepsCount", 2.0f);
+    std::minstd_rand random(GetParam());
+    std::vector<MonsterOnTheField*> all;
+    for (int team = 0; team < 2; ++team)
+        for (MonsterOnTheField* monster : m_Battle->GetFullTeam(team))
+            if (monster)
+                all.push_back(monster);
+    for (MonsterOnTheField* monster : all)
+        BuffBase::GetBuffFromRunes(static_cast<BuffType>(static_cast<int>(BuffType::RuneSetBuffVampire) + random() % 3))
+            ->ApplyToMonster(monster, monster, m_Battle.get());
+    // At the end of every turn the actor puts a random kind on a random monster, mid-turn as skills do.
+    m_Host.m_Bus.AddMonsterPerformedAttackListener(this,
+                                                   [&](MonsterOnTheField* actor)
+                                                   {
+                                                       MonsterOnTheField* target = all[random() % all.size()];
+                                                       if (!target->IsDead())
+                                                           Put(kinds[random() % kinds.size()], actor, target);
+                                                   });
+
+    ASSERT_GE(RunToTheEnd(), 0) << "the battle never ended";
+    for (MonsterOnTheField* monster : all)
+        monster->ClearAllBuffs();
+    EXPECT_EQ(HandedOut(), pooledBefore);
+    m_Host.m_Bus.RemoveMonsterPerformedAttackListener(this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BuffBattles, testing::Values(1u, 2u, 3u, 4u, 5u));
