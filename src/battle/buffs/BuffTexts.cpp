@@ -2,6 +2,7 @@
 // are shown after the balance list's scale, as the buff itself uses them.
 
 #include "battle/buffs/BuffBase.h"
+#include "battle/buffs/BuffChangeCharacteristic.h"
 #include "battle/skills/BuffMeta.h"
 #include "foundation/util/EnumHelper.h"
 #include "foundation/util/EnumNames.h"
@@ -18,51 +19,12 @@ namespace
 using Game::FormatText;
 using Game::LocalizeHelper;
 
-/// A scaled value: the list gives scales in percent.
-float Scaled(float value, float scale)
+/// The value a value kind applies, scaled as the buff itself scales it.
+float Applied(float value, BuffType type)
 {
-    return value * scale / 100.0f;
-}
-
-float ScaleOf(Characteristic c)
-{
-    const GameConstants& k = BasicParams::Constants();
-    switch (c)
-    {
-    case Characteristic::Attack:
-        return k.m_Buff_ATK_Scale;
-    case Characteristic::Defense:
-        return k.m_Buff_DEF_Scale;
-    case Characteristic::Speed:
-    case Characteristic::Energy:
-        return k.m_Buff_SPD_Scale;
-    case Characteristic::CriticalRating:
-        return k.m_Buff_CRIR_Scale;
-    default:
-        return 100.0f;
-    }
-}
-
-float ScaleOf(BuffType type)
-{
-    const GameConstants& k = BasicParams::Constants();
-    switch (type)
-    {
-    case BuffType::ChangeDamageOut:
-        return k.m_DMG_Out;
-    case BuffType::ChangeDamageIn:
-        return k.m_DMG_In;
-    case BuffType::ChangeGlancingHit:
-        return k.m_Buff_Weak_Scale;
-    case BuffType::ChangeCrushingHit:
-        return k.m_Buff_Crush_Scale;
-    case BuffType::CritResist:
-        return k.m_Buff_m_Buff_CRI_Resist_Scale;
-    case BuffType::ReflectDmg:
-        return k.m_Buff_Reflect_Scale;
-    default:
-        return 100.0f;
-    }
+    if (type == BuffType::ReflectDmg)
+        return value * BasicParams::Constants().m_Buff_Reflect_Scale * 0.01f;
+    return BuffChangeCharacteristic::RecalculateValue(value, type);
 }
 
 Characteristic CharacteristicOf(const BuffMeta& meta)
@@ -91,7 +53,7 @@ std::string BuffBase::GetDescription(const BuffMeta& meta, const MyMonster& mons
     case BuffType::ChangeGlancingHit:
         return FormatText(
             LocalizeHelper::LocalizeString(key),
-            {GetLocalizedChangeText(v), HelpMethods::RoundPercentage(Scaled(std::abs(v), ScaleOf(meta.BufType)))});
+            {GetLocalizedChangeText(v), HelpMethods::RoundPercentage(Applied(std::abs(v), meta.BufType))});
     case BuffType::ChangeCharacteristic:
     case BuffType::ChangeSpeedAndEnergy:
     {
@@ -100,13 +62,13 @@ std::string BuffBase::GetDescription(const BuffMeta& meta, const MyMonster& mons
         return FormatText(LocalizeHelper::LocalizeString("Buff_ChangeCharacteristic"),
                           {GetLocalizedChangeText(v),
                            LocalizeHelper::LocalizeCharacteristics(Game::Utils::ToStringCached(c)),
-                           HelpMethods::RoundPercentage(Scaled(std::abs(v), ScaleOf(c)))});
+                           HelpMethods::RoundPercentage(BuffChangeCharacteristic::RecalculateValue(std::abs(v), c))});
     }
     case BuffType::ReflectDmg:
     case BuffType::CritResist:
         // The share the buff applies, after the list's scale.
         return FormatText(LocalizeHelper::LocalizeString(key),
-                          {HelpMethods::RoundPercentage(Scaled(v, ScaleOf(meta.BufType)))});
+                          {HelpMethods::RoundPercentage(Applied(v, meta.BufType))});
     case BuffType::BuffBomb:
         return FormatText(LocalizeHelper::LocalizeString(key), {meta.GetInt("stepsCount")});
     default:
@@ -121,7 +83,8 @@ std::string BuffBase::GetReverseDescription(const BuffMeta& meta)
     const std::string raw = meta.GetParam("characteristic").value_or("");
     const float v = meta.GetFloat("value", 1.0f);
     // The change the undo buff applies, after the characteristic's scale.
-    return FormatText(LocalizeHelper::LocalizeString("StatIsIncreased"),
-                      {LocalizeHelper::LocalizeString(raw),
-                       HelpMethods::RoundPercentage(Scaled(v, ScaleOf(CharacteristicOf(meta))))});
+    return FormatText(
+        LocalizeHelper::LocalizeString("StatIsIncreased"),
+        {LocalizeHelper::LocalizeString(raw),
+         HelpMethods::RoundPercentage(BuffChangeCharacteristic::RecalculateValue(v, CharacteristicOf(meta)))});
 }
