@@ -135,4 +135,20 @@ TEST_F(WindowsLook, TheLockersHoleLiesExactlyOverItsTargetInBothLayouts)
     }
 }
 
+TEST_F(WindowsLook, TheArenaPanelWaitsOverTheLoadingShadeWithARedCancel)
+{
+    GUIInvisibleLocker* locker = GUIInvisibleLocker::m_Instance();
+    locker->SetWaitingArena(true);
+    for (int width : {500, 1500})
+    {
+        SCOPED_TRACE(width);
+        locker->InitLoading(GUIInvisibleLocker::ARENA_WAITING_SECONDS);
+        const Engine::Image image = Shoot(width, "arena-waiting");
+        const glm::u8vec4 cancel =
+            At(image, CentreOf(*locker->CancelButton()->m_RectTransform()) + glm::vec2(-60, -14));
+        EXPECT_GT(cancel.r, 180);
+        EXPECT_LT(cancel.g, 110);
+    }
+}
+
 } // namespace
