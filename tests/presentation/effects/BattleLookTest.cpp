@@ -1,0 +1,170 @@
+#include "engine/core/Transform.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Light.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelInstance.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "foundation/assets/PrefabManager.h"
+#include "foundation/assets/TemplateAssetReader.h"
+#include "presentation/PresentationFixture.h"
+#include "presentation/numbers/GeneratedNumber.h"
+#include "support/HeadlessGl.h"
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <glm/geometric.hpp>
+
+namespace
+{
+
+class QuietAssetHost : public IAssetManagerHost
+{
+public:
+    std::vector<std::string> problems;
+    void ShowAssetProblemMessage(const std::string& assetName, std::function<void()>) override
+    {
+        problems.push_back(assetName);
+    }
+    std::string GetSkinForLevel(int) override { return "Obstacles"; }
+    std::string GetText(std::string_view key) override { return std::string(key); }
+    std::string GetTimeWithLetters(int seconds, bool) override { return std::to_string(seconds); }
+};
+
+/// Two creatures on a field, the world camera rig behind the caster and the screens' camera far above, with the
+/// effects bundle and the digit atlas as the build makes them.
+class BattleLookTest : public PresentationFixture
+{
+protected:
+    static constexpr int WIDTH = 480;
+    static constexpr int HEIGHT = 320;
+    Orv::Test::TempFolder folder;
+    QuietAssetHost assetHost;
+    const glm::vec3 caster{0.0f, 1.0f, -4.0f};
+    const glm::vec3 target{0.0f, 1.0f, 4.0f};
+
+    void SetUp() override
+    {
+        PresentationFixture::SetUp();
+        host.m_GameSpeed = 1.0f;
+        host.ApplySpeed();
+        Engine::Screen::SetSize(WIDTH, HEIGHT);
+        Engine::RenderSettings::Reset();
+        Engine::Resources::SetRoot(ORV_CONTENT_ROOT);
+        Engine::Resources::SetBundleRoot(std::filesystem::path(ORV_CONTENT_ROOT) / "bundles");
+        PrefabManager::SetReader(std::make_shared<TemplateAssetReader>(folder / "unpacked"));
+        PrefabManager::SetHost(&assetHost);
+        PrefabManager::PreparePrefabBuffer(nullptr);
+        PrefabManager::m_Instance->PreloadGroup(AssetPathInfo("Effects", ""), false);
+        ASSERT_TRUE(StepUntil([] { return PrefabManager::m_Instance->IsGroupLoaded("Effects"); }));
+
+        MakeRig();
+        cameraNode->GetComponent<Engine::Camera>()->SetBackgroundColor({0.08f, 0.09f, 0.2f, 1.0f});
+        CameraTracker::CameraRig()->SetPosition({5.0f, 4.0f, -9.0f});
+        CameraTracker::CameraRig()->LookAt({0.0f, 1.0f, 0.5f});
+
+        Engine::Node* sun = Engine::Node::Create("Sun");
+        sun->AddComponent<Engine::Light>();
+        sun->GetTransform().LookAt({0.3f, -1.0f, 0.6f});
+        for (const glm::vec3& at : {caster, target})
+        {
+            Engine::Node* slot = Engine::Node::Create("Slot");
+            slot->GetTransform().SetPosition(at - glm::vec3(0.0f, 1.0f, 0.0f));
+            slot->GetTransform().LookAt(glm::vec3(0.0f, at.y - 1.0f, 0.0f));
+            if (const auto model = Engine::ModelInstance::Load("models/Creature.glb"))
+                model->Instantiate(slot);
+        }
+
+        Engine::Node* screens = Engine::Node::Create("ScreensCamera");
+        screens->SetActive(false);
+        screens->GetTransform().SetPosition({0.0f, 500.0f, 0.0f});
+        auto* ui = screens->AddComponent<CameraTrackerUI>();
+        auto* uiCamera = screens->AddComponent<Engine::Camera>();
+        uiCamera->SetFieldOfView(28.0725f); // a half-height of 2.5 at a distance of 10
+        uiCamera->SetClearFlags(Engine::CameraClear::Depth);
+        uiCamera->SetDepth(10.0f);
+        ui->MainCamera = uiCamera;
+        screens->SetActive(true);
+    }
+
+    void TearDown() override
+    {
+        PresentationFixture::TearDown();
+        PrefabManager::SetReader(nullptr);
+        PrefabManager::SetHost(nullptr);
+    }
+
+    GeneratedNumber* ShowNumber(int amount, bool heal, glm::vec2 point, int team)
+    {
+        auto* number = Engine::Node::Create("GeneratedNumber")->AddComponent<GeneratedNumber>();
+        number->SetNumber(amount, heal);
+        number->AnimateFromTheScreen(point, heal, GeneratedNumber::AnimationType::Fast, team);
+        return number;
+    }
+
+    Engine::Image Shot(const std::string& name)
+    {
+        auto& gl = TestSupport::HeadlessGl::Get(WIDTH, HEIGHT);
+        gl.renderer->RenderFrame();
+        Engine::Image picture = gl.window->ReadPixels();
+        if (const char* dir = std::getenv("ORV_BATTLE_SHOTS"))
+            picture.WritePng((std::filesystem::path(dir) / name).string());
+        return picture;
+    }
+
+    /// How many pixels of a box around a viewport point pass the test.
+    template <class Test>
+    static int CountAround(const Engine::Image& picture, glm::vec2 viewport, int half, Test test)
+    {
+        const int cx = static_cast<int>(viewport.x * static_cast<float>(picture.width));
+        const int cy = static_cast<int>((1.0f - viewport.y) * static_cast<float>(picture.height));
+        int count = 0;
+        for (int y = std::max(0, cy - half); y < std::min(picture.height, cy + half); ++y)
+            for (int x = std::max(0, cx - half); x < std::min(picture.width, cx + half); ++x)
+                count += test(picture.At(x, y)) ? 1 : 0;
+        return count;
+    }
+};
+
+// A fire projectile flies straight from the caster to the target over its time, bursts where it lands and goes
+// back; damage and heal numbers float over the field meanwhile. With ORV_BATTLE_SHOTS set the shots are kept.
+TEST_F(BattleLookTest, AProjectileFliesToItsTargetAndNumbersFloatOverTheField)
+{
+    const AssetOwner owner(this);
+    AnimationsManager::LaunchBallMethod({"Effects", "Ball_Fire_Super"}, caster, target, 1.0f, true, owner, false,
+                                        false);
+    ShowNumber(1234, false, {0.6f, 0.7f}, 1);
+    ShowNumber(86, true, {0.25f, 0.75f}, 0);
+    Step(15);
+    const Engine::Node* flying = nullptr;
+    for (int i = 0; i < PrefabManager::ActiveBuffer()->ChildCount(); ++i)
+        if (PrefabManager::ActiveBuffer()->Child(i)->Name().starts_with("Ball_Fire_Super"))
+            flying = PrefabManager::ActiveBuffer()->Child(i);
+    ASSERT_NE(flying, nullptr);
+    EXPECT_NEAR(flying->GetTransform().Position().z, 0.0f, 0.3f) << "half way at half its time";
+
+    const Engine::Image picture = Shot("projectile_and_numbers.png");
+    const glm::vec3 ball = CameraTracker::m_Camera->WorldToViewportPoint(flying->GetTransform().Position());
+    EXPECT_GT(CountAround(picture, glm::vec2(ball), 6, [](glm::u8vec4 c) { return c.r > 230 && c.g > 150; }), 10)
+        << "the projectile glows where it flies";
+    // Numbers sit nearer the middle than the point they were given: half as far from it sideways.
+    const auto drawnAt = [](glm::vec2 point) { return glm::vec2(0.5f + (point.x - 0.5f) * 0.5f, point.y); };
+    EXPECT_GT(CountAround(picture, drawnAt({0.6f, 0.7f}), 20, [](glm::u8vec4 c) { return c.r > 200 && c.g < 140; }), 30)
+        << "the damage number is drawn in its team's red";
+    EXPECT_GT(CountAround(picture, drawnAt({0.25f, 0.75f}), 20, [](glm::u8vec4 c) { return c.g > 150 && c.r < 100; }),
+              30)
+        << "the heal number is green";
+    EXPECT_TRUE(assetHost.problems.empty());
+
+    Step(18);
+    bool hit = false;
+    for (int i = 0; i < PrefabManager::ActiveBuffer()->ChildCount(); ++i)
+        hit = hit || PrefabManager::ActiveBuffer()->Child(i)->Name().starts_with("Hit_Fire_Super");
+    EXPECT_TRUE(hit) << "the burst shows where it landed";
+    Shot("projectile_hit.png");
+}
+
+} // namespace
