@@ -42,7 +42,8 @@ std::string BuffBase::GetLocalizedChangeText(float value)
 std::string BuffBase::GetDescription(const BuffMeta& meta, const MyMonster& monster)
 {
     const std::string key = "Buff_" + Game::Utils::ToStringCached(meta.BufType);
-    const float v = meta.GetFloat("value", 1.0f);
+    // As the buffs read it: a reflection without a value reflects nothing.
+    const float v = meta.GetFloat("value", meta.BufType == BuffType::ReflectDmg ? 0.0f : 1.0f);
     switch (meta.BufType)
     {
     case BuffType::AbsorbDamage:
