@@ -18,6 +18,10 @@
 #include <vector>
 
 enum class VeskErrors : int;
+namespace Engine
+{
+class UiImage;
+}
 class PlayerInfo;
 namespace Game::Main
 {
@@ -160,6 +164,9 @@ public:
 
     /// The flying-resource effect from a rectangle of the screen to the display of that resource.
     void ShowDefaultResourcesCollection(ResourceType type, int count, Engine::RectTransform* rectTransform);
+
+    /// Puts the badge of a monster (from the monsters' icon table, by its asset name) into an image.
+    static void ApplyMonsterImage(const Monster& monster, Engine::UiImage* image);
 
     // The pointing hand of the tutorial: on the button until its first press.
     void MakeHintForButton(GUIButtonBase* btn);

@@ -1,6 +1,9 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "player/monsters/Monster.h"
 #include "player/shop/ShopBundle.h"
+#include "presentation/icons/IconTables.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/IMainWindow.h"
 #include "ui/framework/RectPlacement.h"
@@ -262,6 +265,13 @@ void GUIMan::ShowDefaultResourcesCollection(ResourceType type, int count, Engine
     rect.GetNode().SetParent(&m_EmptyWindow->GetNode());
     PlaceAtWorld(rect, destination->GetTransform().Position());
     flight->Launch(start, type, count);
+}
+
+void GUIMan::ApplyMonsterImage(const Monster& monster, Engine::UiImage* image)
+{
+    const MonstersIconDataBase* icons = MonstersIconDataBase::Instance();
+    if (image && icons)
+        image->SetSprite(icons->GetMonsterSprite(monster.GetParams().AssetName));
 }
 
 void GUIMan::HideUI()
