@@ -3,6 +3,7 @@
 #include "battle/skills/ActionDamage.h"
 #include "battle/skills/ActionFixture.h"
 #include "battle/skills/SkillCatalogue.h"
+#include "battle/stage/BattleStage.h"
 #include "engine/core/Random.h"
 #include "foundation/util/HelpMethods.h"
 #include "gamedata/localization/LocalizeHelper.h"
@@ -342,4 +343,32 @@ TEST_F(ActionBattle, ADescriptionGivesTheNumbersItsFormulaUses)
               std::string::npos)
         << after;
     Game::LocalizeHelper::Reset();
+}
+
+TEST_F(ActionBattle, TheGamesStageWithoutRigOrAssetsChangesOnlyThePicture)
+{
+    // The real stage in a scene without a camera rig or asset manager: every skill still lands its hits.
+    class RealStageHost : public StageHost
+    {
+    public:
+        IBattleStage* GetStage() override { return &m_Real; }
+        BattleStage m_Real;
+    };
+    RealStageHost host;
+    host.Build();
+    m_Battle = std::make_unique<BattleManager>(host);
+    m_Battle->SetAutoBattle(true);
+    Place({"Striker_Fire", "Leaper_Fire"}, {"Guard_Fire", "Guard_Fire"});
+    const int before = At(1, 0)->GetHitpoints() + At(1, 1)->GetHitpoints();
+    int done = 0;
+    for (const char* skill : {"Volley", "Leap", "Strike"})
+        Skill(skill)->PlayLogic(At(0, 0), m_Battle.get(), [&] { ++done; });
+    Skill("Ward")->PlayLogic(At(0, 1), m_Battle.get(), [&] { ++done; });
+    for (int frame = 0; frame < 60; ++frame)
+        Step();
+    EXPECT_EQ(done, 4);
+    EXPECT_LT(At(1, 0)->GetHitpoints() + At(1, 1)->GetHitpoints(), before);
+    m_Battle->ClearTeam(0);
+    m_Battle->ClearTeam(1);
+    m_Battle.reset();
 }
