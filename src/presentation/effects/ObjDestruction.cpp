@@ -68,12 +68,17 @@ void ObjCameraFollower::StartCameraAnimation(std::uint32_t handOut)
         m_AnimId = rig->PlayAnimation(&follow->GetTransform(), CameraAnimation::FollowEffect);
 }
 
-void ObjCameraFollower::PrefabIsAboutToBeReturned(const AssetOwner& owner)
+void ObjCameraFollower::StopCameraAnimation()
 {
     if (m_AnimId != 0)
         if (CameraTracker* rig = CameraTracker::m_Instance.Get())
             rig->StopAnimation(m_AnimId, FOLLOWER_RETURN_DELAY);
     m_AnimId = 0;
+}
+
+void ObjCameraFollower::PrefabIsAboutToBeReturned(const AssetOwner& owner)
+{
+    StopCameraAnimation();
     ObjDestruction::PrefabIsAboutToBeReturned(owner);
 }
 

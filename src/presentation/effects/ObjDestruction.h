@@ -33,9 +33,14 @@ public:
     /// The same guard for a caller that kept the hand-out it was given.
     void StartCameraAnimation(std::uint32_t handOut);
     void PrefabIsAboutToBeReturned(const AssetOwner& owner) override;
+    /// Also a return through the handle, by the owner, ends the move.
+    void PrefabWasReturnedToBuffer() override { StopCameraAnimation(); }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "ObjCameraFollower"; }
+
+private:
+    void StopCameraAnimation();
 };
 
 /// A beam: its child m_ScaleTrm is stretched towards a point, 1 at m_DefaultDistance.

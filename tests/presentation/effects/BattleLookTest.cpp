@@ -1,18 +1,13 @@
 #include "engine/core/Transform.h"
-#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSettings.h"
-#include "foundation/assets/PrefabManager.h"
-#include "foundation/assets/TemplateAssetReader.h"
-#include "presentation/PresentationFixture.h"
+#include "presentation/EffectsFixture.h"
 #include "presentation/numbers/GeneratedNumber.h"
 #include "support/HeadlessGl.h"
-#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,47 +16,20 @@
 namespace
 {
 
-class QuietAssetHost : public IAssetManagerHost
-{
-public:
-    std::vector<std::string> problems;
-    void ShowAssetProblemMessage(const std::string& assetName, std::function<void()>) override
-    {
-        problems.push_back(assetName);
-    }
-    std::string GetSkinForLevel(int) override { return "Obstacles"; }
-    std::string GetText(std::string_view key) override { return std::string(key); }
-    std::string GetTimeWithLetters(int seconds, bool) override { return std::to_string(seconds); }
-};
-
 /// Two creatures on a field, the world camera rig behind the caster and the screens' camera far above, with the
 /// effects bundle and the digit atlas as the build makes them.
-class BattleLookTest : public PresentationFixture
+class BattleLookTest : public EffectsFixture
 {
 protected:
     static constexpr int WIDTH = 480;
     static constexpr int HEIGHT = 320;
-    Orv::Test::TempFolder folder;
-    QuietAssetHost assetHost;
     const glm::vec3 caster{0.0f, 1.0f, -4.0f};
     const glm::vec3 target{0.0f, 1.0f, 4.0f};
 
     void SetUp() override
     {
-        PresentationFixture::SetUp();
-        host.m_GameSpeed = 1.0f;
-        host.ApplySpeed();
+        EffectsFixture::SetUp();
         Engine::Screen::SetSize(WIDTH, HEIGHT);
-        Engine::RenderSettings::Reset();
-        Engine::Resources::SetRoot(ORV_CONTENT_ROOT);
-        Engine::Resources::SetBundleRoot(std::filesystem::path(ORV_CONTENT_ROOT) / "bundles");
-        PrefabManager::SetReader(std::make_shared<TemplateAssetReader>(folder / "unpacked"));
-        PrefabManager::SetHost(&assetHost);
-        PrefabManager::PreparePrefabBuffer(nullptr);
-        PrefabManager::m_Instance->PreloadGroup(AssetPathInfo("Effects", ""), false);
-        ASSERT_TRUE(StepUntil([] { return PrefabManager::m_Instance->IsGroupLoaded("Effects"); }));
-
-        MakeRig();
         cameraNode->GetComponent<Engine::Camera>()->SetBackgroundColor({0.08f, 0.09f, 0.2f, 1.0f});
         CameraTracker::CameraRig()->SetPosition({5.0f, 4.0f, -9.0f});
         CameraTracker::CameraRig()->LookAt({0.0f, 1.0f, 0.5f});
@@ -88,13 +56,6 @@ protected:
         uiCamera->SetDepth(10.0f);
         ui->MainCamera = uiCamera;
         screens->SetActive(true);
-    }
-
-    void TearDown() override
-    {
-        PresentationFixture::TearDown();
-        PrefabManager::SetReader(nullptr);
-        PrefabManager::SetHost(nullptr);
     }
 
     GeneratedNumber* ShowNumber(int amount, bool heal, glm::vec2 point, int team)
@@ -139,10 +100,7 @@ TEST_F(BattleLookTest, AProjectileFliesToItsTargetAndNumbersFloatOverTheField)
     ShowNumber(1234, false, {0.6f, 0.7f}, 1);
     ShowNumber(86, true, {0.25f, 0.75f}, 0);
     Step(15);
-    const Engine::Node* flying = nullptr;
-    for (int i = 0; i < PrefabManager::ActiveBuffer()->ChildCount(); ++i)
-        if (PrefabManager::ActiveBuffer()->Child(i)->Name().starts_with("Ball_Fire_Super"))
-            flying = PrefabManager::ActiveBuffer()->Child(i);
+    const Engine::Node* flying = Active("Ball_Fire_Super");
     ASSERT_NE(flying, nullptr);
     EXPECT_NEAR(flying->GetTransform().Position().z, 0.0f, 0.3f) << "half way at half its time";
 
@@ -160,10 +118,8 @@ TEST_F(BattleLookTest, AProjectileFliesToItsTargetAndNumbersFloatOverTheField)
     EXPECT_TRUE(assetHost.problems.empty());
 
     Step(18);
-    bool hit = false;
-    for (int i = 0; i < PrefabManager::ActiveBuffer()->ChildCount(); ++i)
-        hit = hit || PrefabManager::ActiveBuffer()->Child(i)->Name().starts_with("Hit_Fire_Super");
-    EXPECT_TRUE(hit) << "the burst shows where it landed";
+    EXPECT_NE(Active("Hit_Fire_Super"), nullptr) << "the burst shows where it landed";
+    EXPECT_EQ(Active("Ball_Fire_Super"), nullptr) << "the projectile went back";
     Shot("projectile_hit.png");
 }
 
