@@ -261,17 +261,26 @@ TEST_F(BuffKinds, DamageOverTimeNeverKillsTheUnkillable)
 TEST_F(BuffKinds, AManyHitSkillDrawsOneCounterattackAtTheAttacker)
 {
     Put(Meta(BuffType::CounterAttack), m_Other, m_Enemy);
+    // Provoked by someone else before: the counterattack's own provocation is the newest and wins.
+    Put(Meta(BuffType::Provoke), m_Other, m_Enemy);
     AttackLogic use;
     use.m_AttackIndex = 1001;
     int flag = 0;
     for (int hit = 0; hit < 3; ++hit)
         Hit(m_Friend, m_Enemy, 1, flag, &use);
-    EXPECT_EQ(Count(m_Enemy, BuffType::Provoke), 1);
+    EXPECT_EQ(Count(m_Enemy, BuffType::Provoke), 2);
     EXPECT_EQ(m_Enemy->GetProvoker(), m_Friend);
     EXPECT_TRUE(m_Enemy->WasCounterAttacking());
-    // The provocation lasts only for the strike.
+    // The provocation lasts only for the strike; the older one stays.
     Update(m_Enemy);
-    EXPECT_EQ(Count(m_Enemy, BuffType::Provoke), 0);
+    EXPECT_EQ(Count(m_Enemy, BuffType::Provoke), 1);
+    EXPECT_EQ(m_Enemy->GetProvoker(), m_Other);
+
+    // A counterattack never answers a counterattack.
+    m_Friend->PerformCounterAttack(m_Battle.get());
+    use.m_AttackIndex = 1002;
+    Hit(m_Friend, m_Enemy, 1, flag, &use);
+    EXPECT_EQ(Count(m_Enemy, BuffType::Provoke), 1);
 }
 
 TEST_F(BuffKinds, TheStunRuneSetStunsTheLivingButNeverACorpse)
