@@ -47,13 +47,17 @@ protected:
         std::filesystem::create_directories(bundles);
         std::filesystem::copy_file(std::filesystem::path(ORV_CONTENT_ROOT) / "bundles" / "effects.sd",
                                    bundles / "effects.sd");
-        Orv::Test::WriteZip(bundles / Engine::Bundle::FileNameFor("Test"), TestTemplates());
+        const auto templates = TestTemplates();
+        if (!templates.empty())
+            Orv::Test::WriteZip(bundles / Engine::Bundle::FileNameFor("Test"), templates);
         Engine::Resources::SetBundleRoot(bundles);
         PrefabManager::SetReader(std::make_shared<TemplateAssetReader>(folder / "unpacked"));
         PrefabManager::SetHost(&assetHost);
         PrefabManager::PreparePrefabBuffer(nullptr);
         for (const char* group : {"Effects", "Test"})
         {
+            if (templates.empty() && std::string_view(group) == "Test")
+                continue;
             PrefabManager::m_Instance->PreloadGroup(AssetPathInfo(group, ""), false);
             ASSERT_TRUE(StepUntil([group] { return PrefabManager::m_Instance->IsGroupLoaded(group); }));
         }
