@@ -29,7 +29,9 @@ void HeroAnimation::Awake()
     m_HeroColoring = GetComponent<HeroColoring>();
     m_ModelInfo = GetComponent<HeroModelInfo>();
 
-    m_Shadow = PrefabManager::GetShadow(&GetNode());
+    // Screens and tests without an asset manager show the model without its shadow.
+    if (PrefabManager::m_Instance)
+        m_Shadow = PrefabManager::GetShadow(&GetNode());
     if (m_ModelInfo && m_ModelInfo->m_ShadowScale > LEAST_SHADOW_SCALE && m_Shadow && m_Shadow->m_GameObject)
         m_Shadow->m_GameObject->GetTransform().SetLocalScale(glm::vec3(m_ModelInfo->m_ShadowScale));
 

@@ -1,0 +1,93 @@
+#include "presentation/sound/SoundManager.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "presentation/PresentationFixture.h"
+#include "support/WavFile.h"
+
+namespace
+{
+
+class SoundManagerTest : public PresentationFixture
+{
+protected:
+    SoundManager* sounds = nullptr;
+    std::shared_ptr<Engine::AudioClip> planetA, planetB, dungeon;
+
+    void SetUp() override
+    {
+        PresentationFixture::SetUp();
+        ASSERT_TRUE(Engine::Audio::Start());
+        SoundManager::m_LastTimeClick = -1.0e9;
+        Game::Utils::PlayerPrefsHelper::SetSoundsVolume(0.5f);
+        Game::Utils::PlayerPrefsHelper::SetMusicVolume(0.3f);
+        planetA = Engine::AudioClip::FromBytes(Orv::Test::MakeWav(3.0f), "planetA");
+        planetB = Engine::AudioClip::FromBytes(Orv::Test::MakeWav(3.0f), "planetB");
+        dungeon = Engine::AudioClip::FromBytes(Orv::Test::MakeWav(3.0f), "dungeon");
+        Engine::Node* node = Engine::Node::Create("SoundManager");
+        node->SetActive(false);
+        sounds = node->AddComponent<SoundManager>();
+        sounds->m_PlanetMusic = {planetA, planetB};
+        sounds->m_DungeonMusic = {dungeon};
+        sounds->m_ButtonClick = Engine::AudioClip::FromBytes(Orv::Test::MakeWav(0.5f), "click");
+        node->SetActive(true);
+    }
+    void TearDown() override
+    {
+        SoundManager::m_Instance.Reset();
+        Engine::Audio::SetGlobalVolume(1.0f);
+        PresentationFixture::TearDown();
+    }
+};
+
+TEST_F(SoundManagerTest, ButtonClicksAreThrottledToOneInAFifthOfASecond)
+{
+    SoundManager::PlayButtonClick();
+    Step(3); // 0.1 s
+    SoundManager::PlayButtonClick();
+    EXPECT_EQ(sounds->SoundsSource()->Player().OneShotCount(), 1);
+    Step(5); // 0.27 s after the first
+    SoundManager::PlayButtonClick();
+    EXPECT_EQ(sounds->SoundsSource()->Player().OneShotCount(), 2);
+}
+
+TEST_F(SoundManagerTest, MusicKeepsItsTrackUntilTheOtherListIsAskedFor)
+{
+    EXPECT_FLOAT_EQ(Engine::Audio::GlobalVolume() * sounds->MusicSource()->Volume(), 0.15f)
+        << "the sounds volume scales the music";
+    SoundManager::StartPlayingPlanetMusic();
+    const auto first = sounds->MusicSource()->Player().Clip();
+    EXPECT_TRUE(first == planetA || first == planetB);
+    for (int i = 0; i < 5; ++i)
+    {
+        SoundManager::StartPlayingPlanetMusic();
+        EXPECT_EQ(sounds->MusicSource()->Player().Clip(), first);
+    }
+    SoundManager::StartPlayingDungeonMusic();
+    EXPECT_EQ(sounds->MusicSource()->Player().Clip(), dungeon) << "a list of one always plays that one";
+    EXPECT_TRUE(sounds->MusicSource()->IsPlaying());
+    EXPECT_TRUE(sounds->MusicSource()->Player().Loop());
+    SoundManager::StopMusic();
+    EXPECT_EQ(sounds->GetMusicType(), SoundManager::MusicType::None);
+    EXPECT_FALSE(sounds->MusicSource()->IsPlaying());
+
+    SoundManager::ChangeMusicVolume(0.8f);
+    SoundManager::ChangeSoundsVolume(0.25f);
+    EXPECT_FLOAT_EQ(SoundManager::GetMusicSliderValue(), 0.8f);
+    EXPECT_FLOAT_EQ(SoundManager::GetSoundsSliderValue(), 0.25f);
+    EXPECT_FLOAT_EQ(Engine::Audio::GlobalVolume(), 0.25f);
+}
+
+TEST_F(SoundManagerTest, SlidersAndMixerLevelsConvertBothWays)
+{
+    const std::pair<float, float> levels[] = {
+        {0.0f, -80.0f}, {0.25f, -40.0f}, {0.5f, 0.0f}, {0.75f, 5.0f}, {1.0f, 10.0f}};
+    for (auto [slider, decibels] : levels)
+    {
+        EXPECT_FLOAT_EQ(SoundManager::GetMixerVolumeFromSlider(slider), decibels);
+        EXPECT_FLOAT_EQ(SoundManager::GetSliderValueFromMixerVolume(decibels), slider);
+    }
+}
+
+} // namespace
