@@ -372,3 +372,70 @@ TEST_F(ActionBattle, TheGamesStageWithoutRigOrAssetsChangesOnlyThePicture)
     m_Battle->ClearTeam(1);
     m_Battle.reset();
 }
+
+TEST_F(ActionBattle, AJumperLandsShortOfItsTargetAndComesBackToItsSlot)
+{
+    Place({"Leaper_Fire"}, {"Guard_Fire"});
+    MonsterOnTheField* jumper = At(0, 0);
+    auto* model = dynamic_cast<RecordingModel*>(jumper->GetModel());
+    ASSERT_NE(model, nullptr);
+    const glm::vec3 start = jumper->GetInitialPosition();
+    const glm::vec3 aim = At(1, 0)->GetInitialPosition();
+    const int placed = model->m_Placed;
+    bool done = false;
+    Skill("Leap")->PlayLogic(jumper, m_Battle.get(), [&] { done = true; });
+    float highest = 0;
+    glm::vec3 landing{};
+    for (int frame = 0; frame < 30 && !done; ++frame)
+    {
+        Step();
+        highest = std::max(highest, glm::length(model->m_Position) - glm::length(start));
+        if (model->m_Placed == placed)
+            landing = model->m_Position;
+    }
+    ASSERT_TRUE(done);
+    EXPECT_NEAR(highest, 2.0f, 0.1f) << "the peak is the jump's height";
+    EXPECT_NEAR(glm::length(landing), glm::length(start), 1e-3f) << "on the caster's own sphere";
+    EXPECT_NEAR(glm::distance(landing, aim), 2.0f, 0.3f) << "two units short of the target";
+    EXPECT_EQ(model->m_Placed, placed + 1) << "back on its slot after the stay";
+    EXPECT_EQ(model->m_Position, glm::vec3(0.0f));
+
+    // A jumper that dies in the air ends its camera move and stays where it fell.
+    const auto stops = m_Stage.m_Stage.m_Stops;
+    const auto moves = m_Stage.m_Stage.m_Moves.size();
+    done = false;
+    Skill("Leap")->PlayLogic(jumper, m_Battle.get(), [&] { done = true; });
+    Step(3);
+    jumper->KillMonster();
+    Step(30);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(m_Stage.m_Stage.m_Stops - stops, static_cast<int>(m_Stage.m_Stage.m_Moves.size() - moves));
+}
+
+TEST_F(ActionBattle, AFollowerWhoseEffectWentBackStartsNoMove)
+{
+    Place({"Guard_Fire", "Striker_Fire"}, {"Guard_Fire"});
+    m_Stage.m_Stage.m_Followers = true;
+    auto* beam = Skill("Ward")->GetAllActions().back().get();
+    int pending = 0;
+    for (int i = 0; i < 60; ++i)
+    {
+        beam->PerformAction(m_Battle.get(), Skill("Ward"), At(0, 0), AttackLogic::Targets{At(0, 1)});
+        auto& effect = m_Stage.m_Stage.m_Effects["Beam"].back();
+        // A follower whose show-off runs has not started yet; its effect goes back meanwhile.
+        if (effect->m_FollowerStarts == 0)
+        {
+            ++pending;
+            effect->m_HandedOut = false;
+        }
+    }
+    Step(90);
+    EXPECT_GT(pending, 0);
+    for (const auto& effect : m_Stage.m_Stage.m_Effects["Beam"])
+    {
+        if (!effect->m_HandedOut)
+        {
+            EXPECT_EQ(effect->m_FollowerStarts, 0);
+        }
+    }
+}
