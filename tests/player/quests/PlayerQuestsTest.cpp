@@ -160,8 +160,12 @@ TEST_F(PlayerQuestsTest, AReinstallKeepsProgressAddsAndDropsTasksAndQuests)
 
     m_List["Quests"]["1"]["tasks"].push_back({{"taskType", "EnterArena"}, {"id", 2}});
     m_List["Quests"].erase("3");
+    m_List["DailyQuests"].erase("12");
     m_List["Quests"]["1"]["tasks"][0]["count"] = 5;
     Install();
+    ASSERT_TRUE(Given(QuestListType::DailyQuests, 12)) << "the player keeps a quest the catalogue dropped";
+    EXPECT_FALSE(Given(QuestListType::DailyQuests, 12)->IsQuestActive());
+    EXPECT_FALSE(QuestsManager::GetQuest(QuestListType::DailyQuests, 12));
     ASSERT_EQ(first->m_Tasks.size(), 2u);
     EXPECT_EQ(first->m_Tasks[0]->GetProgress(), 1);
     EXPECT_TRUE(first->m_Tasks[1]->IsTaskActive()) << "a new task counts at once";
