@@ -7,6 +7,7 @@
 #include "battle/field/IMonsterModel.h"
 #include "battle/manager/IBattleStage.h"
 #include "engine/core/Transform.h"
+#include "foundation/assets/AssetPathInfo.h"
 #include "player/monsters/MonsterMeta.h"
 
 #include <map>
