@@ -24,7 +24,7 @@ float AttackLogic::ActionBase::PerformAction(BattleManager* bm, const AttackLogi
 
 bool AttackLogic::ActionBase::CanApplyEffectEnemy(MonsterOnTheField* monster, MonsterOnTheField* target, int flag) const
 {
-    if (flag & FlagMask(ActionFlags::Glancing))
+    if (!BattleRules::CanApplyEffects(flag))
         return false;
     return BattleRules::CanApplyEffect(*monster, *target);
 }
