@@ -22,6 +22,7 @@
 #include "player/monsters/MonsterMeta.h"
 #include "player/monsters/MonstersManager.h"
 #include "player/monsters/MyMonster.h"
+#include "presentation/camera/CameraTracker.h"
 #include "support/WorldFixture.h"
 
 #include <algorithm>
@@ -101,6 +102,8 @@ public:
     float GetLastDeltaTime() override { return Engine::Time::STEP; }
     bool IsFastMode() override { return m_FastMode; }
     bool IsIdleMode() override { return m_IdleMode; }
+    /// As the hub answers: a move of the camera rig, when there is one, holds the steps.
+    bool AreAnyCameraAnimations() override { return CameraTracker::AreAnyAnimations(); }
     void MatchIsOver(int victoryTeam, bool) override
     {
         if (!m_Winner)
