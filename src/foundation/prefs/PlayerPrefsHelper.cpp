@@ -151,6 +151,11 @@ void SetOrDelete(const std::string& key, std::string_view value, bool save)
 
 } // namespace
 
+void PlayerPrefsHelper::Flush()
+{
+    Store().Save();
+}
+
 void PlayerPrefsHelper::Init(Engine::Preferences& store, const Engine::KeyStore* keys)
 {
     State& s = S();

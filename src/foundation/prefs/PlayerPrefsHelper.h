@@ -32,6 +32,8 @@ public:
     /// Points the table at a store and a key store (the key store may be null) and forgets the record of
     /// networks read from the previous store. Until called, the table uses the game's main store and no key store.
     static void Init(Engine::Preferences& store, const Engine::KeyStore* keys);
+    /// Writes the stored preferences now (the hub does so on pause and quit, after its save).
+    static void Flush();
     /// The device language source, a two-letter code (the engine's reading of the locale by default).
     static void SetDeviceLanguageSource(std::function<std::string()> source);
 

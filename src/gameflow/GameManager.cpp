@@ -1,0 +1,390 @@
+#include "gameflow/GameManager.h"
+
+#include "battle/BattleListReaders.h"
+#include "battle/arena/ArenaManager.h"
+#include "battle/manager/BattleManager.h"
+#include "battle/skills/AttackLogicsList.h"
+#include "battle/skills/SkillCatalogue.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "foundation/assets/PrefabManager.h"
+#include "foundation/events/VeskNetEventsManager.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
+#include "foundation/time/VeskTime.h"
+#include "gamedata/localization/LocalTable.h"
+#include "gamedata/localization/LocalizeHelper.h"
+#include "gameflow/IGameScreens.h"
+#include "gameflow/IHubServices.h"
+#include "gameflow/ISaveStore.h"
+#include "planet/world/WorldController.h"
+#include "player/PlayerInfo.h"
+#include "player/PlayerListReaders.h"
+#include "player/balance/BasicParams.h"
+#include "player/dungeons/DungeonsManager.h"
+#include "player/events/GameEventInfo.h"
+#include "player/monsters/GradesMeta.h"
+#include "player/monsters/MonsterMeta.h"
+#include "player/monsters/MonstersManager.h"
+#include "player/profile/SaveData.h"
+#include "player/quests/QuestsManager.h"
+#include "player/shop/ShopParameters.h"
+
+#include <algorithm>
+
+namespace Game
+{
+
+using Network::ListType;
+
+GameManager* GameManager::m_Instance = nullptr;
+
+namespace
+{
+// Screens and services stand-ins for a headless run.
+IGameScreens& NoScreens()
+{
+    static IGameScreens screens;
+    return screens;
+}
+IHubServices& NoServices()
+{
+    static IHubServices services;
+    return services;
+}
+} // namespace
+
+GameManager::GameManager() = default;
+
+GameManager::~GameManager()
+{
+    if (m_Instance == this)
+        m_Instance = nullptr;
+    if (PrefabManager::Host() == this)
+        PrefabManager::SetHost(nullptr);
+    LocalizeHelper::SetHost(nullptr);
+}
+
+void GameManager::Configure(Network::LoaderConfig loader, std::shared_ptr<ISaveStore> saves)
+{
+    m_LoaderConfig = std::move(loader);
+    m_Saves = std::move(saves);
+}
+
+Game::Main::EventManager* GameManager::GetEventManager()
+{
+    return m_EventManager.get();
+}
+
+Game::Main::EventManager* GameManager::GetEventManager() const
+{
+    return m_EventManager.get();
+}
+
+void GameManager::Awake()
+{
+    ShowSplash(true);
+}
+
+void GameManager::Start()
+{
+    Engine::World::Get().OnPause.Add(this, [this] { OnApplicationPause(true); });
+    Engine::World::Get().OnResume.Add(this, [this] { OnApplicationPause(false); });
+    Engine::World::Get().OnQuit.Add(this, [this] { OnApplicationQuit(); });
+    PrepareTheGame();
+}
+
+void GameManager::OnDestroy()
+{
+    Engine::World::Get().OnPause.Remove(this);
+    Engine::World::Get().OnResume.Remove(this);
+    Engine::World::Get().OnQuit.Remove(this);
+}
+
+void GameManager::PrepareTheGame()
+{
+    PrefabManager::SetHost(this);
+    LocalizeHelper::SetHost(this);
+    m_EventManager = std::make_unique<VeskNet::VeskNetEventsManager>();
+    VeskTime::InitTime(m_EventManager.get());
+    m_GameEventsManager = std::make_unique<Game::Events::GameEventsManager>();
+    m_EventManager->AddListsLoadedListener(this, [this] { OnListsLoaded(); });
+    m_EventManager->AddListLoadedListener(this,
+                                          [this](ListType type, const std::any&)
+                                          {
+                                              if (type == ListType::Events && m_PlayerInfo)
+                                                  m_PlayerInfo->CheckEvents();
+                                          });
+    m_EventManager->AddPlayerGameEventsChangedListener(this, [this](auto&&...) { SaveGameProgressWithDelay(); });
+    SubscribeForEvents();
+    Network::ListReaders readers;
+    Game::Player::AddPlayerListReaders(readers);
+    Game::Battle::AddBattleListReaders(readers);
+    m_Loader = std::make_unique<Network::Loader>(m_EventManager.get(), m_LoaderConfig, std::move(readers));
+    m_ArenaManager = std::make_unique<ArenaManager>(*this);
+    m_Loader->LoadAll();
+}
+
+void GameManager::SubscribeForEvents()
+{
+    auto& bus = *m_EventManager;
+    const auto save = [this](auto&&...) { SaveGameProgressWithDelay(); };
+    bus.AddMatchOverListener(this, save);
+    bus.AddNewMonsterWasSummonedListener(this, save);
+    bus.AddMyMonsterActivatedListener(this, save);
+    bus.AddMyMonsterDeactivatedListener(this, save);
+    bus.AddMonsterPowerUpListener(this, save);
+    bus.AddMonsterEvolvedListener(this, save);
+    bus.AddMyMonsterQualityChangedListener(this, save);
+    bus.AddRedeemReferralsRewardListener(this, save);
+    bus.AddRuneWasUpgradedListener(this, save);
+    bus.AddRunePutOnListener(this, save);
+    bus.AddRuneTakenOffListener(this, save);
+    bus.AddRuneWasAddedListener(this, save);
+    bus.AddRuneWasSoldListener(this, save);
+    bus.AddQuestClaimedListener(this, save);
+    bus.AddBundleWasBoughtListener(this, save);
+    bus.AddBoughtSlotsExpansionListener(this, save);
+    bus.AddScoreEventRewardWasClaimedListener(this, save);
+    bus.AddArenaOverListener(this, save);
+}
+
+void GameManager::InstallLists()
+{
+    const auto list = [this](ListType type) { return m_Loader->GetList(type); };
+    m_GameEventsManager->LoadEvents(list(ListType::Events).As<Game::Events::GameEventsManager::Events>());
+    if (auto basic = list(ListType::Basic).As<BasicParamsMeta>())
+        BasicParams::InitParams(basic);
+    SkillCatalogue::PrepareAttackLogics(list(ListType::AttackLogics).As<AttackLogicsList>());
+    if (auto grades = list(ListType::Grades).As<Game::Models::GradesMeta>())
+        MonstersManager::PrepareGrades(*grades);
+    if (auto monsters = list(ListType::Monsters).As<Game::Models::MonsterMetaList>())
+        MonstersManager::PrepareMonsters(*monsters);
+    LocalizeHelper::Prepare(m_EventManager.get(), list(ListType::Local).As<LocalTable>());
+    if (auto dungeons = list(ListType::Dungeons).As<DungeonsMeta>())
+        DungeonsManager::PrepareDungeons(*dungeons);
+    QuestsManager::PrepareQuests(*m_EventManager, list(ListType::Quests).As<QuestsManager::QuestsList>().get());
+    ShopParameters::InitShop(*m_EventManager, list(ListType::Shop).As<Game::Models::ShopMeta>());
+}
+
+void GameManager::OnListsLoaded()
+{
+    const bool first = m_Instance != this;
+    InstallLists();
+    if (!first)
+        return;
+    m_Instance = this;
+    InitGame();
+}
+
+void GameManager::InitGame()
+{
+    // The windows come with the first scene; the planet is ready once it is given.
+    PrepareWorld();
+}
+
+void GameManager::PrepareWorld()
+{
+    WorldIsReady_PrepareThePlayer();
+}
+
+void GameManager::WorldIsReady_PrepareThePlayer()
+{
+    m_CurrentSpeedValue = std::clamp(Utils::PlayerPrefsHelper::GetPlaySpeed(), 0, 2);
+    BattleManager::Reset();
+    m_BattleManager = std::make_unique<BattleManager>(*this);
+    m_PlayerInfo = std::make_unique<PlayerInfo>(*m_EventManager, *this);
+    m_EventManager->m_PlayerInfo = m_PlayerInfo.get();
+    LoadProgress();
+    m_CurrentSpeedValue = std::clamp(Utils::PlayerPrefsHelper::GetPlaySpeed(), 0, 2);
+    m_BattleManager->SetAutoBattle(true);
+    ChangeCamera(LaunchCamera, true);
+    const auto& team = m_PlayerInfo->GetTeam();
+    m_BattleManager->PlaceArmy(MyTeamNumber, std::vector<MyMonster*>(team.begin(), team.end()));
+    StartTheGame();
+    Services().InitChat();
+}
+
+void GameManager::LoadProgress()
+{
+    std::unique_ptr<Utils::Saves::SaveData> data = m_Saves ? m_Saves->LoadProgress() : nullptr;
+    if (!data)
+    {
+        if (m_Saves && !m_Saves->KeptAsidePath().empty())
+            Screens().ShowDamagedSave(m_Saves->KeptAsidePath());
+        m_PlayerInfo->MakeNewProfile();
+        m_ProfileLoaded = true;
+        return;
+    }
+    m_PlayerInfo->SetData(*data);
+    m_ProfileLoaded = true;
+    if (!m_PlayerInfo->DoINeedTutorial() && !Services().HasLogin())
+    {
+        Engine::Log::Warning("Completed tutorial, but not registered");
+        Services().Registration();
+    }
+    else
+        Services().CheckAcc(m_PlayerInfo->GetContext());
+}
+
+void GameManager::StartTheGame()
+{
+    if (m_GameMode == GameMode::Tutorial)
+        m_ChangeSpeedCamera = 0.5f;
+    else
+        ShowIdlingHeroes();
+    HideSplash();
+}
+
+void GameManager::ShowSplash(bool main)
+{
+    Screens().ShowSplash(main);
+}
+
+void GameManager::HideSplash()
+{
+    Screens().HideSplash();
+}
+
+void GameManager::SaveProgress()
+{
+    if (!m_PlayerInfo || !m_ProfileLoaded || m_NoMoreSaves)
+        return;
+    if (m_Saves && m_PlayerInfo->CanSaveProgress())
+        m_Saves->SaveProgress(*m_PlayerInfo->GetSaveData());
+    Services().StoreJournal();
+}
+
+void GameManager::ResetProfile()
+{
+    m_NoMoreSaves = true;
+    m_SaveInTime = -1.0f;
+    if (m_Saves)
+        m_Saves->ClearSave();
+    Exit();
+}
+
+void GameManager::Exit()
+{
+    Engine::World::Get().Quit();
+}
+
+void GameManager::OnApplicationPause(bool paused)
+{
+    Services().SetApplicationPaused(paused);
+    if (paused)
+    {
+        m_Paused = true;
+        m_PauseTime = Engine::Time::UtcSeconds();
+        m_PauseRealTime = m_LastRealTime;
+        Services().PrepareNotifications();
+        Services().CloseChat(true);
+        // A change that asked for no save, or one still waiting for its delay, is kept now.
+        SaveProgress();
+        m_SaveInTime = -1.0f;
+        Utils::PlayerPrefsHelper::Flush();
+        return;
+    }
+    Services().CancelAllLocalNotifications();
+    Services().InitChat();
+    if (!m_Paused)
+        return;
+    m_Paused = false;
+    const float wall = static_cast<float>(Engine::Time::UtcSeconds() - m_PauseTime);
+    const float counted = static_cast<float>(Engine::Time::RealtimeSinceStartup()) - m_PauseRealTime;
+    if (m_PlayerInfo)
+        m_PlayerInfo->ChangeTimersBecauseOfPause(wall - counted);
+}
+
+void GameManager::OnApplicationQuit()
+{
+    Services().CloseChat(true);
+    SaveProgress();
+    m_SaveInTime = -1.0f;
+    Utils::PlayerPrefsHelper::Flush();
+}
+
+IGameScreens& GameManager::Screens() const
+{
+    return m_Screens ? *m_Screens : NoScreens();
+}
+
+IHubServices& GameManager::Services() const
+{
+    return m_Services ? *m_Services : NoServices();
+}
+
+// Hosts of the lower layers
+
+void GameManager::SetWaitingArena(bool waiting)
+{
+    Screens().SetWaitingArena(waiting);
+}
+
+void GameManager::ShowBattleTextOnTheScreen(const std::string& text)
+{
+    Screens().ShowBattleTextOnTheScreen(text);
+}
+
+void GameManager::ShowAssetProblemMessage(const std::string& assetName, std::function<void()> retry)
+{
+    Engine::Log::Error("Asset problem: {}", assetName);
+    (void)retry;
+}
+
+std::string GameManager::GetSkinForLevel(int level)
+{
+    return BasicParams::GetSkinForLevel(level);
+}
+
+std::string GameManager::GetText(std::string_view key)
+{
+    return LocalizeHelper::LocalizeString(key);
+}
+
+std::string GameManager::GetTimeWithLetters(int seconds, bool shortForm)
+{
+    return LocalizeHelper::GetTimeWithLetters(seconds, shortForm);
+}
+
+void GameManager::SetTeamLocalPose(const glm::vec3& position, const glm::quat& rotation)
+{
+    m_TeamPosition = position;
+    m_TeamRotation = rotation;
+}
+
+// Team locations: without a scene every team has one location of five slots, three in the front line.
+
+int GameManager::GetTeamSlotsCount(int /*team*/)
+{
+    return SLOTS_PER_TEAM;
+}
+
+Engine::Node* GameManager::GetTeamSlotTransform(int /*team*/, int /*slot*/)
+{
+    return nullptr;
+}
+
+int GameManager::GetLineNumberForSlot(int /*team*/, int slot)
+{
+    return slot < 3 ? 1 : 2;
+}
+
+glm::vec3 GameManager::GetTeamCastPoint(int team)
+{
+    return {0.0f, 0.0f, team == MyTeamNumber ? -5.0f : 5.0f};
+}
+
+void GameManager::ChangeSpawnLocations(int team, int locationNum)
+{
+    const std::size_t index = team == MyTeamNumber ? 0 : 1;
+    if (m_TeamRespawnNum[index] == locationNum)
+        return;
+    const int count = m_TeamRespawnCount[index];
+    if (locationNum >= 0 && locationNum < count)
+        m_TeamRespawnNum[index] = locationNum;
+    else
+        Engine::Log::Error("Bad spawn Location: {} > {} team = {}", locationNum, count, team);
+}
+
+} // namespace Game

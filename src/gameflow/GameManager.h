@@ -1,0 +1,312 @@
+#pragma once
+
+#include "battle/arena/IArenaHost.h"
+#include "battle/manager/IBattleHost.h"
+#include "engine/core/Component.h"
+#include "foundation/assets/IAssetManagerHost.h"
+#include "foundation/types/GameMode.h"
+#include "gamedata/loader/Loader.h"
+#include "gamedata/localization/ILocalizeHost.h"
+#include "planet/world/WalkHost.h"
+#include "player/profile/IPlayerHost.h"
+
+#include <array>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
+
+namespace VeskNet
+{
+class VeskNetEventsManager;
+}
+namespace Game::Events
+{
+class GameEventsManager;
+}
+class ArenaManager;
+class BattleManager;
+class DungeonLevel;
+class DungeonWave;
+class MyMonster;
+class PlayerInfo;
+
+namespace Game
+{
+class IGameScreens;
+class IHubServices;
+class ISaveStore;
+class WorldController;
+
+/// The one hub of the game: it lives on a node of the first scene for the whole run, owns the long-lived managers
+/// (bus, list loader, arena, battle, profile), drives the per-frame loop and its game modes, and launches and ends
+/// matches. The windows, the planet and the outside services are reached through narrow interfaces that the app
+/// installs before the hub starts; without them the hub runs headless.
+class GameManager : public Engine::Component,
+                    public IPlayerHost,
+                    public IBattleHost,
+                    public IArenaHost,
+                    public IAssetManagerHost,
+                    public IBattleLabelText,
+                    public Game::ILocalizeHost,
+                    public Game::WalkHost
+{
+public:
+    using GameMode = ::GameMode;
+
+    static constexpr int TeamsCount = 2;
+    static constexpr int MyTeamNumber = 0;
+    static constexpr int EnemyTeamNumber = 1;
+    static constexpr int DefaultCamera = 0;
+    static constexpr int LaunchCamera = 2;
+    static constexpr int WalkingCamera = 3;
+    static constexpr int PvPCamera = 5;
+    static constexpr int FarViewCamera = 6;
+    static constexpr int AppearCamera = 7;
+    static constexpr int Appear2Camera = 8;
+    static constexpr int DisappearCamera = 9;
+    static constexpr int IdleCamera = 10;
+    static constexpr int ShowPlanetsCamera = 11;
+    static constexpr float DefaultChangeCameraSpeed = 1.0f;
+    static constexpr int FrameRate = 30;
+    static constexpr float DeltaTime = 1.0f / 30.0f;
+    static constexpr float LowFPSMaxTime = 5.0f;
+    static constexpr int SYNC_PERIOD = 600;
+    static constexpr float SYNC_CHECK_PERIOD = 240.0f;
+    static constexpr float EVENTS_RECALC = 60.0f;
+    static constexpr int GradeMinimum = 3;
+    static constexpr int CAMERA_SLOTS = 12;
+    static constexpr int SLOTS_PER_TEAM = 5;
+    static constexpr std::array<float, 3> SpeedValues = {1.5f, 2.0f, 3.0f};
+
+    /// Result codes of the launch operations.
+    static constexpr int NoError = 0;
+    static constexpr int NoSuchLevel = 17;
+    static constexpr int CantLaunchLevelInThisMode = 18;
+    static constexpr int NotEnoughExperience = 19;
+    static constexpr int ConnectionError = 36;
+    static constexpr int NotEnoughArenaEnergy = 55;
+
+    GameManager();
+    ~GameManager() override;
+    const char* TypeName() const override { return "GameManager"; }
+
+    /// Set before the hub starts. The loader's configuration (data folder, built-in lists); the save store; the
+    /// windows and outside services, both optional.
+    void Configure(Network::LoaderConfig loader, std::shared_ptr<ISaveStore> saves);
+    void SetScreens(IGameScreens* screens) { m_Screens = screens; }
+    void SetServices(IHubServices* services) { m_Services = services; }
+    /// The planet, made by the app with this hub as its walk host; optional.
+    void SetWorld(WorldController* world) { m_WorldController = world; }
+
+    static GameManager* GetGameManager() { return m_Instance; }
+    Game::Main::EventManager* GetEventManager() override;
+    Network::Loader* GetLoader() const { return m_Loader.get(); }
+    PlayerInfo* GetPlayerInfo() override { return m_PlayerInfo.get(); }
+    BattleManager* GetBattleManager() const { return m_BattleManager.get(); }
+    ArenaManager* GetArenaManager() const { return m_ArenaManager.get(); }
+    const Game::Events::GameEventsManager* GetGameEventsManager() const override { return m_GameEventsManager.get(); }
+
+    // Start-up and quitting
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void PrepareTheGame();
+    void OnListsLoaded();
+    virtual void InitGame();
+    void PrepareWorld();
+    void WorldIsReady_PrepareThePlayer();
+    void LoadProgress();
+    void StartTheGame();
+    void ShowSplash(bool main);
+    void HideSplash();
+    /// Deletes the save and closes the application; nothing is saved again in this run.
+    void ResetProfile();
+    /// Stops every later save of this run (a reset, or another account being loaded).
+    void ForbidSaves() { m_NoMoreSaves = true; }
+    bool AreSavesForbidden() const { return m_NoMoreSaves; }
+    static void Exit();
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
+    // Per frame and modes
+    void Frame(float deltaTime, float realTime);
+    GameMode GetGameMode() const { return m_GameMode; }
+    void SetGameMode(GameMode mode);
+    bool IsIdleMode() const override
+    {
+        return m_GameMode == GameMode::Preparations || m_GameMode == GameMode::Practice;
+    }
+    bool IsIdleMode() override { return static_cast<const GameManager*>(this)->IsIdleMode(); }
+    bool IsFighting() const;
+    bool IsFightingBoss() const;
+    bool CanGiveUp() const;
+    static bool CanStartNewDungeon(GameMode mode) { return static_cast<int>(mode) < 9; }
+    static bool CanActivateMonster(GameMode mode) { return static_cast<int>(mode) < 9; }
+    bool CanActivateMonster() const override { return CanActivateMonster(m_GameMode); }
+    bool CanShowEventMessages() const { return static_cast<int>(m_GameMode) < 9; }
+    bool IsTutorial() const { return m_GameMode == GameMode::Tutorial; }
+    bool IsArenaBattle() const { return m_GameMode == GameMode::ArenaBattle; }
+    void SaveGameProgressWithDelay() override { m_SaveInTime = 1.0f; }
+    void SaveProgress();
+    void ChangeCamera(int cameraNum, bool instantly);
+    void SetDefaultCameraAndLaunchPoint();
+    void DetachCamera() override { m_ActiveCamera = -1; }
+    bool IsCameraChanging() const { return m_ChangingCamera; }
+    int GetActiveCamera() const { return m_ActiveCamera; }
+    float GetCurrentSpeed() const { return SpeedValues[static_cast<std::size_t>(m_CurrentSpeedValue)]; }
+    float ChangeSpeed();
+    void ApplySpeed();
+    static void SetTimeScale(float scale);
+    bool ChangeAutoPlay();
+    bool IsAutoPlay() const;
+    void ResetMatch();
+    void SuperAttackWasRequested(MonsterOnTheField& monster) override;
+    void ChangeMonster(int team, int slot, MyMonster* monster) override;
+    bool ChangeMonsterChecked(int team, int slot, MyMonster* monster);
+    void ChangeSpawnLocations(int team, int locationNum);
+    float GetTimer() const { return m_Timer; }
+    /// The rendering quality; slow frames switch it off once (the camera rig reads it).
+    bool IsHighQuality() const { return m_HighQuality; }
+    /// The balance harness runs whole battles inside one frame.
+    void SetFastMode(bool on) { m_FastMode = on; }
+    float GetSaveInTime() const { return m_SaveInTime; }
+
+    // Matches
+    int TryToLaunchDungeon(DungeonLevel* level);
+    int TryToLaunchStoryBattle();
+    int TryToChallengeZuzu();
+    int ReplayBoss() { return TryToLaunchDungeon(m_LaunchingLevel); }
+    int NextBoss();
+    int GoBack();
+    int TryToStartArena();
+    void CancelArena();
+    void StartArenaBattle() override;
+    void GiveUp();
+    void MatchIsOver(int teamWon, bool gaveUp) override;
+    virtual void MatchIsOverPrivate(int teamWon, bool countWaves, bool gaveUp);
+    void LoadDungeon(DungeonLevel* level);
+    void StartTheNextWave();
+    void ChangeMoveToStartTheNextWave();
+    void PrepareTheNextWave();
+    void StartBattle(GameMode mode, bool resetCounter);
+    void MatchIsAboutToStart();
+    void MakeRandomEnemy();
+    void ShowIdlingHeroes();
+    void ShowDroppedExperience();
+    void TravelToNewPlanet();
+    void PlanetWasChanged();
+    void StartTutorial() { SetGameMode(GameMode::Tutorial); }
+    void StartTutorialPractice();
+    DungeonLevel* GetLaunchingLevel() const { return m_LaunchingLevel; }
+    void SetLaunchingLevel(DungeonLevel* level) { m_LaunchingLevel = level; }
+    int GetDungeonWave() const { return m_DungeonWave; }
+    int GetLoosesStreak() const { return m_LoosesStreak; }
+
+    // IBattleHost
+    int GetTeamSlotsCount(int team) override;
+    Engine::Node* GetTeamSlotTransform(int team, int slot) override;
+    int GetLineNumberForSlot(int team, int slot) override;
+    glm::vec3 GetTeamCastPoint(int team) override;
+    float GetFrameDeltaTime() override { return m_LastDeltaTime; }
+    float GetLastDeltaTime() override { return m_LastDeltaTime; }
+    float GetTimeScale() override { return m_TimeScale; }
+    bool IsFastMode() override { return m_FastMode; }
+
+    // IPlayerHost
+    float LastRealTime() const override { return m_LastRealTime; }
+
+    // IArenaHost
+    void SetWaitingArena(bool waiting) override;
+    void ShowBattleTextOnTheScreen(const std::string& text) override;
+
+    // IAssetManagerHost
+    void ShowAssetProblemMessage(const std::string& assetName, std::function<void()> retry) override;
+    std::string GetSkinForLevel(int level) override;
+    std::string GetText(std::string_view key) override;
+    std::string GetTimeWithLetters(int seconds, bool shortForm) override;
+
+    // IBattleLabelText and ILocalizeHost: the labels and banners write their own texts once the windows exist.
+    void ApplyText(int /*flag*/) override {}
+    void LocalizeBanners(std::string_view /*languageCode*/) override {}
+    void LocalizeEverything() override {}
+    void LocalizeBattleLabels() override {}
+
+    // WalkHost
+    glm::vec3 TeamLocalPosition() const override { return m_TeamPosition; }
+    glm::quat TeamLocalRotation() const override { return m_TeamRotation; }
+    void SetTeamLocalPose(const glm::vec3& position, const glm::quat& rotation) override;
+    float LastDeltaTime() const override { return m_LastDeltaTime; }
+    void ResetMyMonstersPosition() override {}
+    void StartAllHeroesWalking(float /*speed*/) override {}
+    void StopAllHeroesFromWalking() override {}
+    bool AreAllHeroesAtPoint() const override { return true; }
+    Game::Main::EventManager* GetEventManager() const override;
+
+protected:
+    virtual void CleanAfterBattleComplete() { SetGameMode(GameMode::TestMode); }
+
+private:
+    IGameScreens& Screens() const;
+    IHubServices& Services() const;
+    void SubscribeForEvents();
+    void InstallLists();
+    void UpdateCamera();
+    void UpdateModes(float timerStep);
+    void BattleStep();
+    bool TimerRunsOut(float step);
+    bool IsReady() const;
+    bool IsWalking() const;
+    /// The factor of the running multiplier events for a resource kind; 1 without any.
+    float MultiplierFor(int resourceType) const;
+    void StoryProgress(DungeonLevel& level, bool won, int& newPlanet, int& newDifficulty);
+
+    static GameManager* m_Instance;
+
+    std::unique_ptr<VeskNet::VeskNetEventsManager> m_EventManager;
+    std::unique_ptr<Game::Events::GameEventsManager> m_GameEventsManager;
+    std::unique_ptr<Network::Loader> m_Loader;
+    std::unique_ptr<ArenaManager> m_ArenaManager;
+    std::unique_ptr<BattleManager> m_BattleManager;
+    std::unique_ptr<PlayerInfo> m_PlayerInfo;
+    std::shared_ptr<ISaveStore> m_Saves;
+    Network::LoaderConfig m_LoaderConfig;
+    IGameScreens* m_Screens = nullptr;
+    IHubServices* m_Services = nullptr;
+    WorldController* m_WorldController = nullptr;
+
+    GameMode m_GameMode = GameMode::WaitingForActionsFromPlayer;
+    float m_Timer = 0.0f;
+    bool m_SuperAttackPerformance = false;
+    std::vector<MonsterOnTheField*> m_SuperAttackRequests;
+    std::array<int, TeamsCount> m_TeamRespawnNum{};
+    std::array<int, TeamsCount> m_TeamRespawnCount{1, 1};
+    bool m_ChangingCamera = false;
+    int m_ActiveCamera = -1;
+    float m_ChangeSpeedCamera = 1.0f;
+    float m_CameraProgress = 0.0f;
+    DungeonLevel* m_LaunchingLevel = nullptr;
+    int m_DungeonWave = 0;
+    std::int64_t m_PauseTime = 0;
+    float m_PauseRealTime = 0.0f;
+    bool m_Paused = false;
+    float m_LastDeltaTime = 0.0f;
+    float m_LastRealTime = 0.0f;
+    std::array<int, 5> m_ExperienceAfterIdleBattle{};
+    int m_LoosesStreak = 0;
+    std::array<MyMonster*, 5> m_PracticeArmy{};
+    float m_GoodFpsLastTime = 0.0f;
+    float m_NextSyncCheck = 10.0f;
+    bool m_HighQuality = true;
+    int m_CurrentSpeedValue = 0;
+    float m_TimeScale = 1.0f;
+    bool m_FastMode = false;
+    float m_EventsTime = 0.0f;
+    float m_SaveInTime = -1.0f;
+    bool m_NoMoreSaves = false;
+    bool m_ProfileLoaded = false;
+    glm::vec3 m_TeamPosition{0.0f};
+    glm::quat m_TeamRotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
+} // namespace Game

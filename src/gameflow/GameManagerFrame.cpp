@@ -1,0 +1,343 @@
+#include "battle/field/MonsterOnTheField.h"
+#include "battle/manager/BattleManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "foundation/events/VeskNetEventsManager.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
+#include "foundation/time/VeskTime.h"
+#include "gamedata/loader/Loader.h"
+#include "gamedata/localization/LocalizeHelper.h"
+#include "gameflow/GameManager.h"
+#include "gameflow/IGameScreens.h"
+#include "gameflow/IHubServices.h"
+#include "planet/world/WorldController.h"
+#include "player/PlayerInfo.h"
+
+#include <algorithm>
+
+namespace Game
+{
+
+namespace
+{
+constexpr int FAST_MODE_STEPS = 10000;
+constexpr float FAST_MODE_TIMER_STEP = 100.0f;
+} // namespace
+
+void GameManager::Update()
+{
+    Frame(Engine::Time::DeltaTime(), static_cast<float>(Engine::Time::RealtimeSinceStartup()));
+}
+
+void GameManager::Frame(float deltaTime, float realTime)
+{
+    const float realStep = realTime - m_LastRealTime;
+    m_LastRealTime = realTime;
+    m_LastDeltaTime = deltaTime;
+    Services().UpdateChat(deltaTime);
+
+    // Slow frames are judged by the real time they took: with a fixed engine step the game clock alone never
+    // exceeds the limit.
+    const float limit = GetCurrentSpeed() * DeltaTime;
+    m_LastDeltaTime = std::min(m_LastDeltaTime, limit);
+    if (realStep > DeltaTime * 1.01f)
+    {
+        if (m_HighQuality && m_LastRealTime - m_GoodFpsLastTime > LowFPSMaxTime)
+            m_HighQuality = false;
+    }
+    else
+        m_GoodFpsLastTime = m_LastRealTime;
+
+    if (m_Loader)
+        m_Loader->Update();
+
+    if (m_GameEventsManager && m_PlayerInfo)
+    {
+        m_EventsTime += m_LastDeltaTime;
+        if (m_EventsTime > EVENTS_RECALC)
+        {
+            m_EventsTime = 0.0f;
+            m_PlayerInfo->CheckEvents();
+        }
+    }
+
+    if (m_SaveInTime >= 0.0f)
+    {
+        m_SaveInTime -= m_LastDeltaTime;
+        if (m_SaveInTime <= 0.0f)
+        {
+            SaveProgress();
+            m_SaveInTime = -1.0f;
+        }
+    }
+
+    if (m_BattleManager)
+    {
+        UpdateCamera();
+        const float timerStep = m_FastMode ? FAST_MODE_TIMER_STEP : m_LastDeltaTime * m_TimeScale;
+        if (m_SuperAttackPerformance)
+        {
+            if (IsReady())
+            {
+                // The requested casts start once no monster acts; the machine waits until they are done.
+                auto requests = std::move(m_SuperAttackRequests);
+                m_SuperAttackRequests.clear();
+                for (MonsterOnTheField* monster : requests)
+                    if (monster->IsActivated())
+                        monster->CheckForSuperAttackPerformance(m_BattleManager.get());
+                if (m_SuperAttackRequests.empty() && IsReady())
+                    m_SuperAttackPerformance = false;
+            }
+        }
+        else
+            UpdateModes(timerStep);
+    }
+
+    if (m_PlayerInfo)
+        m_PlayerInfo->UpdatePlayerInfo(m_LastDeltaTime);
+    Screens().UpdateObject(m_LastDeltaTime);
+    if (m_WorldController)
+        m_WorldController->Update();
+    VeskTime::UpdateTime(m_EventManager.get());
+}
+
+bool GameManager::IsReady() const
+{
+    return m_BattleManager && m_BattleManager->IsReadyForReset();
+}
+
+bool GameManager::IsWalking() const
+{
+    return m_WorldController && m_WorldController->IsWalking();
+}
+
+bool GameManager::TimerRunsOut(float step)
+{
+    m_Timer -= step;
+    return m_Timer <= 0.0f;
+}
+
+void GameManager::BattleStep()
+{
+    if (!m_FastMode)
+    {
+        m_BattleManager->UpdateBattleManager(m_TimeScale);
+        return;
+    }
+    for (int i = 0; i < FAST_MODE_STEPS; ++i)
+        if (!m_BattleManager->UpdateBattleManager(m_TimeScale))
+        {
+            Engine::Log::Warning("Ended in frames: {}", i);
+            break;
+        }
+}
+
+void GameManager::UpdateModes(float timerStep)
+{
+    switch (m_GameMode)
+    {
+    case GameMode::MyTeamWon_CleaningAfterBattle:
+        if (IsReady() && TimerRunsOut(timerStep))
+        {
+            m_BattleManager->ClearTeam(EnemyTeamNumber);
+            m_BattleManager->ResetMatch();
+            ShowIdlingHeroes();
+        }
+        break;
+    case GameMode::BossFight:
+    case GameMode::TestMode:
+        BattleStep();
+        break;
+    case GameMode::PreparingForBoss:
+        if (TimerRunsOut(timerStep))
+            SetGameMode(GameMode::BossFight);
+        break;
+    case GameMode::CleaningAfterBattle:
+        if (IsReady() && TimerRunsOut(timerStep))
+            CleanAfterBattleComplete();
+        break;
+    case GameMode::PrepareForTheNextWave:
+    case GameMode::WalkingToDungeon:
+        if (IsReady() && TimerRunsOut(timerStep) && !IsWalking())
+            StartTheNextWave();
+        break;
+    case GameMode::PrepareForDungeon:
+        if (IsReady())
+        {
+            m_BattleManager->ClearTeam(EnemyTeamNumber);
+            m_BattleManager->ReviveTeam(MyTeamNumber);
+            ChangeCamera(WalkingCamera, false);
+            if (m_WorldController)
+                m_WorldController->StartWalking();
+            SetGameMode(GameMode::WalkingToDungeon);
+        }
+        break;
+    case GameMode::PrepareForArena:
+        if (IsReady())
+        {
+            m_BattleManager->ClearTeam(EnemyTeamNumber);
+            m_BattleManager->ReviveTeam(MyTeamNumber);
+            SetGameMode(GameMode::WaitingForArenaBattle);
+            MakeRandomEnemy();
+            MatchIsAboutToStart();
+        }
+        break;
+    case GameMode::WaitingForArenaBattle:
+        if (TimerRunsOut(timerStep))
+        {
+            SetGameMode(GameMode::ArenaBattle);
+            ApplySpeed();
+        }
+        break;
+    case GameMode::ArenaBattle:
+        if (!m_FastMode && m_BattleManager->GetMatchTimeLeft() <= 0)
+            MatchIsOver(EnemyTeamNumber, false);
+        else
+            BattleStep();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameManager::SetGameMode(GameMode mode)
+{
+    if (m_GameMode == mode)
+        return;
+    m_GameMode = mode;
+    Screens().SetGestureInput(IsFighting() || mode == GameMode::Tutorial);
+    if (m_EventManager)
+        m_EventManager->OnGameModeChange(mode);
+}
+
+bool GameManager::IsFighting() const
+{
+    switch (m_GameMode)
+    {
+    case GameMode::Practice:
+    case GameMode::PreparingForBoss:
+    case GameMode::TalkingAtBoss:
+    case GameMode::BossFight:
+    case GameMode::TestMode:
+    case GameMode::ArenaBattle:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GameManager::IsFightingBoss() const
+{
+    return m_GameMode == GameMode::PreparingForBoss || m_GameMode == GameMode::TalkingAtBoss ||
+           m_GameMode == GameMode::BossFight || m_GameMode == GameMode::PrepareForTheNextWave;
+}
+
+bool GameManager::CanGiveUp() const
+{
+    return m_GameMode == GameMode::BossFight || m_GameMode == GameMode::ArenaBattle;
+}
+
+// Camera: without a scene the slots are numbers and a transition is a short blend the frame advances.
+
+void GameManager::ChangeCamera(int cameraNum, bool instantly)
+{
+    if (cameraNum == m_ActiveCamera)
+        return;
+    if (cameraNum < 0 || cameraNum >= CAMERA_SLOTS)
+    {
+        Engine::Log::Error("Bad Camera: {} > {}", cameraNum, CAMERA_SLOTS);
+        return;
+    }
+    m_ActiveCamera = cameraNum;
+    m_CameraProgress = instantly ? 1.0f : 0.0f;
+    m_ChangingCamera = !instantly;
+    m_ChangeSpeedCamera = DefaultChangeCameraSpeed;
+}
+
+void GameManager::UpdateCamera()
+{
+    if (!m_ChangingCamera)
+        return;
+    const float t = m_LastDeltaTime * m_ChangeSpeedCamera;
+    m_ChangeSpeedCamera += t * 0.5f;
+    m_CameraProgress = std::min(1.0f, m_CameraProgress + t);
+    if (m_CameraProgress >= 1.0f)
+    {
+        m_ChangingCamera = false;
+        m_ChangeSpeedCamera = DefaultChangeCameraSpeed;
+    }
+}
+
+void GameManager::SetDefaultCameraAndLaunchPoint()
+{
+    ChangeSpawnLocations(MyTeamNumber, 0);
+    ChangeSpawnLocations(EnemyTeamNumber, 0);
+    ChangeCamera(IdleCamera, false);
+}
+
+// Speed and automatic play
+
+float GameManager::ChangeSpeed()
+{
+    m_CurrentSpeedValue = (m_CurrentSpeedValue + 1) % static_cast<int>(SpeedValues.size());
+    if (IsFighting())
+        ApplySpeed();
+    Utils::PlayerPrefsHelper::SetPlaySpeed(m_CurrentSpeedValue);
+    return GetCurrentSpeed();
+}
+
+void GameManager::ApplySpeed()
+{
+    SetTimeScale(GetCurrentSpeed());
+}
+
+void GameManager::SetTimeScale(float scale)
+{
+    Engine::Time::SetTimeScale(scale);
+}
+
+bool GameManager::ChangeAutoPlay()
+{
+    const bool on = m_BattleManager && m_BattleManager->ChangeAutoPlay();
+    Screens().ShowBattleTextOnTheScreen(LocalizeHelper::LocalizeString("AutoPlay") + ": " +
+                                        LocalizeHelper::LocalizeString(on ? "On" : "Off"));
+    return on;
+}
+
+bool GameManager::IsAutoPlay() const
+{
+    return m_BattleManager && m_BattleManager->IsAutoPlay();
+}
+
+void GameManager::ResetMatch()
+{
+    if (!m_BattleManager)
+        return;
+    m_BattleManager->PrepareForReset(false);
+    m_BattleManager->ResetMatch();
+}
+
+void GameManager::SuperAttackWasRequested(MonsterOnTheField& monster)
+{
+    m_SuperAttackPerformance = true;
+    m_SuperAttackRequests.push_back(&monster);
+}
+
+void GameManager::ChangeMonster(int team, int slot, MyMonster* monster)
+{
+    ChangeMonsterChecked(team, slot, monster);
+}
+
+bool GameManager::ChangeMonsterChecked(int team, int slot, MyMonster* monster)
+{
+    if (static_cast<int>(m_GameMode) > static_cast<int>(GameMode::Tutorial))
+    {
+        Engine::Log::Error("Can't replace Monster now: {}", GAME_MODE_NAMES[static_cast<int>(m_GameMode)]);
+        return false;
+    }
+    if (m_BattleManager)
+        m_BattleManager->ChangeMonster(team, slot, monster);
+    return true;
+}
+
+} // namespace Game

@@ -1,0 +1,216 @@
+#include "HubFixture.h"
+#include "player/dungeons/Dungeon.h"
+#include "player/dungeons/DungeonsManager.h"
+#include "player/monsters/MyMonster.h"
+#include "player/profile/ResourceType.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace HubTest
+{
+namespace
+{
+
+DungeonLevel* FirstStoryLevel()
+{
+    Dungeon* first = DungeonsManager::GetDungeonByNumber(DungeonType::Story, 1);
+    if (!first)
+        return nullptr;
+    DungeonDifficulty* normal = first->GetDungeonByDifficulty(Difficulty::Normal);
+    return normal && !normal->m_Levels.empty() ? &normal->m_Levels.front() : nullptr;
+}
+
+int TeamExperience(PlayerInfo& profile)
+{
+    int total = 0;
+    for (MyMonster* monster : profile.GetTeam())
+        if (monster)
+            total += monster->GetExperience();
+    return total;
+}
+
+using HubJourneyTest = HubFixture;
+
+TEST_F(HubJourneyTest, AnEmptyDataFolderStartsOnTheIdlePlanetWithTheStarter)
+{
+    ASSERT_EQ(Game::GameManager::GetGameManager(), m_Hub);
+    EXPECT_EQ(m_Hub->GetGameMode(), GameMode::Preparations);
+    ASSERT_NE(m_Hub->GetPlayerInfo(), nullptr);
+    const auto& team = Profile().GetTeam();
+    EXPECT_TRUE(std::any_of(team.begin(), team.end(), [](const MyMonster* m) { return m != nullptr; }));
+    EXPECT_GT(Profile().GetCurrentEnergy(), 0);
+    EXPECT_FALSE(Battle().GetMyTeamMonsters().empty());
+}
+
+TEST_F(HubJourneyTest, AStoryLevelIsFoughtToItsResultAndSurvivesARestart)
+{
+    DungeonLevel* level = FirstStoryLevel();
+    ASSERT_NE(level, nullptr);
+    const int energy = Profile().GetCurrentEnergy();
+    const int experience = TeamExperience(Profile());
+
+    ASSERT_EQ(m_Hub->TryToLaunchDungeon(level), Game::GameManager::NoError);
+    EXPECT_LT(Profile().GetCurrentEnergy(), energy);
+    EXPECT_EQ(m_Hub->GetGameMode(), GameMode::PrepareForDungeon);
+    ASSERT_TRUE(FramesUntilMode(GameMode::BossFight));
+    EXPECT_TRUE(m_Screens.m_GestureInput);
+    ASSERT_TRUE(FramesUntil([&] { return m_Screens.m_Result.has_value(); }));
+    EXPECT_EQ(m_Hub->GetGameMode(), GameMode::WaitingForActionsFromPlayer);
+    EXPECT_FALSE(m_Screens.m_GestureInput);
+    EXPECT_EQ(m_Screens.m_ResultLevel, level);
+    ASSERT_EQ(*m_Screens.m_Result, MatchResult::Victory);
+    EXPECT_EQ(Profile().GetPlayerPlanetLevel(), 2); // the planet button shows the next level
+    EXPECT_GT(TeamExperience(Profile()), experience);
+
+    // The window closes the moment the result shows: the save is written at once, not a second later.
+    const int energyAfter = Profile().GetCurrentEnergy();
+    const int experienceAfter = TeamExperience(Profile());
+    const int planetLevel = Profile().GetPlayerPlanetLevel();
+    const int playerLevel = Profile().GetPlayerLevel();
+    Restart();
+    EXPECT_EQ(Profile().GetCurrentEnergy(), energyAfter);
+    EXPECT_EQ(TeamExperience(Profile()), experienceAfter);
+    EXPECT_EQ(Profile().GetPlayerPlanetLevel(), planetLevel);
+    EXPECT_EQ(Profile().GetPlayerLevel(), playerLevel);
+}
+
+TEST_F(HubJourneyTest, BackFromTheResultReturnsToTheIdlePlanetAndReplayStartsAtZero)
+{
+    DungeonLevel* level = FirstStoryLevel();
+    ASSERT_EQ(m_Hub->TryToLaunchDungeon(level), 0);
+    ASSERT_TRUE(FramesUntil([&] { return m_Screens.m_Result.has_value(); }));
+    EXPECT_GT(Battle().GetMatchDuration(), 0.0f);
+
+    // Replay and next start a new run with the clock and the gesture count at zero.
+    ASSERT_EQ(m_Hub->ReplayBoss(), 0);
+    EXPECT_EQ(Battle().GetMatchDuration(), 0.0f);
+    EXPECT_EQ(Battle().GetUsedGestures(), 0);
+    EXPECT_EQ(m_Hub->GetDungeonWave(), 1);
+
+    m_Screens.m_Result.reset();
+    ASSERT_TRUE(FramesUntil([&] { return m_Screens.m_Result.has_value(); }));
+    EXPECT_EQ(m_Hub->GoBack(), 0);
+    EXPECT_EQ(m_Hub->GoBack(), Game::GameManager::CantLaunchLevelInThisMode);
+    ASSERT_TRUE(FramesUntilMode(GameMode::Preparations));
+    EXPECT_TRUE(Battle().GetMyEnemyTeamMonsters().empty() ||
+                std::all_of(Battle().GetMyEnemyTeamMonsters().begin(), Battle().GetMyEnemyTeamMonsters().end(),
+                            [](const MonsterOnTheField* m) { return m == nullptr; }));
+}
+
+TEST_F(HubJourneyTest, GivingUpEndsTheFightAsADefeatWithTheConsolationDrop)
+{
+    ASSERT_EQ(m_Hub->TryToLaunchDungeon(FirstStoryLevel()), 0);
+    m_Hub->GiveUp(); // not fighting yet: nothing happens
+    EXPECT_FALSE(m_Screens.m_Result.has_value());
+    ASSERT_TRUE(FramesUntilMode(GameMode::BossFight));
+    m_Hub->GiveUp();
+    ASSERT_TRUE(m_Screens.m_Result.has_value());
+    EXPECT_EQ(*m_Screens.m_Result, MatchResult::Defeat);
+    EXPECT_EQ(m_Hub->GetGameMode(), GameMode::WaitingForActionsFromPlayer);
+    EXPECT_EQ(m_Hub->GetLoosesStreak(), 1);
+}
+
+TEST_F(HubJourneyTest, LaunchesAreRefusedWithTheirCodes)
+{
+    DungeonLevel* level = FirstStoryLevel();
+    EXPECT_EQ(m_Hub->TryToLaunchDungeon(nullptr), Game::GameManager::NoSuchLevel);
+    DungeonLevel empty;
+    EXPECT_EQ(m_Hub->TryToLaunchDungeon(&empty), Game::GameManager::NoSuchLevel);
+
+    // Energy that cannot pay is not taken.
+    Profile().SetResources(ResourceType::Energy, 0);
+    EXPECT_NE(m_Hub->TryToLaunchDungeon(level), 0);
+    EXPECT_EQ(Profile().GetCurrentEnergy(), 0);
+    EXPECT_EQ(m_Hub->GetGameMode(), GameMode::Preparations);
+
+    Profile().SetResources(ResourceType::Energy, 30);
+    ASSERT_EQ(m_Hub->TryToLaunchDungeon(level), 0);
+    ASSERT_TRUE(FramesUntilMode(GameMode::BossFight));
+    EXPECT_EQ(m_Hub->TryToLaunchDungeon(level), Game::GameManager::CantLaunchLevelInThisMode);
+    Profile().SetResources(ResourceType::ArenaEnergy, 10);
+    EXPECT_EQ(m_Hub->TryToStartArena(), Game::GameManager::CantLaunchLevelInThisMode);
+}
+
+TEST_F(HubJourneyTest, AnArenaBattleChangesTheRatingAndOpensTheArenaResult)
+{
+    Profile().SetResources(ResourceType::ArenaEnergy, 0);
+    EXPECT_EQ(m_Hub->TryToStartArena(), Game::GameManager::NotEnoughArenaEnergy);
+
+    Profile().SetResources(ResourceType::ArenaEnergy, 10);
+    ASSERT_EQ(m_Hub->TryToStartArena(), 0);
+    ASSERT_TRUE(FramesUntilMode(GameMode::ArenaBattle));
+    EXPECT_LT(Profile().GetCurrentArenaEnergy(), 10);
+    EXPECT_FALSE(Battle().GetMyEnemyTeamMonsters().empty());
+    m_Hub->GiveUp();
+    ASSERT_TRUE(m_Screens.m_ArenaResult.has_value());
+    EXPECT_EQ(*m_Screens.m_ArenaResult, MatchResult::Defeat);
+    EXPECT_GE(Profile().GetResources(ResourceType::ArenaRating), 0);
+    EXPECT_EQ(m_Hub->GetGameMode(), GameMode::WaitingForActionsFromPlayer);
+}
+
+TEST_F(HubJourneyTest, ResetProfileDeletesTheSaveAndNothingBringsItBack)
+{
+    m_Hub->SaveProgress();
+    const auto save = m_Data / Game::SaveFileStore::SAVE_FILE_NAME;
+    ASSERT_TRUE(std::filesystem::exists(save));
+    m_Hub->SaveGameProgressWithDelay();
+    m_Hub->ResetProfile();
+    Step(60); // the pending save's second passes, and the quit saves nothing
+    EXPECT_FALSE(std::filesystem::exists(save));
+}
+
+TEST_F(HubJourneyTest, PauseSavesAtOnceAndADelayedSaveWaitsOneSecond)
+{
+    const auto save = m_Data / Game::SaveFileStore::SAVE_FILE_NAME;
+    std::filesystem::remove(save);
+    m_Hub->SaveGameProgressWithDelay();
+    Step(15);
+    m_Hub->SaveGameProgressWithDelay(); // a second request restarts the second
+    Step(20);
+    EXPECT_FALSE(std::filesystem::exists(save));
+    Step(15);
+    EXPECT_TRUE(std::filesystem::exists(save));
+
+    std::filesystem::remove(save);
+    Profile().SetResources(ResourceType::ArenaRating, 77); // asks for no save
+    GetWorld().Pause();
+    EXPECT_TRUE(std::filesystem::exists(save));
+    GetWorld().Resume();
+    Restart();
+    EXPECT_EQ(Profile().GetResources(ResourceType::ArenaRating), 77);
+}
+
+TEST_F(HubJourneyTest, ADamagedSaveIsKeptAsideByteForByteAndThePlayerIsTold)
+{
+    StopGame();
+    const auto save = m_Data / Game::SaveFileStore::SAVE_FILE_NAME;
+    const std::string junk = "not a save \x01\x02";
+    std::ofstream(save, std::ios::binary) << junk;
+    std::ofstream(m_Data / "save.sv.damaged-1", std::ios::binary) << "an earlier copy";
+    StartGame();
+    EXPECT_EQ(ReadText((m_Data / "save.sv.damaged-2").string()), junk);
+    EXPECT_EQ(ReadText((m_Data / "save.sv.damaged-1").string()), "an earlier copy");
+    EXPECT_EQ(m_Screens.m_DamagedSave, (m_Data / "save.sv.damaged-2").string());
+    EXPECT_EQ(m_Hub->GetGameMode(), GameMode::Preparations);
+}
+
+TEST_F(HubJourneyTest, SlowFramesAreJudgedByRealTime)
+{
+    // Fixed game steps never exceed the clamp; the real time each frame took decides.
+    float real = m_Hub->LastRealTime();
+    const auto frames = [&](int count, float realStep)
+    {
+        for (int i = 0; i < count; ++i)
+            m_Hub->Frame(Game::GameManager::DeltaTime, real += realStep);
+    };
+    frames(3, Game::GameManager::DeltaTime);
+    frames(30 * 4, 0.04f); // four seconds below 30 frames a second are tolerated
+    EXPECT_TRUE(m_Hub->IsHighQuality());
+    frames(3, Game::GameManager::DeltaTime);
+    frames(30 * 6, 0.04f);
+    EXPECT_FALSE(m_Hub->IsHighQuality());
+}
+
+} // namespace
+} // namespace HubTest
