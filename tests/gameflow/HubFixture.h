@@ -10,8 +10,8 @@
 #include "gamedata/json/JsonFileSaver.h"
 #include "gamedata/loader/BuiltInLists.h"
 #include "gameflow/GameManager.h"
+#include "gameflow/GameSaverStore.h"
 #include "gameflow/IGameScreens.h"
-#include "gameflow/SaveFileStore.h"
 #include "player/PlayerInfo.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
@@ -106,7 +106,7 @@ protected:
         Engine::Node* node = Engine::Node::Create("GameManager");
         m_Hub = node->AddComponent<Game::GameManager>();
         RoutineHost::Set(m_Hub);
-        m_Hub->Configure(config, std::make_shared<Game::SaveFileStore>(m_Data.Path()));
+        m_Hub->Configure(config, std::make_shared<Game::GameSaverStore>(m_Data.Path()));
         m_Hub->SetScreens(&m_Screens);
         Step();
     }

@@ -152,7 +152,7 @@ TEST_F(HubJourneyTest, AnArenaBattleChangesTheRatingAndOpensTheArenaResult)
 TEST_F(HubJourneyTest, ResetProfileDeletesTheSaveAndNothingBringsItBack)
 {
     m_Hub->SaveProgress();
-    const auto save = m_Data / Game::SaveFileStore::SAVE_FILE_NAME;
+    const auto save = m_Data / "save.sv";
     ASSERT_TRUE(std::filesystem::exists(save));
     m_Hub->SaveGameProgressWithDelay();
     m_Hub->ResetProfile();
@@ -162,7 +162,7 @@ TEST_F(HubJourneyTest, ResetProfileDeletesTheSaveAndNothingBringsItBack)
 
 TEST_F(HubJourneyTest, PauseSavesAtOnceAndADelayedSaveWaitsOneSecond)
 {
-    const auto save = m_Data / Game::SaveFileStore::SAVE_FILE_NAME;
+    const auto save = m_Data / "save.sv";
     std::filesystem::remove(save);
     m_Hub->SaveGameProgressWithDelay();
     Step(15);
@@ -184,7 +184,7 @@ TEST_F(HubJourneyTest, PauseSavesAtOnceAndADelayedSaveWaitsOneSecond)
 TEST_F(HubJourneyTest, ADamagedSaveIsKeptAsideByteForByteAndThePlayerIsTold)
 {
     StopGame();
-    const auto save = m_Data / Game::SaveFileStore::SAVE_FILE_NAME;
+    const auto save = m_Data / "save.sv";
     const std::string junk = "not a save \x01\x02";
     std::ofstream(save, std::ios::binary) << junk;
     std::ofstream(m_Data / "save.sv.damaged-1", std::ios::binary) << "an earlier copy";
