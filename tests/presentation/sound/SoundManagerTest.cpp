@@ -6,6 +6,8 @@
 #include "presentation/PresentationFixture.h"
 #include "support/WavFile.h"
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -18,6 +20,8 @@ protected:
     void SetUp() override
     {
         PresentationFixture::SetUp();
+        // The dummy driver mixes without a sound card, as on a build machine.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(Engine::Audio::Start());
         SoundManager::m_LastTimeClick = -1.0e9;
         Game::Utils::PlayerPrefsHelper::SetSoundsVolume(0.5f);
