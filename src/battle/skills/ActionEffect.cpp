@@ -102,6 +102,13 @@ void AttackLogic::ActionEffect::CreateEffectAt(BattleManager* bm, MonsterOnTheFi
         Engine::Log::Error("ActionEffect without assetInfo in {}", m_AttackLogic ? m_AttackLogic->m_Name : "?");
         return;
     }
+    if (!parent)
+    {
+        // No place to stand (a side or a model without its node): the effect is skipped, the skill goes on.
+        Engine::Log::Error("ActionEffect {} has no place for {}", m_AssetInfo->m_Name,
+                           Game::Utils::ToStringCached(m_Destination));
+        return;
+    }
     std::shared_ptr<ISkillEffect> effect = stage->CreateEffect(*m_AssetInfo, parent);
     if (!effect)
         return;

@@ -46,7 +46,9 @@ public:
     void ActivateTrigger(int) override { ++m_Triggers; }
     void SetBool(int, bool) override { ++m_Bools; }
     void Return() override {}
+    Engine::Node* GetNode() const override { return m_Node; }
 
+    Engine::Node* m_Node = nullptr;
     glm::vec3 m_Position{0.0f};
     int m_Placed = 0;
     int m_Animated = 0;
@@ -63,6 +65,7 @@ public:
     void RequestModel(const Monster&, Loaded loaded) override
     {
         auto model = std::make_shared<RecordingModel>();
+        model->m_Node = Engine::Node::Create("Model");
         m_Models.push_back(model);
         loaded(model);
     }
