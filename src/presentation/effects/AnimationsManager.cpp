@@ -13,6 +13,7 @@
 #include "presentation/effects/BallOnHitEffect.h"
 #include "presentation/host/PresentationHost.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -152,4 +153,51 @@ Engine::Routine AnimationsManager::AnimateScale(Engine::Handle<Engine::Node> nod
         node->GetTransform().SetLocalScale(glm::vec3(BrindleFunctions::GetSinScaleFromTime(s)));
         co_await Engine::EndOfFrame();
     }
+}
+
+void AnimationsManager::ChangeWorldTexture(int newLevel)
+{
+    if (PrefabManager* assets = PrefabManager::m_Instance.Get())
+        assets->ChangePlanetSkin(newLevel);
+    PrefabManager::WaitForBufferToLoad([] { PresentationHost::Get().UpdateWorldSkin(); });
+}
+
+void AnimationsManager::ChangePlanetWorld(int newLevel, std::function<void()> callback, float waitTime)
+{
+    Start(UpdatePlanet(newLevel, std::move(callback), waitTime));
+}
+
+Engine::Routine AnimationsManager::UpdatePlanet(int newLevel, std::function<void()> callback, float waitTime)
+{
+    ChangeWorldTexture(newLevel);
+    if (waitTime > 0.0f)
+        co_await Engine::WaitSeconds(waitTime);
+    while (PrefabManager::IsLoadingAnything())
+        co_await Engine::NextFrame();
+    PresentationHost::Get().SetLaunchCamera(false);
+    if (callback)
+        callback();
+}
+
+Engine::Routine AnimationsManager::AnimateMovingFar()
+{
+    IPresentationHost& host = PresentationHost::Get();
+    host.ChangeCameraForWorld(DisappearCamera);
+    host.SetAtmosphereActive(true);
+    float d = 0.0f;
+    while (d < HaloBrightening)
+    {
+        d += PresentationHost::Get().LastDeltaTime();
+        PresentationHost::Get().ChangeAtmosphereColorScale(std::min(1.0f, d / HaloBrightening));
+        co_await Engine::EndOfFrame();
+    }
+    while (PresentationHost::Get().IsCameraChanging())
+        co_await Engine::WaitSeconds(0.1f);
+    CameraTracker::PlayShakeAnimationForChangingWorlds();
+    co_await Engine::WaitSeconds(1.0f);
+}
+
+Engine::Routine AnimationsManager::ShowMessagesAfterZuzu()
+{
+    co_await PresentationHost::Get().ShowMessagesAfterChallengeWave();
 }

@@ -49,6 +49,18 @@ public:
     static void AnimateRectTransform(Engine::Transform* transform);
     static Engine::Routine AnimateScale(Engine::Handle<Engine::Node> node, float duration);
 
+    /// Switches the planet's skin to that of newLevel, waits waitTime seconds and then for the loading to end, puts
+    /// the camera on the launch slot and calls back.
+    static void ChangePlanetWorld(int newLevel, std::function<void()> callback, float waitTime);
+    static Engine::Routine UpdatePlanet(int newLevel, std::function<void()> callback, float waitTime);
+    static void ChangeWorldTexture(int newLevel);
+    /// The far travel: the camera eases to the world-change slot while the halo brightens, then the world shakes.
+    static Engine::Routine AnimateMovingFar();
+    static Engine::Routine ShowMessagesAfterZuzu();
+
+    static constexpr int DisappearCamera = 9;
+    static constexpr float HaloBrightening = 1.5f;
+
     const char* TypeName() const override { return "AnimationsManager"; }
 
 protected:

@@ -20,6 +20,11 @@ IPresentationHost* s_Host = nullptr;
 
 } // namespace
 
+Engine::Routine IPresentationHost::ShowMessagesAfterChallengeWave()
+{
+    co_return;
+}
+
 void PresentationHost::Set(IPresentationHost* host)
 {
     s_Host = host;
