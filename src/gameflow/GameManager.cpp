@@ -26,6 +26,7 @@
 #include "player/monsters/GradesMeta.h"
 #include "player/monsters/MonsterMeta.h"
 #include "player/monsters/MonstersManager.h"
+#include "player/monsters/MyMonster.h"
 #include "player/profile/SaveData.h"
 #include "player/quests/QuestsManager.h"
 #include "player/shop/ShopParameters.h"
@@ -117,6 +118,7 @@ void GameManager::PrepareTheGame()
                                           });
     m_EventManager->AddPlayerGameEventsChangedListener(this, [this](auto&&...) { SaveGameProgressWithDelay(); });
     SubscribeForEvents();
+    SubscribeForLeaderboards();
     Network::ListReaders readers;
     Game::Player::AddPlayerListReaders(readers);
     Game::Battle::AddBattleListReaders(readers);
@@ -147,6 +149,35 @@ void GameManager::SubscribeForEvents()
     bus.AddBoughtSlotsExpansionListener(this, save);
     bus.AddScoreEventRewardWasClaimedListener(this, save);
     bus.AddArenaOverListener(this, save);
+}
+
+void GameManager::SubscribeForLeaderboards()
+{
+    m_EventManager->AddNewMonsterWasSummonedListener(
+        this,
+        [this](const Game::Main::MonsterList& monsters)
+        {
+            if (std::any_of(monsters.begin(), monsters.end(),
+                            [](const MyMonster* m) { return m && m->GetGrade() >= GradeMinimum; }))
+                UpdateMyMonstersLeaderboard();
+        });
+    m_EventManager->AddMonsterEvolvedListener(this,
+                                              [this](MyMonster* monster)
+                                              {
+                                                  if (monster && monster->GetGrade() >= GradeMinimum)
+                                                      UpdateMyMonstersLeaderboard();
+                                              });
+}
+
+void GameManager::UpdateMyMonstersLeaderboard()
+{
+    if (!m_PlayerInfo)
+        return;
+    long long sum = 0;
+    for (const auto& [id, monster] : m_PlayerInfo->GetAllMonsters())
+        if (monster && monster->GetGrade() >= GradeMinimum)
+            sum += monster->GetGrade();
+    Services().ReportLeaderboard("Heroes", static_cast<double>(sum));
 }
 
 void GameManager::InstallLists()

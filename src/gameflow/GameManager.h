@@ -105,6 +105,14 @@ public:
     BattleManager* GetBattleManager() const { return m_BattleManager.get(); }
     ArenaManager* GetArenaManager() const { return m_ArenaManager.get(); }
     const Game::Events::GameEventsManager* GetGameEventsManager() const override { return m_GameEventsManager.get(); }
+    IGameScreens* GetScreens() const { return m_Screens; }
+    // Pass-throughs to the battle
+    const std::vector<MonsterOnTheField*>& GetMyTeamMonsters() const;
+    const std::vector<MonsterOnTheField*>& GetMyEnemyTeamMonsters() const;
+    MonsterOnTheField* GetMonsterOnTheField(const MyMonster* monster) const;
+    void HideHPBars(bool hide);
+    /// Only the player's team runs, while the planet walks it to the battle place.
+    bool IsRunning(int team) const { return team == MyTeamNumber && IsWalking(); }
 
     // Start-up and quitting
     void Awake() override;
@@ -151,6 +159,10 @@ public:
     void SaveProgress();
     void ChangeCamera(int cameraNum, bool instantly);
     void SetDefaultCameraAndLaunchPoint();
+    void SetLaunchCamera(bool animated) { ChangeCamera(LaunchCamera, !animated); }
+    void SetWalkingCamera() { ChangeCamera(WalkingCamera, false); }
+    /// A camera move of the planets window, which starts slower.
+    void ChangeCameraForWorld(int cameraNum, bool instantly);
     void DetachCamera() override { m_ActiveCamera = -1; }
     bool IsCameraChanging() const { return m_ChangingCamera; }
     int GetActiveCamera() const { return m_ActiveCamera; }
@@ -250,6 +262,9 @@ private:
     IGameScreens& Screens() const;
     IHubServices& Services() const;
     void SubscribeForEvents();
+    void SubscribeForLeaderboards();
+    /// Submits the sum of the grades of every owned monster of grade GradeMinimum or more.
+    void UpdateMyMonstersLeaderboard();
     void InstallLists();
     void UpdateCamera();
     void UpdateModes(float timerStep);

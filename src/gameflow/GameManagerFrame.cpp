@@ -275,6 +275,37 @@ void GameManager::SetDefaultCameraAndLaunchPoint()
     ChangeCamera(IdleCamera, false);
 }
 
+void GameManager::ChangeCameraForWorld(int cameraNum, bool instantly)
+{
+    ChangeCamera(cameraNum, instantly);
+    m_ChangeSpeedCamera = 0.5f;
+}
+
+// Pass-throughs to the battle
+
+const std::vector<MonsterOnTheField*>& GameManager::GetMyTeamMonsters() const
+{
+    static const std::vector<MonsterOnTheField*> none;
+    return m_BattleManager ? m_BattleManager->GetMyTeamMonsters() : none;
+}
+
+const std::vector<MonsterOnTheField*>& GameManager::GetMyEnemyTeamMonsters() const
+{
+    static const std::vector<MonsterOnTheField*> none;
+    return m_BattleManager ? m_BattleManager->GetMyEnemyTeamMonsters() : none;
+}
+
+MonsterOnTheField* GameManager::GetMonsterOnTheField(const MyMonster* monster) const
+{
+    return m_BattleManager ? m_BattleManager->GetMonsterOnTheField(monster) : nullptr;
+}
+
+void GameManager::HideHPBars(bool hide)
+{
+    if (m_BattleManager)
+        m_BattleManager->HideAllHPBars(hide);
+}
+
 // Speed and automatic play
 
 float GameManager::ChangeSpeed()

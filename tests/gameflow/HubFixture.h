@@ -13,6 +13,7 @@
 #include "gameflow/GameSaverStore.h"
 #include "gameflow/IGameScreens.h"
 #include "player/PlayerInfo.h"
+#include "player/profile/ResourceType.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
@@ -148,6 +149,18 @@ protected:
     bool FramesUntilMode(GameMode mode, int maxFrames = 30 * 900)
     {
         return FramesUntil([&] { return m_Hub->GetGameMode() == mode; }, maxFrames);
+    }
+
+    /// Fights a level to its result and goes back to the idle planet; the result.
+    MatchResult FightAndReturn(DungeonLevel* level)
+    {
+        Profile().SetResources(ResourceType::Energy, 30);
+        m_Screens.m_Result.reset();
+        EXPECT_EQ(m_Hub->TryToLaunchDungeon(level), 0);
+        EXPECT_TRUE(FramesUntil([&] { return m_Screens.m_Result.has_value(); }));
+        EXPECT_EQ(m_Hub->GoBack(), 0);
+        EXPECT_TRUE(FramesUntilMode(GameMode::Preparations));
+        return m_Screens.m_Result.value_or(MatchResult::None);
     }
 
     Orv::Test::TempFolder m_Data;

@@ -32,6 +32,15 @@ int TeamExperience(PlayerInfo& profile)
 
 using HubJourneyTest = HubFixture;
 
+DungeonLevel* StoryLevel(int planet, int order)
+{
+    Dungeon* dungeon = DungeonsManager::GetDungeonByNumber(DungeonType::Story, planet);
+    DungeonDifficulty* normal = dungeon ? dungeon->GetDungeonByDifficulty(Difficulty::Normal) : nullptr;
+    if (!normal || order < 1 || order > static_cast<int>(normal->m_Levels.size()))
+        return nullptr;
+    return &normal->m_Levels[static_cast<std::size_t>(order - 1)];
+}
+
 TEST_F(HubJourneyTest, AnEmptyDataFolderStartsOnTheIdlePlanetWithTheStarter)
 {
     ASSERT_EQ(Game::GameManager::GetGameManager(), m_Hub);
@@ -210,6 +219,55 @@ TEST_F(HubJourneyTest, SlowFramesAreJudgedByRealTime)
     frames(3, Game::GameManager::DeltaTime);
     frames(30 * 6, 0.04f);
     EXPECT_FALSE(m_Hub->IsHighQuality());
+}
+
+TEST_F(HubJourneyTest, FirstClearingAPlanetsLastLevelTravelsOnAndRaisesThePlayerOnce)
+{
+    ASSERT_EQ(FightAndReturn(StoryLevel(1, 1)), MatchResult::Victory);
+    const int playerLevel = Profile().GetPlayerLevel();
+    ASSERT_EQ(FightAndReturn(StoryLevel(1, 2)), MatchResult::Victory);
+    EXPECT_EQ(m_Screens.m_StoryResult, 2); // NewPlanet
+    EXPECT_EQ(Profile().GetPlayerPlanet(), 2);
+    EXPECT_EQ(Profile().GetPlayerPlanetLevel(), 1);
+    EXPECT_EQ(Profile().GetPlayerLevel(), playerLevel + 1);
+
+    m_Screens.m_StoryResult = 0;
+    ASSERT_EQ(FightAndReturn(StoryLevel(1, 2)), MatchResult::Victory);
+    EXPECT_EQ(m_Screens.m_StoryResult, 0);
+    EXPECT_EQ(Profile().GetPlayerPlanet(), 2);
+    EXPECT_EQ(Profile().GetPlayerLevel(), playerLevel + 1);
+}
+
+TEST_F(HubJourneyTest, ABonusWaveWithMoreMonstersThanSlotsAndAnUnknownNameIsFought)
+{
+    Dungeon* bonus = DungeonsManager::GetDungeonByNumber(DungeonType::Dungeon, 1);
+    ASSERT_NE(bonus, nullptr);
+    DungeonLevel* level = &bonus->GetDungeonByDifficulty(Difficulty::Normal)->m_Levels.front();
+    const MatchResult result = FightAndReturn(level);
+    EXPECT_NE(result, MatchResult::None);
+    EXPECT_EQ(m_Hub->GetGameMode(), GameMode::Preparations);
+}
+
+TEST_F(HubJourneyTest, TheBattleSpeedCyclesAndSurvivesARestart)
+{
+    const int start = static_cast<int>(std::find(Game::GameManager::SpeedValues.begin(),
+                                                 Game::GameManager::SpeedValues.end(), m_Hub->GetCurrentSpeed()) -
+                                       Game::GameManager::SpeedValues.begin());
+    const float next = Game::GameManager::SpeedValues[static_cast<std::size_t>((start + 1) % 3)];
+    EXPECT_EQ(m_Hub->ChangeSpeed(), next);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f); // on the idle planet the pace stays
+    Restart();
+    EXPECT_EQ(m_Hub->GetCurrentSpeed(), next);
+}
+
+TEST_F(HubJourneyTest, EnergyRecoversOverALongPause)
+{
+    Profile().SetResources(ResourceType::Energy, 0);
+    GetWorld().Pause();
+    Clock().SetUtc(Clock().UtcSeconds() + 3600); // an hour on the wall clock, none of it counted by the engine
+    GetWorld().Resume();
+    Step();
+    EXPECT_GT(Profile().GetCurrentEnergy(), 0);
 }
 
 } // namespace
