@@ -84,22 +84,32 @@ function(orv_test name)
         PROPERTIES ENVIRONMENT "ORV_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_AUDIODRIVER=dummy")
 endfunction()
 
-# orv_encrypt_list(INPUT plain.json OUTPUT file.txt [KEY hex] [IV hex])
-# Adds a build rule that writes a game-data list in the encrypted text form the game ships. The key and vector
+# orv_encrypt_list(INPUT plain.json... OUTPUT file.txt [KEY hex] [IV hex] [VERSIONS template.json] [DEPENDS files...])
+# Adds a build rule that writes a game-data list in the encrypted text form the game ships. Several inputs are merged
+# into one object (a key given twice fails). With VERSIONS the inputs are "Lists/Name=path" or "Locals/Code=path" and
+# the rule writes the versions list from the template; DEPENDS then names the source files. The key and vector
 # default to the game's defaults; pass the values of the settings file when it changes them.
 function(orv_encrypt_list)
-    cmake_parse_arguments(ARG "" "INPUT;OUTPUT;KEY;IV" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "OUTPUT;KEY;IV;VERSIONS" "INPUT;DEPENDS" ${ARGN})
     set(options)
+    set(depends ${ARG_DEPENDS})
     if(ARG_KEY)
         list(APPEND options --key ${ARG_KEY})
     endif()
     if(ARG_IV)
         list(APPEND options --iv ${ARG_IV})
     endif()
+    if(ARG_VERSIONS)
+        list(APPEND options --versions ${ARG_VERSIONS})
+        list(APPEND depends ${ARG_VERSIONS})
+    else()
+        list(APPEND depends ${ARG_INPUT})
+    endif()
+    get_filename_component(folder ${ARG_OUTPUT} DIRECTORY)
     add_custom_command(OUTPUT ${ARG_OUTPUT}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND $<TARGET_FILE:orvandel-listcrypt> ${options} ${ARG_INPUT} ${ARG_OUTPUT}
-        DEPENDS ${ARG_INPUT} orvandel-listcrypt
+        DEPENDS ${depends} orvandel-listcrypt
         COMMENT "Encrypting ${ARG_OUTPUT}"
         VERBATIM)
 endfunction()
