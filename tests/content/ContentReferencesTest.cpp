@@ -200,6 +200,10 @@ TEST_F(ContentReferencesTest, SkillsHaveTextsIconsAndTheRulesTheBattleNeeds)
                  const std::string cls = action.value("actionClass", "");
                  if ((cls == "ActionHeal" || cls == "ActionRevive") && skill.value("lineFilter", "Lower") != "None")
                      m_Problems.Add(path, "heals and revives need \"lineFilter\": \"None\"");
+                 if (action.contains("assetInfo") && action["assetInfo"].value("folder", "") == "Effects" &&
+                     !std::filesystem::exists(std::filesystem::path(ORV_CONTENT_ROOT) / "effects" /
+                                              (action["assetInfo"].value("name", "") + ".xml")))
+                     m_Problems.Add(path, "no effect \"" + action["assetInfo"].value("name", "") + "\"");
                  if (cls == "ActionLaunchBall" && action.contains("damageCalculator") &&
                      !action.value("damageAtTheEnd", false))
                      m_Problems.Add(path, "a projectile hurts only with damageAtTheEnd");
