@@ -72,6 +72,11 @@ public:
     void SetStoryMatchOverMessage(int storyResult) override { m_StoryResult = storyResult; }
     void ShowDamagedSave(const std::string& path) override { m_DamagedSave = path; }
     void SetGestureInput(bool on) override { m_GestureInput = on; }
+    void ShowTalks(const std::vector<Talk>& talks, std::function<void()> done) override
+    {
+        m_TalkLines += static_cast<int>(talks.size());
+        done();
+    }
 
     std::optional<MatchResult> m_Result;
     DungeonLevel* m_ResultLevel = nullptr;
@@ -79,6 +84,7 @@ public:
     int m_StoryResult = 0;
     std::string m_DamagedSave;
     bool m_GestureInput = false;
+    int m_TalkLines = 0;
 };
 
 class HubFixture : public WorldFixture

@@ -3,6 +3,7 @@
 #include "player/dungeons/DungeonsManager.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/ResourceType.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -236,6 +237,32 @@ TEST_F(HubJourneyTest, FirstClearingAPlanetsLastLevelTravelsOnAndRaisesThePlayer
     EXPECT_EQ(m_Screens.m_StoryResult, 0);
     EXPECT_EQ(Profile().GetPlayerPlanet(), 2);
     EXPECT_EQ(Profile().GetPlayerLevel(), playerLevel + 1);
+}
+
+TEST_F(HubJourneyTest, TalksBeforeAWaveArePlayedOnlyUntilTheLevelIsWon)
+{
+    ASSERT_EQ(FightAndReturn(StoryLevel(1, 1)), MatchResult::Victory);
+    EXPECT_EQ(m_Screens.m_TalkLines, 2);
+    ASSERT_EQ(FightAndReturn(StoryLevel(1, 1)), MatchResult::Victory);
+    EXPECT_EQ(m_Screens.m_TalkLines, 2);
+}
+
+TEST_F(HubJourneyTest, TeamsAndLocationsChangeOnlyWhenAllowed)
+{
+    LogCapture log;
+    m_Hub->ChangeSpawnLocations(1, 3);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Bad spawn Location: 3 > 1 team = 1"), 1);
+    m_Hub->ChangeCamera(42, false);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Bad Camera: 42"), 1);
+
+    MyMonster* first = nullptr;
+    for (MyMonster* m : Profile().GetTeam())
+        first = first ? first : m;
+    EXPECT_TRUE(m_Hub->ChangeMonsterChecked(0, 4, first));
+    ASSERT_EQ(m_Hub->TryToLaunchDungeon(StoryLevel(1, 2)), 0);
+    ASSERT_TRUE(FramesUntilMode(GameMode::BossFight));
+    EXPECT_FALSE(m_Hub->ChangeMonsterChecked(0, 4, nullptr));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Can't replace Monster now: BossFight"), 1);
 }
 
 TEST_F(HubJourneyTest, ABonusWaveWithMoreMonstersThanSlotsAndAnUnknownNameIsFought)
