@@ -15,6 +15,8 @@
 #include "player/monsters/MonstersManager.h"
 #include "support/TempFolder.h"
 
+#include <chrono>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -96,6 +98,32 @@ TEST_F(ContentLoadTest, EveryBuiltListCarriesAVersionAboveZero)
                 EXPECT_GT(versions.GetListVersion(type, code), 0) << "Localization_" << code;
         else
             EXPECT_GT(versions.GetListVersion(type, ""), 0) << Game::Network::ListTypeName(type);
+    }
+}
+
+TEST_F(ContentLoadTest, TheBuiltEventsHoldALogInCalendarForEveryMonthOfTheNextFiveYears)
+{
+    const auto text = Engine::Resources::Read("Lists/Events.txt");
+    ASSERT_TRUE(text);
+    const JsonValue events = Game::Utils::Json::JsonFileSaver::DecObj(*text);
+    const auto today =
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    std::chrono::year_month month = today.year() / today.month();
+    for (int i = 0; i < 60; ++i, month += std::chrono::months(1))
+    {
+        const std::string name =
+            fmt::format("calendar_{}_{:02}", static_cast<int>(month.year()), static_cast<unsigned>(month.month()));
+        ASSERT_TRUE(events.contains(name)) << "Events: no calendar " << name;
+        const JsonValue& days = events[name]["childs"]["events"]["childs"];
+        EXPECT_EQ(days.size(), 24u) << name;
+        for (int day = 1; day <= 24; ++day)
+            EXPECT_EQ(days.value(std::to_string(day), JsonValue::object())
+                          .value("childs", JsonValue::object())
+                          .value("resources", JsonValue::object())
+                          .value("childs", JsonValue::object())
+                          .size(),
+                      1u)
+                << name << " day " << day << " has one reward";
     }
 }
 
