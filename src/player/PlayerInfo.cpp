@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "foundation/events/EventManager.h"
 #include "player/balance/BasicParams.h"
+#include "player/dungeons/DropRules.h"
 #include "player/dungeons/SavedDropChances.h"
 #include "player/events/PlayerEvents.h"
 #include "player/monsters/MyMonster.h"
@@ -38,6 +39,12 @@ PlayerInfo::PlayerInfo(Game::Main::EventManager& events, IPlayerHost& host)
     if (!m_Events.m_PlayerInfo)
         m_Events.m_PlayerInfo = this;
     InstallEventHooks();
+    // Monster reward items (drops, quest and event rewards, shop products) give through the profile's own gift.
+    DropRules::GiveMonster = [](PlayerInfo& player, const std::string& name, int grade, int level, int quality)
+    {
+        MyMonster* monster = nullptr;
+        player.SummonHero(name, grade, level, static_cast<GeneralQuality>(quality), monster);
+    };
 }
 
 PlayerInfo::~PlayerInfo()

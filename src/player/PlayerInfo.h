@@ -171,6 +171,9 @@ public:
     // Save, load, new profile, day change
     std::unique_ptr<Game::Utils::Saves::SaveData> GetSaveData();
     void SetData(const Game::Utils::Saves::SaveData& data);
+    /// The two halves of loading: the monsters first, then the player block, which finds the team among them.
+    void SetMonstersData(const Game::Utils::Saves::MonstersSaveData& block);
+    void SetPlayerData(const Game::Utils::Saves::PlayerSaveData* block);
     void MakeNewProfile();
     void DataWasLoaded();
     void DayHasChanged(int newDay);
@@ -348,7 +351,6 @@ private:
 
     // Hooks into the other blocks of the profile, each defined in that block's own file.
     void SaveMonsters(Game::Utils::Saves::MonstersSaveData& block) const;
-    void LoadMonsters(const Game::Utils::Saves::MonstersSaveData& block);
     /// Instance ids of the five team slots, 0 for an empty one.
     std::vector<int> GetTeamIds() const;
     void SetTeamFromIds(const std::vector<int>& ids);

@@ -313,7 +313,7 @@ void PlayerInfo::SaveMonsters(Saves::MonstersSaveData& block) const
         block.Monsters->push_back(kept);
 }
 
-void PlayerInfo::LoadMonsters(const Saves::MonstersSaveData& block)
+void PlayerInfo::SetMonstersData(const Saves::MonstersSaveData& block)
 {
     m_UnknownMonsters.clear();
     if (block.Monsters)

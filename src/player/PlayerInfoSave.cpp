@@ -99,18 +99,8 @@ void PlayerInfo::SetData(const Saves::SaveData& data)
         for (Saves::MonsterSaveData& monster : *monsters.Monsters)
             if (monster.m_Name)
                 monster.SetNewName(ReplaceNameWithFire(*monster.m_Name));
-    LoadMonsters(monsters);
-
-    const std::int64_t now = VeskTime::GetUTCTime();
-    LoadDropChances(general);
-    SetPlayerDataGeneral(general, now);
-    SetTeamFromIds(general.ActivatedMonsters.value_or(std::vector<int>()));
-    LoadQuests(player);
-    static const Saves::PlayerSaveData noPlayer;
-    LoadRunes(player ? *player : noPlayer);
-    CalculateOffline();
-    LoadEvents(player);
-    CheckEvents();
+    SetMonstersData(monsters);
+    SetPlayerData(player);
 
     RecordUpdateTime();
     if (version <= PlayerVersion_MaxLevelChange)
@@ -122,6 +112,22 @@ void PlayerInfo::SetData(const Saves::SaveData& data)
     }
     DataWasLoaded();
     CheckDay();
+}
+
+void PlayerInfo::SetPlayerData(const Saves::PlayerSaveData* player)
+{
+    static const Saves::PlayerGeneralSaveData noGeneral;
+    static const Saves::PlayerSaveData noPlayer;
+    const Saves::PlayerGeneralSaveData& general = player && player->General ? *player->General : noGeneral;
+    const std::int64_t now = VeskTime::GetUTCTime();
+    LoadDropChances(general);
+    SetPlayerDataGeneral(general, now);
+    SetTeamFromIds(general.ActivatedMonsters.value_or(std::vector<int>()));
+    LoadQuests(player);
+    LoadRunes(player ? *player : noPlayer);
+    CalculateOffline();
+    LoadEvents(player);
+    CheckEvents();
 }
 
 void PlayerInfo::SetPlayerDataGeneral(const Saves::PlayerGeneralSaveData& general, std::int64_t now)

@@ -15,6 +15,9 @@ struct Catalogue
 {
     std::array<DungeonList, static_cast<std::size_t>(DungeonType::Count)> m_AllDungeons;
     Dungeon* m_Tutorial = nullptr;
+    /// The Energy a level of each difficulty costs, by difficulty - 1.
+    std::array<Price, 3> m_PricePerDifficulty{Price(ResourceType::Energy, 10), Price(ResourceType::Energy, 15),
+                                              Price(ResourceType::Energy, 20)};
 };
 
 /// Every installed generation stays alive for the run: screens and matches may hold a level of an older one.
@@ -37,13 +40,6 @@ const DungeonList& ListOf(DungeonType type)
     static const DungeonList none;
     const auto index = static_cast<std::size_t>(type);
     return index < Current().m_AllDungeons.size() ? Current().m_AllDungeons[index] : none;
-}
-
-const std::array<Price, 3>& PricePerDifficulty()
-{
-    static const std::array<Price, 3> prices{Price(ResourceType::Energy, 10), Price(ResourceType::Energy, 15),
-                                             Price(ResourceType::Energy, 20)};
-    return prices;
 }
 
 } // namespace
@@ -146,5 +142,5 @@ DungeonLevel* DungeonsManager::GetZuzuByPlayerLevel(int playerLevel)
 const Price& DungeonsManager::GetPriceForDifficulty(Difficulty difficulty)
 {
     const int index = std::clamp(static_cast<int>(difficulty) - 1, 0, 2);
-    return PricePerDifficulty()[static_cast<std::size_t>(index)];
+    return Current().m_PricePerDifficulty[static_cast<std::size_t>(index)];
 }

@@ -208,8 +208,7 @@ bool Grades::Update(const GradesMeta& meta)
     Exp_A = general.Exp_A;
     Exp_B = general.Exp_B;
     Exp_C = general.Exp_C;
-    MagicRandomMin = general.Magic_Min;
-    MagicRandomMax = general.Magic_Max;
+    MagicRandomRange = {general.Magic_Min, general.Magic_Max};
     m_MaxOfflineMatches = general.MaxOfflineMatches;
     m_OfflineMatchDuration = general.OfflineMatchDuration;
     m_Awakening = general.Awakening;

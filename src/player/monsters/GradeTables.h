@@ -7,6 +7,7 @@
 #include "player/monsters/MonsterTypes.h"
 
 #include <array>
+#include <glm/vec2.hpp>
 #include <map>
 #include <vector>
 
@@ -108,8 +109,8 @@ public:
     float Exp_A = 0;
     float Exp_B = 0;
     float Exp_C = 0;
-    float MagicRandomMin = 0;
-    float MagicRandomMax = 0;
+    /// The random factor of a kill's Magic: x the minimum, y the maximum.
+    glm::vec2 MagicRandomRange{0.0f};
     int m_HPKoeff = 0;
     int m_MaxOfflineMatches = 0;
     int m_OfflineMatchDuration = 0;

@@ -157,7 +157,7 @@ int MonstersManager::GetMagicForMonster(const MyMonster& monster, KillMode mode,
     const float kill = params->GetExpForKilledMonsterPrivate(monster.GetLevel());
     const float type = grades.ExperienceScale[static_cast<std::size_t>(
         monster.GetMonster()->GetMobType() == MobType::Boss ? KillMode::Boss : KillMode::Default)];
-    const float r = Engine::Random::Range(grades.MagicRandomMin, grades.MagicRandomMax);
+    const float r = Engine::Random::Range(grades.MagicRandomRange.x, grades.MagicRandomRange.y);
     return HelpMethods::Round(r * (kill * type * grades.ExperienceScale[static_cast<std::size_t>(mode)] * timeScale));
 }
 

@@ -61,7 +61,6 @@ const std::string* ShortId(const std::string& name)
     return found == ids.end() ? nullptr : &found->second;
 }
 
-constexpr const char* ELEMENT_NAMES[] = {"Fire", "Water", "Air", "Earth", "Light", "Dark"};
 constexpr int ELEMENTS = 6;
 constexpr int NONE_ELEMENT = 7;
 constexpr int STREAK_LIMIT = 10;
@@ -71,7 +70,23 @@ int ReadInt(const JsonValue& value, int defValue)
     return value.is_number() ? value.get<int>() : defValue;
 }
 
+std::array<std::string, 6> NumberedNames(const std::string& prefix)
+{
+    std::array<std::string, 6> names;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = prefix + std::to_string(i + 1);
+    return names;
+}
+
 } // namespace
+
+const std::array<std::string, 6> GlobalStatistics::KilledMonstersByType = {
+    "KilledMonsters_Fire",  "KilledMonsters_Water", "KilledMonsters_Air",
+    "KilledMonsters_Earth", "KilledMonsters_Light", "KilledMonsters_Dark"};
+const std::array<std::string, 6> GlobalStatistics::SummonedMonstersByGrade = NumberedNames("SummonedMonsters_");
+const std::array<std::string, 6> GlobalStatistics::EvolvedMonstersByGrade = NumberedNames("EvolvedMonsters_");
+const std::array<std::string, 2> GlobalStatistics::IdleVictories = {"iv>0", "iv>1"};
+const std::array<std::string, 2> GlobalStatistics::ArenaVictories = {"ar>0", "ar>1"};
 
 GlobalStatistics::GlobalStatistics(EventManager& events)
     : m_Events(events), m_Stat(std::make_shared<JsonValue>(JsonValue::object()))
@@ -231,12 +246,12 @@ std::string GlobalStatistics::GetDungeonKey(const std::string& dungeon, int diff
 
 std::string GlobalStatistics::GetArenaKey(int victoryTeam)
 {
-    return victoryTeam == 0 ? "ar>0" : "ar>1";
+    return ArenaVictories[victoryTeam == 0 ? 0 : 1];
 }
 
 std::string GlobalStatistics::GetIdleKey(int victoryTeam)
 {
-    return victoryTeam == 0 ? "iv>0" : "iv>1";
+    return IdleVictories[victoryTeam == 0 ? 0 : 1];
 }
 
 void GlobalStatistics::CountLevelResult(const std::string& dungeon, int difficulty, int order, int victoryTeam)
@@ -296,7 +311,7 @@ void GlobalStatistics::CountKill(int team, int element, bool idleMode)
     }
     IncParameter("KilledMonsters", 1);
     if (element >= 0 && element < ELEMENTS)
-        IncParameter(std::string("KilledMonsters_") + ELEMENT_NAMES[element], 1);
+        IncParameter(KilledMonstersByType[static_cast<std::size_t>(element)], 1);
 }
 
 int GlobalStatistics::GetKilledMonsters(int element) const
@@ -305,20 +320,22 @@ int GlobalStatistics::GetKilledMonsters(int element) const
         return GetParameter("KilledMonsters");
     if (element < 0 || element >= ELEMENTS)
         return 0;
-    return GetParameter(std::string("KilledMonsters_") + ELEMENT_NAMES[element]);
+    return GetParameter(KilledMonstersByType[static_cast<std::size_t>(element)]);
 }
 
 void GlobalStatistics::CountSummoned(int grade)
 {
     IncParameter("SummonedMonsters", 1);
     // Grade 6 has no counter of its own: it counts in the total only (the lookup logs that).
-    IncParameter("SummonedMonsters_" + std::to_string(grade), 1);
+    if (grade >= 1 && grade <= static_cast<int>(SummonedMonstersByGrade.size()))
+        IncParameter(SummonedMonstersByGrade[static_cast<std::size_t>(grade - 1)], 1);
 }
 
 void GlobalStatistics::CountEvolved(int gradeAfter)
 {
     IncParameter("EvolvedMonsters", 1);
-    IncParameter("EvolvedMonsters_" + std::to_string(gradeAfter), 1);
+    if (gradeAfter >= 1 && gradeAfter <= static_cast<int>(EvolvedMonstersByGrade.size()))
+        IncParameter(EvolvedMonstersByGrade[static_cast<std::size_t>(gradeAfter - 1)], 1);
 }
 
 void GlobalStatistics::OnResourcesChanged(ResourceType type, PlayerInfo*, int delta)

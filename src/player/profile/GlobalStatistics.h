@@ -3,6 +3,7 @@
 #include "foundation/types/GameMode.h"
 #include "gamedata/json/JsonValue.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,15 @@ class EventManager;
 class GlobalStatistics
 {
 public:
+    /// The kill counters' long names by element (Fire 0 .. Dark 5).
+    static const std::array<std::string, 6> KilledMonstersByType;
+    /// The summon and evolution counters' long names by grade - 1; the table has no summoned 6 and no evolved 1.
+    static const std::array<std::string, 6> SummonedMonstersByGrade;
+    static const std::array<std::string, 6> EvolvedMonstersByGrade;
+    /// The practice and arena result keys by the victory team.
+    static const std::array<std::string, 2> IdleVictories;
+    static const std::array<std::string, 2> ArenaVictories;
+
     explicit GlobalStatistics(EventManager& events);
     ~GlobalStatistics();
     GlobalStatistics(const GlobalStatistics&) = delete;

@@ -1,9 +1,11 @@
 #include "player/CollectionLists.h"
 #include "player/ProfileFixture.h"
 #include "player/balance/SummonClass.h"
+#include "player/dungeons/Dungeon.h"
 #include "player/monsters/Monster.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/SaveData.h"
+#include "player/shop/ShopProduct.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +168,32 @@ TEST_F(CollectionActionsTest, PaidSummonsChargeOnlyForTheMonstersMade)
     Profile().SetResources(ResourceType::CommonScroll, 10);
     EXPECT_EQ(Profile().SummonHero(*offer, 10), VeskErrors::NotEnoughSlotsForHeroes);
     EXPECT_EQ(Profile().GetResources(ResourceType::CommonScroll), 10);
+}
+
+TEST_F(CollectionActionsTest, MonsterRewardItemsGiveOwnedMonsters)
+{
+    DungeonMonster reward;
+    reward.m_Name = "Knight_Fire";
+    reward.m_Grade = 4;
+    reward.m_Level = 7;
+    reward.m_Quality = static_cast<int>(GeneralQuality::Epic);
+    reward.m_Count = 2;
+    const auto owned = Profile().GetAllMonsters().size();
+    reward.GiveToPlayer(Profile());
+    ASSERT_EQ(Profile().GetAllMonsters().size(), owned + 2);
+    for (int id : {3, 4})
+    {
+        const MyMonster* given = Profile().GetMonsterById(id);
+        ASSERT_TRUE(given);
+        EXPECT_EQ(given->GetName(), "Knight_Fire");
+        EXPECT_EQ(given->GetGrade(), 4);
+        EXPECT_EQ(given->GetLevel(), 7);
+        EXPECT_EQ(given->GetQuality(), GeneralQuality::Epic);
+    }
+
+    reward.m_Count = 3;
+    MonsterProduct(reward).GiveProductToPlayer(Profile());
+    EXPECT_EQ(Profile().GetAllMonsters().size(), owned + 3) << "a shop monster is one, whatever the count";
 }
 
 TEST_F(CollectionActionsTest, RunesMoveBetweenStorageAndSlots)
