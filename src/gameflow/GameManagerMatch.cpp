@@ -101,8 +101,7 @@ void GameManager::LoadDungeon(DungeonLevel* level)
     // A replay or the next level starts with its clock and gesture count at zero.
     if (m_BattleManager)
     {
-        m_BattleManager->SetMatchDuration(0.0f);
-        m_BattleManager->ResetUsedGestures();
+        m_BattleManager->ResetMatchClock();
     }
     SetGameMode(GameMode::PrepareForDungeon);
     m_Timer = WALK_TIMER;
@@ -209,6 +208,8 @@ void GameManager::StartArenaBattle()
     if (!m_BattleManager || !m_PlayerInfo)
         return;
     m_BattleManager->PreBattlePreparations();
+    // The arena's time limit counts from this battle, also when it follows a result window directly.
+    m_BattleManager->ResetMatchClock();
     m_PlayerInfo->TakeResourcesForArena();
     m_BattleManager->TurnHeroesToLookNormal();
     ChangeCamera(PvPCamera, false);
@@ -247,7 +248,8 @@ void GameManager::MatchIsOver(int teamWon, bool gaveUp)
     m_PlayerInfo->AddDropFromLevel(drop);
     Screens().ShowArenaOver(result, &drop);
     m_EventManager->OnArenaOver(teamWon, m_PlayerInfo.get(), gaveUp,
-                                static_cast<int>(m_BattleManager->GetMatchDuration()), GetCurrentSpeed(), IsAutoPlay());
+                                static_cast<int>(m_BattleManager->GetMatchTimeDuration()), GetCurrentSpeed(),
+                                IsAutoPlay());
 }
 
 float GameManager::MultiplierFor(int resourceType) const
@@ -322,7 +324,7 @@ void GameManager::MatchIsOverPrivate(int teamWon, bool countWaves, bool gaveUp)
 
     m_EventManager->OnMatchOver(teamWon, MyTeamNumber, entryMode, m_LaunchingLevel, m_PlayerInfo.get(), drop,
                                 m_BattleManager->GetUsedGestures(),
-                                static_cast<int>(m_BattleManager->GetMatchDuration()), gaveUp, GetCurrentSpeed(),
+                                static_cast<int>(m_BattleManager->GetMatchTimeDuration()), gaveUp, GetCurrentSpeed(),
                                 IsAutoPlay());
     if (newPlanet > 0)
         m_PlayerInfo->SetPlayerPlanet(newPlanet, newDifficulty);

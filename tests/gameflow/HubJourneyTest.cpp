@@ -90,11 +90,11 @@ TEST_F(HubJourneyTest, BackFromTheResultReturnsToTheIdlePlanetAndReplayStartsAtZ
     DungeonLevel* level = FirstStoryLevel();
     ASSERT_EQ(m_Hub->TryToLaunchDungeon(level), 0);
     ASSERT_TRUE(FramesUntil([&] { return m_Screens.m_Result.has_value(); }));
-    EXPECT_GT(Battle().GetMatchDuration(), 0.0f);
+    EXPECT_GT(Battle().GetMatchTimeDuration(), 0.0f);
 
     // Replay and next start a new run with the clock and the gesture count at zero.
     ASSERT_EQ(m_Hub->ReplayBoss(), 0);
-    EXPECT_EQ(Battle().GetMatchDuration(), 0.0f);
+    EXPECT_EQ(Battle().GetMatchTimeDuration(), 0.0f);
     EXPECT_EQ(Battle().GetUsedGestures(), 0);
     EXPECT_EQ(m_Hub->GetDungeonWave(), 1);
 

@@ -103,8 +103,12 @@ public:
     /// The monster holding a gesture; null when free or reserved by the tutorial.
     static MonsterOnTheField* GetGestureHolder(GestureType g);
     int GetUsedGestures() const { return m_UsedGestures; }
-    /// A new run counts its gestures from zero.
-    void ResetUsedGestures() { m_UsedGestures = 0; }
+    /// A new run starts its match clock and gesture count from zero.
+    void ResetMatchClock()
+    {
+        m_UsedGestures = 0;
+        m_MatchTimeDuration = 0;
+    }
 
     // Match and team operations
     void MatchIsAboutToStart();
