@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -53,12 +54,29 @@ public:
     bool IsTutorial() const override { return m_Tutorial; }
 };
 
+/// Every text of one language, from the built content.
+std::map<std::string, std::string> Texts(const std::string& language)
+{
+    std::map<std::string, std::string> table;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ORV_CONTENT_ROOT) + "/texts/" + language))
+    {
+        if (entry.path().extension() != ".json")
+            continue;
+        std::ifstream file(entry.path());
+        const nlohmann::json texts = nlohmann::json::parse(file);
+        for (const auto& [key, text] : texts.items())
+            table[key] = text.get<std::string>();
+    }
+    return table;
+}
+
 class BattleWindow : public WindowScene
 {
 protected:
     void SetUp() override
     {
         WindowScene::SetUp();
+        UseTexts(Texts("EN"));
         IBattleScreenHost::SetCurrent(&m_Fight);
         m_Window = AddContentWindow<WinBattle>(WinType::Battle, "ui/windows/Battle.xml");
     }
@@ -137,7 +155,9 @@ TEST_F(BattleWindow, TheClockCountsUpInDungeonsDownInTheArenaAndRestsOutsideFigh
     // A new language rewrites the caption at once, even in the same second.
     m_Fight.m_Fighting = true;
     m_Fight.m_TimeLeft = 95;
-    UseTexts({{"TimeLeft", "Restante"}});
+    std::map<std::string, std::string> texts = Texts("EN");
+    texts["TimeLeft"] = "Restante";
+    UseTexts(texts);
     m_Manager->LocalizeEverything();
     Step();
     EXPECT_EQ(Clock(), "Restante: 01:35");
@@ -166,7 +186,9 @@ TEST_F(BattleWindow, TheTutorialHidesTheControlsButNotTheBanner)
 
 TEST_F(BattleWindow, BannersShowTheStageAndWaveAndAreHiddenByTheFirstTimer)
 {
-    UseTexts({{"Location 01", "Emerald Shore"}, {"Crypt", "the Crypt"}});
+    std::map<std::string, std::string> texts = Texts("EN");
+    texts["Location 01"] = "Emerald Shore";
+    UseTexts(texts);
     OpenBattle();
     Dungeon story;
     story.m_DungeonName = "Location 01";
@@ -200,17 +222,6 @@ TEST_F(BattleWindow, BannersShowTheStageAndWaveAndAreHiddenByTheFirstTimer)
     EXPECT_TRUE(banner->GetNode().ActiveSelf());
     Step(10);
     EXPECT_FALSE(banner->GetNode().ActiveSelf());
-}
-
-/// The window's texts in one language, from the built content.
-std::map<std::string, std::string> Texts(const std::string& language)
-{
-    std::ifstream file(std::string(ORV_CONTENT_ROOT) + "/texts/" + language + "/windows.json");
-    const nlohmann::json texts = nlohmann::json::parse(file);
-    std::map<std::string, std::string> table;
-    for (const auto& [key, text] : texts.items())
-        table[key] = text.get<std::string>();
-    return table;
 }
 
 TEST_F(BattleWindow, EveryTextOfTheDisplayIsThereInTheFourLanguages)
