@@ -18,6 +18,7 @@
 #include "ui/home/WinMain.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -49,13 +50,13 @@ public:
     void OpenSocial() override { ++m_Socials; }
 };
 
-/// The game's texts of one language: the windows' and the home screens'.
+/// The game's texts of one language, from every file of its folder.
 Game::LocalTable Texts(const std::string& language)
 {
     Game::LocalTable table;
-    for (const char* file : {"windows", "home"})
+    for (const auto& file : std::filesystem::directory_iterator(std::string(ORV_CONTENT_ROOT) + "/texts/" + language))
     {
-        std::ifstream in(std::string(ORV_CONTENT_ROOT) + "/texts/" + language + "/" + file + ".json");
+        std::ifstream in(file.path());
         const nlohmann::json texts = nlohmann::json::parse(in);
         for (const auto& [key, text] : texts.items())
             table[key] = text.get<std::string>();
