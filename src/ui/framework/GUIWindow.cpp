@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/CanvasSwitch.h"
 #include "ui/framework/GUIButtonBase.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/IGuiHost.h"
@@ -339,15 +340,7 @@ void GUIWindow::EscapePressed()
 
 void GUIWindow::SetWindowActive(bool active)
 {
-    if (m_Canvas)
-        m_Canvas->SetEnabled(active);
-    if (m_GraphicRaycaster)
-        m_GraphicRaycaster->SetEnabled(active);
-    if (m_CanvasGroup)
-    {
-        m_CanvasGroup->SetInteractable(active);
-        m_CanvasGroup->SetBlocksRaycasts(active);
-    }
+    SwitchCanvas(m_Canvas, m_GraphicRaycaster, m_CanvasGroup, active);
 }
 
 void GUIWindow::SetData(const std::any& /*meta*/, bool delayed)

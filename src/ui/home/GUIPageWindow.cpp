@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/CanvasSwitch.h"
 #include "ui/framework/GUIButtonBase.h"
 
 namespace RUI
@@ -53,15 +54,7 @@ void GUIPageWindow::Hide()
 
 void GUIPageWindow::SetVisible(bool active)
 {
-    if (m_Canvas)
-        m_Canvas->SetEnabled(active);
-    if (m_GraphicRaycaster)
-        m_GraphicRaycaster->SetEnabled(active);
-    if (m_CanvasGroup)
-    {
-        m_CanvasGroup->SetInteractable(active);
-        m_CanvasGroup->SetBlocksRaycasts(active);
-    }
+    SwitchCanvas(m_Canvas, m_GraphicRaycaster, m_CanvasGroup, active);
 }
 
 bool GUIPageWindow::isVisible() const
