@@ -22,6 +22,8 @@ class MonsterSaveData
 {
 public:
     void SetNewName(const std::string& name) { m_Name = name; }
+    /// The record as it stands in the save file and in the change journal.
+    void ToJson(JsonValue& out) const;
 
     int Grade = 0;
     int Level = 0;

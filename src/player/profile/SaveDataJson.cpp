@@ -191,6 +191,11 @@ std::shared_ptr<JsonValue> ReadStatistics(const JsonValue& root)
 
 } // namespace
 
+void MonsterSaveData::ToJson(JsonValue& out) const
+{
+    out = WriteMonster(*this);
+}
+
 void SaveData::ToJson(JsonValue& out) const
 {
     out = JsonValue::object();

@@ -1,0 +1,141 @@
+#include "services/saves/DeltaSaver.h"
+
+#include "engine/system/Preferences.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
+#include "gamedata/json/JsonFileSaver.h"
+#include "player/monsters/MyMonster.h"
+#include "player/profile/SaveData.h"
+#include "support/LogCapture.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using Game::JsonValue;
+using Game::Utils::PlayerPrefsHelper;
+using Game::Utils::Json::JsonFileSaver;
+using Game::Utils::Saves::DeltaSaver;
+
+namespace
+{
+
+/// A bus, a preferences store of its own, and unowned monsters made from records.
+class DeltaSaverTest : public ::testing::Test
+{
+protected:
+    DeltaSaverTest() { PlayerPrefsHelper::Init(m_Store, nullptr); }
+    ~DeltaSaverTest() override
+    {
+        for (MyMonster* monster : m_Monsters)
+            monster->ReturnClass();
+        PlayerPrefsHelper::Init(Engine::Preferences::Main(), nullptr);
+    }
+
+    MyMonster* Monster(int id, int level)
+    {
+        Game::Utils::Saves::MonsterSaveData data;
+        data.InstanceId = id;
+        data.Level = level;
+        data.m_Name = "Imp_Fire";
+        m_Monsters.push_back(MyMonster::CreateMonster(data, nullptr));
+        return m_Monsters.back();
+    }
+    static JsonValue Stored(const std::optional<std::string>& text)
+    {
+        return text ? JsonValue::parse(*JsonFileSaver::DecStr(*text)) : JsonValue();
+    }
+
+    Engine::Preferences m_Store;
+    Game::Main::EventManager m_Bus;
+    std::vector<MyMonster*> m_Monsters;
+};
+
+TEST_F(DeltaSaverTest, MonstersKeepTheirLatestRecordAndRemovalsOnceEachInOrder)
+{
+    DeltaSaver journal(m_Bus);
+    MyMonster* a = Monster(17, 3);
+    MyMonster* b = Monster(9, 1);
+    MyMonster* c = Monster(4, 1);
+    m_Bus.MyMonsterLevelChanged(a, 1);
+    m_Bus.MonsterEvolved(b);
+    m_Bus.NewMonsterWasSummoned({c});
+    m_Bus.MonstersWereRemoved({b, c});
+    journal.SaveDeltas();
+    journal.SaveDeltas();
+
+    const JsonValue delta = journal.GetDelta();
+    const JsonValue& monsters = delta["data"]["monsters"]["data"];
+    ASSERT_EQ(monsters["upsert"].size(), 1u);
+    JsonValue record;
+    a->GetSaveData().ToJson(record);
+    EXPECT_EQ(monsters["upsert"]["17"], record);
+    EXPECT_EQ(monsters["delete"], JsonValue::parse("[9, 4]"));
+}
+
+TEST_F(DeltaSaverTest, CountersChancesAndGeneralMembersUnderTheSaveFilesNames)
+{
+    DeltaSaver journal(m_Bus);
+    m_Bus.OnStatChanged("wins", 3);
+    m_Bus.OnStatChanged("wins", 4);
+    m_Bus.OnStatChanged("kills", "Imp", 2);
+    const std::array<float, 3> summon{0.5f, 0.25f, 0.125f};
+    const std::array<int, 2> resources{7, 8};
+    m_Bus.SummonChances2Changed(summon);
+    m_Bus.ResourcesChancesChanged(resources);
+    m_Bus.RuneChanceChanged(0.75f);
+    m_Bus.ExtentionsBought(2);
+    m_Bus.AccumulatedTimeMistakeChanged(5'000'000'000LL);
+    m_Bus.OnContextUpdated(12);
+
+    const JsonValue data = journal.GetDelta()["data"];
+    EXPECT_EQ(data["stat"]["data"]["upsert"], JsonValue::parse(R"({"wins":4,"kills":{"Imp":2}})"));
+    const JsonValue& general = data["playerInfoGeneral"]["data"]["upsert"];
+    EXPECT_EQ(general["savedDropChances"],
+              JsonValue::parse(R"({"summonChances2":[0.5,0.25,0.125],"ResourcesChances":[7,8],"RuneChance":0.75})"));
+    EXPECT_EQ(general["extentionsBought"], 2);
+    EXPECT_EQ(general["time_msk"], 5'000'000'000LL);
+    EXPECT_EQ(general["context"], 12);
+}
+
+TEST_F(DeltaSaverTest, AnOldJournalStaysThroughARestartUntilConfirmed)
+{
+    {
+        DeltaSaver journal(m_Bus);
+        EXPECT_EQ(journal.GetOldDelta(), JsonValue());
+        m_Bus.OnStatChanged("wins", 1);
+        const JsonValue sent = journal.GetDelta();
+        EXPECT_EQ(sent["data"]["stat"]["data"]["upsert"]["wins"], 1);
+        // Changes after the take go to the new journal only.
+        m_Bus.OnStatChanged("wins", 2);
+        journal.SaveDeltas();
+        EXPECT_EQ(Stored(PlayerPrefsHelper::GetOldBlocksToSave()), sent);
+    }
+    m_Bus.OnStatChanged("wins", 99); // nobody listens any more
+
+    DeltaSaver restarted(m_Bus);
+    EXPECT_EQ(restarted.GetOldDelta()["data"]["stat"]["data"]["upsert"]["wins"], 1);
+    restarted.ClearOldDelta();
+    EXPECT_EQ(restarted.GetOldDelta(), JsonValue());
+    EXPECT_FALSE(PlayerPrefsHelper::GetOldBlocksToSave());
+    EXPECT_EQ(restarted.GetDelta()["data"]["stat"]["data"]["upsert"]["wins"], 2);
+
+    // A journal without changes is still sent, as an empty "data" object.
+    restarted.Clear();
+    EXPECT_EQ(restarted.GetOldDelta(), JsonValue());
+    EXPECT_EQ(restarted.GetDelta(), JsonValue::parse(R"({"data":{}})"));
+}
+
+TEST_F(DeltaSaverTest, AStoredJournalThatDoesNotReadStartsEmpty)
+{
+    LogCapture log;
+    PlayerPrefsHelper::SetBlocksToSave("not base64!");
+    PlayerPrefsHelper::SetOldBlocksToSave(JsonFileSaver::EncStr(R"({"data":[1,2]})"));
+    DeltaSaver journal(m_Bus);
+    EXPECT_EQ(journal.GetOldDelta(), JsonValue());
+    EXPECT_EQ(journal.GetDelta(), JsonValue::parse(R"({"data":{}})"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Init1: "), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Init2: "), 1);
+}
+
+} // namespace
