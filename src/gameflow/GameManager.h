@@ -282,8 +282,9 @@ private:
     std::unique_ptr<Game::Events::GameEventsManager> m_GameEventsManager;
     std::unique_ptr<Network::Loader> m_Loader;
     std::unique_ptr<ArenaManager> m_ArenaManager;
-    std::unique_ptr<BattleManager> m_BattleManager;
+    // The profile outlives the battle, whose field monsters show its owned monsters.
     std::unique_ptr<PlayerInfo> m_PlayerInfo;
+    std::unique_ptr<BattleManager> m_BattleManager;
     std::shared_ptr<ISaveStore> m_Saves;
     Network::LoaderConfig m_LoaderConfig;
     IGameScreens* m_Screens = nullptr;
