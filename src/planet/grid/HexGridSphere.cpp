@@ -164,6 +164,14 @@ void HexGridSphere::Build()
     SendReadyRequest();
 }
 
+void HexGridSphere::OnFirstActive()
+{
+    if (m_Activated)
+        return;
+    m_Activated = true;
+    Build();
+}
+
 void HexGridSphere::GenerateCells()
 {
     constexpr float s = 0.5257311f;

@@ -2,11 +2,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+namespace Engine
+{
+class Mesh;
+}
 
 namespace Game
 {
@@ -87,6 +93,8 @@ public:
     void BuildCells();
     /// The whole start-up: cells, then the mesh hook, then the ready report.
     void Build();
+    /// The step run when the planet first becomes active: the build, once. A delayed planet waits instead.
+    virtual void OnFirstActive();
 
     const CellMap& GetAllHexes() const { return m_Hexes; }
     PointInfo* GetHexForKey(std::int32_t key) const { return m_Hexes.Find(key); }
@@ -104,9 +112,20 @@ public:
     PointInfo* GetClosestAvailableCell(const PointInfo& hex) const;
     void IncGridCellsCount(GridType type);
     void DecGridCellsCount(GridType type);
+    /// The lower corner of a ground type's tile in the plain mesh's atlas (three rows of four tiles).
+    static glm::vec2 GetTranslateForGrid(GridType type);
+    /// Logs one line per cell in map order: its running index and its key.
+    void PrintAllHexes() const;
+    /// Moves the seven plain-mesh vertices ind .. ind + 6 (one hexagon) outward by diff and uploads them.
+    void MoveVertices(std::int32_t ind, float diff);
+    /// The plain grid's mesh, made by its build; the skirted planet makes its own.
+    const std::shared_ptr<Engine::Mesh>& GetPlainMesh() const { return m_PlainMesh; }
 
     std::int32_t m_Depth = 1;
     float m_PlanetRadius = 50.0f;
+    /// Plain mesh only: random raised and sunken cells, and one picture per hexagon instead of atlas tiles.
+    bool m_CreateDepth = true;
+    bool m_OneTexture = false;
     std::int32_t m_Hexes5Count = 12;
     float m_Sphere_R = 0.0f;
     float m_Sphere_r = 0.0f;
@@ -123,13 +142,16 @@ public:
 
 protected:
     virtual std::unique_ptr<PointInfo> CreatePointInfo() { return std::make_unique<PointInfo>(); }
-    /// Builds the mesh from the finished cells; the plain grid builds none here.
-    virtual void CreateHexes() {}
+    /// Builds the mesh from the finished cells: here a plain mesh of flat tops, fanned down to the centre where a
+    /// cell is raised or sunk.
+    virtual void CreateHexes();
     virtual void SendReadyRequest();
     void HexesWereGenerated();
 
     CellMap m_Hexes;
     bool m_Initialized = false;
+    bool m_Activated = false;
+    std::shared_ptr<Engine::Mesh> m_PlainMesh;
 
 private:
     void GenerateCells();

@@ -42,6 +42,10 @@ public:
     /// when a code holds a tree type above 20.
     void ApplyLandScapeJson(const std::vector<std::int32_t>& codes);
     void PlaceTreesForEditorNow(const std::vector<std::int32_t>& codes, const std::vector<std::int32_t>& keys);
+    void PlaceTrees(const std::vector<std::int32_t>& codes, const std::vector<std::int32_t>& keys)
+    {
+        PlaceTreesForEditorNow(codes, keys);
+    }
     void AddTreeModelToHex(const PointInfo& hex) { m_CellsWithTrees.push_back(hex.m_MyKey); }
     void RemoveTreeModelFromHex(const PointInfo& hex);
     using HexGridSphereWithSkirts::ChangeGridType;
