@@ -11,6 +11,8 @@
 #include "support/ZipWriter.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 class QuietAssetHost : public IAssetManagerHost
 {
@@ -35,6 +37,15 @@ protected:
 
     /// Templates of the "Test" group, by entry name.
     virtual std::vector<std::pair<std::string, std::string>> TestTemplates() { return {}; }
+    /// Templates of the "Visual" group, by entry name.
+    virtual std::vector<std::pair<std::string, std::string>> VisualTemplates() { return {}; }
+
+    /// A text file of the content as the build copies it.
+    static std::string ContentText(const std::string& name)
+    {
+        std::ifstream in(std::filesystem::path(ORV_CONTENT_ROOT) / name);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
 
     void SetUp() override
     {
@@ -47,17 +58,19 @@ protected:
         std::filesystem::create_directories(bundles);
         std::filesystem::copy_file(std::filesystem::path(ORV_CONTENT_ROOT) / "bundles" / "effects.sd",
                                    bundles / "effects.sd");
-        const auto templates = TestTemplates();
-        if (!templates.empty())
-            Orv::Test::WriteZip(bundles / Engine::Bundle::FileNameFor("Test"), templates);
+        std::vector<std::string> groups = {"Effects"};
+        for (auto [group, templates] : {std::pair{"Test", TestTemplates()}, std::pair{"Visual", VisualTemplates()}})
+            if (!templates.empty())
+            {
+                Orv::Test::WriteZip(bundles / Engine::Bundle::FileNameFor(group), templates);
+                groups.emplace_back(group);
+            }
         Engine::Resources::SetBundleRoot(bundles);
         PrefabManager::SetReader(std::make_shared<TemplateAssetReader>(folder / "unpacked"));
         PrefabManager::SetHost(&assetHost);
         PrefabManager::PreparePrefabBuffer(nullptr);
-        for (const char* group : {"Effects", "Test"})
+        for (const std::string& group : groups)
         {
-            if (templates.empty() && std::string_view(group) == "Test")
-                continue;
             PrefabManager::m_Instance->PreloadGroup(AssetPathInfo(group, ""), false);
             ASSERT_TRUE(StepUntil([group] { return PrefabManager::m_Instance->IsGroupLoaded(group); }));
         }

@@ -4,10 +4,14 @@
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "foundation/assets/PrefabInfo.h"
+#include "foundation/assets/PrefabManager.h"
 #include "foundation/time/BrindleFunctions.h"
+#include "presentation/camera/CameraTracker.h"
 #include "presentation/camera/CameraTrackerUI.h"
 #include "presentation/host/PresentationHost.h"
 #include "presentation/numbers/DigitAtlas.h"
@@ -101,6 +105,20 @@ float GeneratedNumber::AlphaAt(float t)
     if (t < AlphaIncTime)
         return std::clamp(t / AlphaIncTime, 0.0f, 0.5f);
     return 0.5f;
+}
+
+void GeneratedNumber::Show(int amount, bool heal, const glm::vec3& worldPoint, int team)
+{
+    if (amount == 0 || !CameraTracker::IsWatchingForTheGame() || !CameraTracker::m_Camera)
+        return;
+    const PrefabManager::InitializerInfo info = PrefabManager::GetGeneratedNumberInfo();
+    auto* number = info ? dynamic_cast<GeneratedNumber*>(info->m_Initializer) : nullptr;
+    if (!number)
+        return;
+    const glm::vec3 viewport = CameraTracker::m_Camera->WorldToViewportPoint(worldPoint);
+    number->SetNumber(amount, heal);
+    number->AnimateFromTheScreen({std::clamp(viewport.x, 0.25f, 0.75f), std::clamp(viewport.y, 0.0f, 1.0f)}, heal,
+                                 AnimationType::Fast, team);
 }
 
 void GeneratedNumber::Awake()

@@ -54,6 +54,10 @@ public:
     /// The alpha at age t.
     static float AlphaAt(float t);
 
+    /// The battle's number for an amount taken at a world point: from the pool, when the amount is not 0 and the
+    /// camera watches the game, at the point's place on the world camera's view (x kept within 0.25..0.75).
+    static void Show(int amount, bool heal, const glm::vec3& worldPoint, int team);
+
     void InitEverything();
     void SetNumber(int number, bool positive);
     void AnimateFromTheScreen(glm::vec2 screenPos, bool heal, AnimationType type, int team);

@@ -58,12 +58,17 @@ protected:
         screens->SetActive(true);
     }
 
-    GeneratedNumber* ShowNumber(int amount, bool heal, glm::vec2 point, int team)
+    std::vector<std::pair<std::string, std::string>> VisualTemplates() override
     {
-        auto* number = Engine::Node::Create("GeneratedNumber")->AddComponent<GeneratedNumber>();
-        number->SetNumber(amount, heal);
-        number->AnimateFromTheScreen(point, heal, GeneratedNumber::AnimationType::Fast, team);
-        return number;
+        return {{"GeneratedNumber.xml", ContentText("visual/GeneratedNumber.xml")}};
+    }
+
+    /// Where a number shown for that world point lands on the picture: its place on the world camera's view,
+    /// kept within 0.25..0.75 across and then half as far from the middle.
+    static glm::vec2 NumberPlace(const glm::vec3& worldPoint)
+    {
+        const glm::vec3 viewport = CameraTracker::m_Camera->WorldToViewportPoint(worldPoint);
+        return {0.5f + (std::clamp(viewport.x, 0.25f, 0.75f) - 0.5f) * 0.5f, std::clamp(viewport.y, 0.0f, 1.0f)};
     }
 
     Engine::Image Shot(const std::string& name)
@@ -97,8 +102,10 @@ TEST_F(BattleLookTest, AProjectileFliesToItsTargetAndNumbersFloatOverTheField)
     const AssetOwner owner(this);
     AnimationsManager::LaunchBallMethod({"Effects", "Ball_Fire_Super"}, caster, target, 1.0f, true, owner, false,
                                         false);
-    ShowNumber(1234, false, {0.6f, 0.7f}, 1);
-    ShowNumber(86, true, {0.25f, 0.75f}, 0);
+    const glm::vec3 overTarget = target + glm::vec3(0.0f, 2.5f, 0.0f);
+    const glm::vec3 overCaster = caster + glm::vec3(-2.0f, 3.0f, 0.0f);
+    GeneratedNumber::Show(1234, false, overTarget, 1);
+    GeneratedNumber::Show(86, true, overCaster, 0);
     Step(15);
     const Engine::Node* flying = Active("Ball_Fire_Super");
     ASSERT_NE(flying, nullptr);
@@ -108,11 +115,10 @@ TEST_F(BattleLookTest, AProjectileFliesToItsTargetAndNumbersFloatOverTheField)
     const glm::vec3 ball = CameraTracker::m_Camera->WorldToViewportPoint(flying->GetTransform().Position());
     EXPECT_GT(CountAround(picture, glm::vec2(ball), 6, [](glm::u8vec4 c) { return c.r > 230 && c.g > 150; }), 10)
         << "the projectile glows where it flies";
-    // Numbers sit nearer the middle than the point they were given: half as far from it sideways.
-    const auto drawnAt = [](glm::vec2 point) { return glm::vec2(0.5f + (point.x - 0.5f) * 0.5f, point.y); };
-    EXPECT_GT(CountAround(picture, drawnAt({0.6f, 0.7f}), 20, [](glm::u8vec4 c) { return c.r > 200 && c.g < 140; }), 30)
+    EXPECT_GT(CountAround(picture, NumberPlace(overTarget), 20, [](glm::u8vec4 c) { return c.r > 200 && c.g < 140; }),
+              30)
         << "the damage number is drawn in its team's red";
-    EXPECT_GT(CountAround(picture, drawnAt({0.25f, 0.75f}), 20, [](glm::u8vec4 c) { return c.g > 150 && c.r < 100; }),
+    EXPECT_GT(CountAround(picture, NumberPlace(overCaster), 20, [](glm::u8vec4 c) { return c.g > 150 && c.r < 100; }),
               30)
         << "the heal number is green";
     EXPECT_TRUE(assetHost.problems.empty());
