@@ -204,6 +204,13 @@ TEST_F(ContentReferencesTest, SkillsHaveTextsIconsAndTheRulesTheBattleNeeds)
                      !std::filesystem::exists(std::filesystem::path(ORV_CONTENT_ROOT) / "effects" /
                                               (action["assetInfo"].value("name", "") + ".xml")))
                      m_Problems.Add(path, "no effect \"" + action["assetInfo"].value("name", "") + "\"");
+                 // Buffs, dispels and bar changes act on the skill's own targets, the user, or both; a team-wide one is
+                 // a
+                 // skill on every target of that side.
+                 const std::string destination = action.value("destination", "OneMonster");
+                 if ((cls == "ActionApplyBuff" || cls == "ActionDispell") && destination != "OneMonster" &&
+                     destination != "Self" && destination != "OneMonsterAndSelf")
+                     m_Problems.Add(path, cls + " does not reach \"" + destination + "\"");
                  if (cls == "ActionLaunchBall" && action.contains("damageCalculator") &&
                      !action.value("damageAtTheEnd", false))
                      m_Problems.Add(path, "a projectile hurts only with damageAtTheEnd");

@@ -102,13 +102,19 @@ protected:
         WorldFixture::TearDown();
     }
 
+    /// The lists a first start finds built in: the fixture lists unless a test plays the real content.
+    virtual std::shared_ptr<const Game::Network::IBuiltInLists> BuiltInLists() const
+    {
+        return std::make_shared<FixtureLists>();
+    }
+
     /// A fresh run on the same data folder: a new world, a new hub, the lists loaded and the profile ready.
     void StartGame()
     {
         Game::Network::LoaderConfig config;
         config.m_CacheFolder = (m_Data / "cache").string();
         std::filesystem::create_directories(config.m_CacheFolder);
-        config.m_BuiltIn = std::make_shared<FixtureLists>();
+        config.m_BuiltIn = BuiltInLists();
         m_Screens = RecordingScreens();
         Engine::Node* node = Engine::Node::Create("GameManager");
         m_Hub = node->AddComponent<Game::GameManager>();

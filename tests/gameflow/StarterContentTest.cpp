@@ -1,0 +1,50 @@
+// The hub on the game's own built lists: a new player starts on the idle planet, and the starter alone pays for and
+// wins the first story level.
+#include "HubFixture.h"
+#include "engine/io/Resources.h"
+#include "player/dungeons/DungeonsManager.h"
+#include "player/monsters/MyMonster.h"
+
+#include <algorithm>
+
+namespace HubTest
+{
+namespace
+{
+
+class StarterContentTest : public HubFixture
+{
+protected:
+    void SetUp() override
+    {
+        Engine::Resources::SetRoot(ORV_CONTENT_ROOT);
+        HubFixture::SetUp();
+    }
+    std::shared_ptr<const Game::Network::IBuiltInLists> BuiltInLists() const override
+    {
+        return std::make_shared<Game::Network::ResourceBuiltInLists>();
+    }
+};
+
+// One start only: a second hub in the same process over these lists trips over quest tasks of the first run.
+TEST_F(StarterContentTest, ANewPlayerStartsWithTheStarterWhoAlonePaysForAndWinsTheFirstStoryLevel)
+{
+    ASSERT_NE(m_Hub->GetPlayerInfo(), nullptr);
+    EXPECT_EQ(m_Hub->GetGameMode(), GameMode::Preparations);
+    const auto& team = Profile().GetTeam();
+    EXPECT_EQ(std::count_if(team.begin(), team.end(), [](const MyMonster* m) { return m != nullptr; }), 1);
+    ASSERT_NE(DungeonsManager::GetDungeonByName(DungeonType::Zuzu, "Location 00"), nullptr);
+
+    Dungeon* first = DungeonsManager::GetDungeonByName(DungeonType::Story, "Location 01");
+    ASSERT_NE(first, nullptr);
+    DungeonDifficulty* normal = first->GetDungeonByDifficulty(Difficulty::Normal);
+    ASSERT_TRUE(normal && !normal->m_Levels.empty());
+    DungeonLevel* level = &normal->m_Levels.front();
+    EXPECT_EQ(level->m_LevelName, "Stage 1");
+    ASSERT_EQ(m_Hub->TryToLaunchDungeon(level), Game::GameManager::NoError) << "the starter cannot pay for it";
+    ASSERT_TRUE(FramesUntil([&] { return m_Screens.m_Result.has_value(); }));
+    EXPECT_EQ(*m_Screens.m_Result, MatchResult::Victory);
+}
+
+} // namespace
+} // namespace HubTest
