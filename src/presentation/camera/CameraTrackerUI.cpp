@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "presentation/camera/CameraTracker.h"
@@ -18,6 +19,21 @@ Engine::Transform* CameraTrackerUI::CameraTrm()
     if (s_CameraTrm)
         return &s_CameraTrm->GetTransform();
     return CameraTracker::CameraRig();
+}
+
+void CameraTrackerUI::VisitFields(Engine::FieldVisitor& visitor)
+{
+    visitor.Ref("MainCamera", MainCamera);
+    visitor.Ref("m_ActiveMonster", m_ActiveMonster);
+    visitor.Ref("m_CameraMoverForModel", m_CameraMoverForModel);
+    visitor.Ref("m_MonsterSummon", m_MonsterSummon);
+    visitor.Ref("m_MonsterSummon2", m_MonsterSummon2);
+    visitor.Ref("m_StoryPlaceHolder", m_StoryPlaceHolder);
+    visitor.Ref("m_MainTransformForRotation", m_MainTransformForRotation);
+    static constexpr const char* PAGE_NAMES[PAGE_COUNT] = {"m_StoreCamera", "m_MonstersCamera", "m_GameCamera",
+                                                           "m_QuestsCamera", "m_SocialCamera"};
+    for (int i = 0; i < PAGE_COUNT; ++i)
+        visitor.Ref(PAGE_NAMES[i], m_PageCameras[static_cast<size_t>(i)]);
 }
 
 void CameraTrackerUI::Awake()

@@ -26,7 +26,12 @@ public:
     Engine::Handle<Engine::Camera> MainCamera;
     std::array<Engine::Handle<Engine::Node>, PAGE_COUNT> m_PageCameras;
     Engine::Handle<Engine::Node> m_ActiveMonster;
+    // Anchors the screens place their models and views on.
+    Engine::Handle<Engine::Node> m_CameraMoverForModel;
+    Engine::Handle<Engine::Node> m_MonsterSummon;
     Engine::Handle<Engine::Node> m_MonsterSummon2;
+    Engine::Handle<Engine::Node> m_StoryPlaceHolder;
+    Engine::Handle<Engine::Node> m_MainTransformForRotation;
 
     void SetPageCamera(int type, bool active);
     void StartSummonAnimation();
@@ -34,6 +39,7 @@ public:
     void StopSummonAnimation();
     void HideUICamera(bool hide);
 
+    void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "CameraTrackerUI"; }
 
 protected:

@@ -1,6 +1,7 @@
 #include "presentation/heroes/HeroColoring.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "player/balance/BasicParams.h"
@@ -18,6 +19,12 @@ std::shared_ptr<Engine::Material> OwnMaterial(Engine::MeshRenderer* renderer)
 }
 
 } // namespace
+
+void HeroColoring::VisitFields(Engine::FieldVisitor& visitor)
+{
+    visitor.Ref("m_MainRenderer", m_MainRenderer);
+    visitor.Refs("m_TintRenderers", m_TintRenderers);
+}
 
 void HeroColoring::Awake()
 {

@@ -23,6 +23,7 @@ public:
     /// The element's colour as "_ColorR" of the main material and "_TintColor" of every tint material.
     void ApplyElement(ElementType element);
 
+    void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "HeroColoring"; }
 
 protected:
