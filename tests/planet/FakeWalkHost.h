@@ -22,6 +22,11 @@ public:
     void StopAllHeroesFromWalking() override { m_Running = false; }
     void DetachCamera() override { ++m_Detached; }
     bool AreAllHeroesAtPoint() const override { return m_Arrived; }
+    void UpdateRespawns(const glm::vec3& planetCenter, float radius) override
+    {
+        m_RespawnCenter = planetCenter;
+        m_RespawnRadius = radius;
+    }
 
     glm::vec3 m_Position{0.0f};
     glm::quat m_Rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -29,6 +34,8 @@ public:
     bool m_Running = false;
     bool m_Arrived = false;
     int m_Detached = 0;
+    glm::vec3 m_RespawnCenter{0.0f};
+    float m_RespawnRadius = 0.0f;
 };
 
 } // namespace PlanetTest

@@ -153,6 +153,9 @@ TEST(WorldController, RoadsAndPlacementComeBeforeTheReadyReport)
                                         ++ready;
                                         placedAt = host.m_Position;
                                     });
+        // The team places are moved onto this planet before it is built.
+        EXPECT_EQ(host.m_RespawnCenter, glm::vec3(0.0f, -10.0f, 0.0f));
+        EXPECT_EQ(host.m_RespawnRadius, 10.0f);
         if (!withRoads)
         {
             EXPECT_THROW(planet.Build(), std::runtime_error);

@@ -194,11 +194,21 @@ void RoadWalk::ClosePath()
         m_NextPoint = m_PathStep[static_cast<std::size_t>(m_CurrentPathLength - 1)].m_Key;
         --m_CurrentPathLength;
     }
+    CalculatePosForAllPathKeys();
+}
+
+void RoadWalk::CalculatePosForAllPathKeys()
+{
     for (std::int32_t i = 0; i <= m_CurrentPathLength; ++i)
     {
         auto& step = m_PathStep[static_cast<std::size_t>(i)];
         step.m_Pos = m_Planet.GetHexForKey(step.m_Key)->m_CenterPoint * m_WalkingRadius;
     }
+}
+
+void RoadWalk::StopRunningAnimation()
+{
+    m_Host.StopAllHeroesFromWalking();
 }
 
 void RoadWalk::StartWalking()
@@ -262,7 +272,7 @@ void RoadWalk::Update()
     if (m_Host.AreAllHeroesAtPoint())
     {
         m_Walking = false;
-        m_Host.StopAllHeroesFromWalking();
+        StopRunningAnimation();
     }
 }
 

@@ -56,6 +56,9 @@ private:
     void BuildEntries();
     void ClosePath();
     void CalculateGMPositionForTime(float t);
+    /// Every entry's position on the walking sphere.
+    void CalculatePosForAllPathKeys();
+    void StopRunningAnimation();
 
     const HexGridSphereWithSkirts& m_Planet;
     const RoadGraph& m_Roads;

@@ -26,6 +26,8 @@ public:
     virtual void StopAllHeroesFromWalking() = 0;
     virtual void DetachCamera() = 0;
     virtual bool AreAllHeroesAtPoint() const = 0;
+    /// Re-places the team places on a planet of that centre and radius; a host without places ignores it.
+    virtual void UpdateRespawns(const glm::vec3& /*planetCenter*/, float /*radius*/) {}
     /// The bus on which the profile announces itself; none leaves the planet in its first look.
     virtual Game::Main::EventManager* GetEventManager() const { return nullptr; }
 };

@@ -12,6 +12,9 @@ namespace Game
 WorldController::WorldController(HexGridEditable& planet, WalkHost& host, std::function<void()> readyCallback)
     : m_Planet(planet), m_Host(host), m_ReadyCallback(std::move(readyCallback))
 {
+    // The team stands on top of the planet, whose centre lies one radius below it.
+    const float radius = m_Planet.m_PlanetRadius;
+    m_Host.UpdateRespawns(glm::vec3(0.0f, -radius, 0.0f), radius);
     m_Planet.m_ReadyCallback.push_back([this] { CalculateRoads(); });
 }
 
