@@ -1,0 +1,161 @@
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "foundation/events/EventManager.h"
+#include "gamedata/localization/LocalizeHelper.h"
+#include "player/CollectionLists.h"
+#include "player/PlayerInfo.h"
+#include "player/balance/BasicParams.h"
+#include "player/balance/BasicParamsMeta.h"
+#include "player/monsters/MyMonster.h"
+#include "player/profile/IPlayerHost.h"
+#include "ui/framework/ContentFixture.h"
+#include "ui/framework/GUIProgressBar.h"
+#include "ui/framework/GUIStarsController.h"
+#include "ui/widgets/GUIMonsterButton.h"
+#include "ui/widgets/GUIMonsterCell.h"
+
+#include <gtest/gtest.h>
+
+using namespace RUI;
+
+namespace
+{
+
+class MonsterTiles : public ContentFixture
+{
+protected:
+    void SetUp() override
+    {
+        ContentFixture::SetUp();
+        BasicParams::InitParams(std::make_shared<BasicParamsMeta>());
+        InstallCollectionLists();
+        m_Player = std::make_unique<PlayerInfo>(m_Bus, m_Host);
+        Game::LocalizeHelper::Prepare(std::make_shared<const Game::LocalTable>(
+            Game::LocalTable{{"Level", "Level"}, {"Imp_Fire", "Ember Imp"}, {"Attack", "Attacker"}}));
+    }
+    void TearDown() override
+    {
+        Game::LocalizeHelper::Reset();
+        m_Player.reset();
+        MonstersManager::Reset();
+        ContentFixture::TearDown();
+    }
+    MyMonster* Give(int grade, int level)
+    {
+        MyMonster* monster = nullptr;
+        EXPECT_EQ(m_Player->SummonHero("Imp_Fire", grade, level, GeneralQuality::Common, monster), VeskErrors::NoError);
+        return monster;
+    }
+    /// A tile as the layouts make it: level text, a row of six stars, optionally the name and role texts.
+    template <class T>
+    T* MakeTile(bool withSelection)
+    {
+        Engine::Node* node = MakeRect("Tile", m_Canvas, {0, 0}, {120, 120});
+        node->SetActive(false);
+        auto* tile = node->AddComponent<T>();
+        auto text = [node, this](const char* name) {
+            return MakeRect(name, node, {0, 0}, {100, 24})->template AddComponent<Engine::Text>();
+        };
+        tile->m_Level = text("Level");
+        Engine::Node* row = MakeRect("Stars", node, {0, 40}, {120, 20});
+        auto* stars = row->AddComponent<GUIStarsController>();
+        for (int i = 0; i < 6; ++i)
+            stars->m_Stars.emplace_back(
+                MakeImage("Star", row, {i * 20.0f, 0}, {20, 20})->GetComponent<Engine::UiImage>());
+        tile->m_Stars = stars;
+        tile->m_BackgroundImage = MakeImage("Back", node, {0, 0}, {120, 120})->GetComponent<Engine::UiImage>();
+        if (withSelection)
+            tile->m_RTrsSelection =
+                MakeRect("Selection", node, {0, 0}, {120, 120})->GetComponent<Engine::RectTransform>();
+        if constexpr (std::is_same_v<T, GUIMonsterInfo>)
+        {
+            tile->m_MonsterName = text("Name");
+            tile->m_MonsterType = text("Role");
+        }
+        node->SetActive(true);
+        return tile;
+    }
+    static int ShownStars(const GUIMonsterButton& tile)
+    {
+        int shown = 0;
+        for (const auto& star : tile.m_Stars->m_Stars)
+            shown += star->Enabled() ? 1 : 0;
+        return shown;
+    }
+
+    Game::Main::EventManager m_Bus;
+    IPlayerHost m_Host;
+    std::unique_ptr<PlayerInfo> m_Player;
+};
+
+TEST_F(MonsterTiles, TheLevelStarsAndNamesFollowTheMonsterOnBothTileKinds)
+{
+    const int top = MonstersManager::GetMaxLevelForGrade(3);
+    MyMonster* atTop = Give(3, top);
+    MyMonster* below = Give(3, top - 1);
+    auto* tile = MakeTile<GUIMonsterButton>(false);
+    auto* info = MakeTile<GUIMonsterInfo>(false);
+
+    tile->SetInfo(*atTop);
+    EXPECT_EQ(tile->m_Level->GetText(), "Max" + std::to_string(top));
+    EXPECT_EQ(ShownStars(*tile), 3);
+    EXPECT_EQ(tile->ShownMonster(), atTop);
+    tile->SetInfo(*below);
+    EXPECT_EQ(tile->m_Level->GetText(), std::to_string(top - 1));
+
+    info->SetInfo(*atTop);
+    EXPECT_EQ(info->m_Level->GetText(), "Level " + std::to_string(top)) << "the info tile has no Max form";
+    EXPECT_EQ(info->m_MonsterName->GetText(), "Ember Imp");
+    EXPECT_EQ(info->m_MonsterType->GetText(), "Attacker");
+
+    below->ChangeQuality(GeneralQuality::Epic);
+    tile->SetInfo(*below);
+    EXPECT_EQ(tile->m_Stars->m_Stars[0]->Color(), PrefabManager::m_StarColorPurple)
+        << "an awakened monster's stars turn purple";
+
+    tile->SetShortMonsterInfo(*atTop->GetMonster());
+    EXPECT_EQ(tile->m_Level->GetText(), std::to_string(MonstersManager::GetMaxLevelForGrade(1)))
+        << "a catalogue tile shows its natural grade's top level";
+    EXPECT_EQ(ShownStars(*tile), 1);
+    EXPECT_EQ(tile->m_Stars->m_Stars[0]->Color(), PrefabManager::m_StarColorYellow) << "and never purple stars";
+
+    tile->ClearForBuffer();
+    EXPECT_EQ(tile->ShownMonster(), nullptr);
+}
+
+TEST_F(MonsterTiles, TheTeamLookChangesOnlyOnAChangeAndASelectionNeedsItsRectangle)
+{
+    auto* tile = MakeTile<GUIMonsterButton>(false);
+    const auto laidOut = tile->m_BackgroundImage->GetSprite();
+    tile->SetSelected(false);
+    EXPECT_EQ(tile->m_BackgroundImage->GetSprite(), laidOut) << "never selected: the layout's background stays";
+    tile->Select(GUIPrefabs::MainMonsterSelection);
+    EXPECT_FALSE(tile->HasSelection()) << "a tile without a selection rectangle shows no marker";
+    tile->Deselect();
+    EXPECT_FALSE(tile->HasSelection());
+}
+
+TEST_F(MonsterTiles, TheExperienceCellStartsFromTheMonsterAsItStands)
+{
+    MyMonster* monster = Give(2, 5);
+    monster->AddExperience(7, false);
+    ASSERT_EQ(monster->GetLevel(), 5) << "the fixture's need is above 7";
+    Engine::Node* node = MakeRect("Cell", m_Canvas, {0, 0}, {200, 40});
+    auto* cell = node->AddComponent<GUIMonsterCell>();
+    Engine::Node* barNode = Place("ui/widgets/ProgressBar.xml", {0, 0}, node);
+    cell->m_ProgressBar = barNode->GetComponent<GUIProgressBar>();
+    cell->m_EarnedExp = 40;
+    cell->m_WasLevelUp = true;
+
+    cell->PrepareForAnimation(*monster);
+    const int need = MonstersManager::GetExpForTheNextLevel(2, 5);
+    EXPECT_EQ(cell->m_StartingLevel, 5);
+    EXPECT_EQ(cell->m_StartingExp, 7.0f);
+    EXPECT_EQ(cell->m_NextLevelExp, need);
+    EXPECT_FALSE(cell->m_WasLevelUp);
+    EXPECT_EQ(cell->m_EarnedExp, 40) << "the summon result window sets the earned amount itself";
+    EXPECT_NEAR(cell->m_ProgressBar->m_Slider->Value(), 7.0f / static_cast<float>(need), 1e-4f);
+}
+
+} // namespace
