@@ -5,6 +5,7 @@
 #include "player/monsters/Monster.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/SaveData.h"
+#include "player/runes/RunesInfo.h"
 #include "player/shop/ShopProduct.h"
 #include "support/LogCapture.h"
 
@@ -196,6 +197,50 @@ TEST_F(CollectionActionsTest, MonsterRewardItemsGiveOwnedMonsters)
     EXPECT_EQ(Profile().GetAllMonsters().size(), owned + 3) << "a shop monster is one, whatever the count";
 }
 
+TEST_F(CollectionActionsTest, ThousandsOfSummonsAndUpgradesFollowTheirTables)
+{
+    constexpr int DRAWS = 3000;
+    ScrollSummon offer;
+    offer.m_SummonChances = {60, 30, 10, 0, 0, 0};
+    offer.m_AwakeChance = 20;
+    offer.m_ElementType = std::vector<bool>(6, true);
+    std::array<int, 3> grades{};
+    int awakened = 0;
+    for (int i = 0; i < DRAWS; ++i)
+    {
+        MyMonster* monster = offer.PerformSummon(Profile());
+        ASSERT_TRUE(monster);
+        ASSERT_GE(monster->GetGrade(), 1);
+        ASSERT_LE(monster->GetGrade(), 3);
+        ++grades[static_cast<std::size_t>(monster->GetGrade() - 1)];
+        awakened += monster->IsAwakened() ? 1 : 0;
+        monster->ReturnClass();
+    }
+    EXPECT_NEAR(grades[0] / double(DRAWS), 0.6, 0.02);
+    EXPECT_NEAR(grades[1] / double(DRAWS), 0.3, 0.02);
+    EXPECT_NEAR(grades[2] / double(DRAWS), 0.1, 0.02);
+    EXPECT_NEAR(awakened / double(DRAWS), 0.2, 0.02);
+
+    // The first level whose upgrade may fail: its success rate is the table's chance.
+    const auto& levelUps = RunesInfo::Installed().GetLevelUpsInfo();
+    int level = 0;
+    while (level < levelUps.GetMaxLevel() && levelUps.GetLevelUpInfo(level)->Chance >= 99.0f)
+        ++level;
+    ASSERT_LT(level, levelUps.GetMaxLevel()) << "the fixture has an upgrade that may fail";
+    const float chance = levelUps.GetLevelUpInfo(level)->Chance;
+    int succeeded = 0;
+    for (int i = 0; i < DRAWS; ++i)
+    {
+        Profile().SetResources(ResourceType::Magic, 100000);
+        const auto rune = MakeRune(2, RuneType::Power, level);
+        const VeskErrors result = Profile().UpgradeRune(nullptr, rune);
+        ASSERT_TRUE(result == VeskErrors::NoError || result == VeskErrors::ChanceCheckFailed);
+        succeeded += result == VeskErrors::NoError ? 1 : 0;
+        EXPECT_EQ(rune->Level(), result == VeskErrors::NoError ? level + 1 : level);
+    }
+    EXPECT_NEAR(succeeded / double(DRAWS), chance / 100.0, 0.02);
+}
+
 TEST_F(CollectionActionsTest, RunesMoveBetweenStorageAndSlots)
 {
     MyMonster* monster = Profile().GetMonsterById(1);
@@ -304,6 +349,33 @@ TEST_F(CollectionActionsTest, AnUnlistedKindIsKeptAsSavedAndReturnsWithItsRunes)
     ASSERT_NE(back->GetRune(4), nullptr);
     EXPECT_EQ(Profile().GetTeam()[0], back);
     EXPECT_EQ(Document(), saved);
+}
+
+TEST_F(CollectionActionsTest, AFirstVersionSaveRescalesLevelsWithTheirStats)
+{
+    // Grade 2 once ended at level 20 and now ends at 21: 20 becomes 21 and 10 stays 10.
+    const int top = Give("Golem_Fire", 2, 20)->GetInstanceId();
+    const int middle = Give("Golem_Fire", 2, 10)->GetInstanceId();
+    const MyMonster* wantTop = Give("Golem_Fire", 2, 21);
+    const MyMonster* wantMiddle = Give("Golem_Fire", 2, 10);
+    const auto expected = [](const MyMonster& m)
+    {
+        return std::vector<int>{m.GetLevel(), m.GetFullCharacteristics(Characteristic::Hitpoints),
+                                m.GetFullCharacteristics(Characteristic::Attack),
+                                m.GetFullCharacteristics(Characteristic::Speed)};
+    };
+    const auto wantTopStats = expected(*wantTop);
+    const auto wantMiddleStats = expected(*wantMiddle);
+
+    auto data = Profile().GetSaveData();
+    data->PlayerInfo->General->PlayerVersion = 1;
+    m_Profile.reset();
+    m_Profile = std::make_unique<PlayerInfo>(m_Events, m_Host);
+    LogCapture quiet;
+    Profile().SetData(*data);
+    ASSERT_TRUE(Profile().GetMonsterById(top) && Profile().GetMonsterById(middle));
+    EXPECT_EQ(expected(*Profile().GetMonsterById(top)), wantTopStats);
+    EXPECT_EQ(expected(*Profile().GetMonsterById(middle)), wantMiddleStats);
 }
 
 TEST_F(CollectionActionsTest, TheCollectionIsSortedByGradeLevelAndName)
