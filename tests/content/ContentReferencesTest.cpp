@@ -196,7 +196,15 @@ TEST_F(ContentReferencesTest, SkillsHaveTextsIconsAndTheRulesTheBattleNeeds)
                  if (action.contains("actionClass"))
                      actions.insert(action["actionClass"].get<std::string>());
                  if (action.contains("buffType"))
-                     buffs.insert(action["buffType"].get<std::string>());
+                 {
+                     const std::string kind = action["buffType"];
+                     buffs.insert(kind);
+                     // Shields, bombs and damage or heals over turns size themselves with their own calculator.
+                     if ((kind == "AbsorbDamage" || kind == "BuffBomb" || kind == "DamageOverTime" ||
+                          kind == "RestoreHP") &&
+                         !action.contains("damageCalculator"))
+                         m_Problems.Add(path, "a " + kind + " buff needs its own damageCalculator");
+                 }
                  const std::string cls = action.value("actionClass", "");
                  if ((cls == "ActionHeal" || cls == "ActionRevive") && skill.value("lineFilter", "Lower") != "None")
                      m_Problems.Add(path, "heals and revives need \"lineFilter\": \"None\"");

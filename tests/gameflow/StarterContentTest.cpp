@@ -26,8 +26,9 @@ protected:
     }
 };
 
-// One start only: a second hub in the same process over these lists trips over quest tasks of the first run.
-TEST_F(StarterContentTest, ANewPlayerStartsWithTheStarterWhoAlonePaysForAndWinsTheFirstStoryLevel)
+// One start only: a second hub in the same process over these lists trips over quest tasks of the first run. So the
+// one test walks on: after the first victory every level of every dungeon is fought to its end.
+TEST_F(StarterContentTest, TheStarterAloneWinsTheFirstStoryLevelAndEveryLevelOfEveryDungeonFightsToAnEnd)
 {
     ASSERT_NE(m_Hub->GetPlayerInfo(), nullptr);
     EXPECT_EQ(m_Hub->GetGameMode(), GameMode::Preparations);
@@ -44,6 +45,17 @@ TEST_F(StarterContentTest, ANewPlayerStartsWithTheStarterWhoAlonePaysForAndWinsT
     ASSERT_EQ(m_Hub->TryToLaunchDungeon(level), Game::GameManager::NoError) << "the starter cannot pay for it";
     ASSERT_TRUE(FramesUntil([&] { return m_Screens.m_Result.has_value(); }));
     EXPECT_EQ(*m_Screens.m_Result, MatchResult::Victory);
+    ASSERT_EQ(m_Hub->GoBack(), 0);
+    ASSERT_TRUE(FramesUntilMode(GameMode::Preparations));
+
+    for (DungeonType type : {DungeonType::Zuzu, DungeonType::Story, DungeonType::Dungeon})
+        for (const auto& dungeon : DungeonsManager::GetAllDungeonsByType(type))
+            for (const auto& difficulty : dungeon->m_DungeonDiffuculty)
+                for (DungeonLevel& each : difficulty->m_Levels)
+                {
+                    SCOPED_TRACE(dungeon->m_DungeonName + " " + each.m_LevelName);
+                    EXPECT_NE(FightAndReturn(&each), MatchResult::None);
+                }
 }
 
 } // namespace
