@@ -1,6 +1,7 @@
 #include "battle/buffs/BuffBase.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "gamedata/localization/LocalizeHelper.h"
 #include "ui/adventure/GUIBattleLabel.h"
 #include "ui/adventure/HPBar.h"
 #include "ui/framework/ContentFixture.h"
@@ -130,6 +131,44 @@ TEST_F(UnitBar, BuffIconsComeAndGoWithTheirBuffsAndAllLeaveWithTheBar)
     EXPECT_EQ(m_Bar->BuffIcons(), 0u);
     stun->ReturnClass();
     other->ReturnClass();
+}
+
+TEST_F(UnitBar, APooledBarGoesBackWithAllItsIcons)
+{
+    auto info = std::dynamic_pointer_cast<PrefabManagerUI::PrefabInfoUIWithComponent<HPBar>>(
+        PrefabManagerUI::GetInstantiatedPrefab(PrefabManagerUI::GUIPrefabs::HPBarPrefab,
+                                               &PrefabManagerUI::GetPrefabInfoUIWithComponent<HPBar>, nullptr, this,
+                                               m_Canvas));
+    ASSERT_TRUE(info && info->m_Component);
+    HPBar* bar = info->m_Component;
+    BuffBase* stun = BuffBase::GetStunBuffOneTurn();
+    bar->BuffWasAdded(*stun);
+    ASSERT_EQ(bar->BuffIcons(), 1u);
+    bar->Return();
+    EXPECT_EQ(bar->BuffIcons(), 0u);
+    EXPECT_FALSE(bar->GetNode().ActiveInHierarchy()) << "parked in the pool";
+    stun->ReturnClass();
+}
+
+TEST_F(UnitBar, OutcomeLabelsCarryTheirWordInTheCurrentLanguage)
+{
+    auto table = std::make_shared<Game::LocalTable>();
+    (*table)["af_Critical"] = "Critical!";
+    (*table)["af_Missed"] = "Missed";
+    Game::LocalizeHelper::Prepare(table);
+    PrefabManagerUI::LocalizeBattleLabels();
+    m_Bar->ShowText(ActionFlags::Critical);
+    Step(6);
+    m_Bar->ShowText(ActionFlags::Missed);
+    const Engine::Node& row = m_Bar->LabelsRect()->GetNode();
+    ASSERT_EQ(row.ChildCount(), 2);
+    const Engine::Text* critical = row.Child(0)->GetComponent<GUIBattleLabel>()->Label();
+    const Engine::Text* missed = row.Child(1)->GetComponent<GUIBattleLabel>()->Label();
+    EXPECT_EQ(critical->GetText(), "Critical!");
+    EXPECT_EQ(critical->Color(), glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(missed->GetText(), "Missed");
+    EXPECT_EQ(missed->Color(), glm::vec4(1, 1, 1, 1));
+    Game::LocalizeHelper::Reset();
 }
 
 TEST(BattleLabelColours, OutcomesTakeTheirOwnColours)
