@@ -195,3 +195,67 @@ TEST(PlanetRoads, PathsRunOverRoadCellsOnly)
     ASSERT_NE(side, nullptr);
     EXPECT_EQ(std::set<const void*>({side->m_N1, side->m_N2}), std::set<const void*>({a, b}));
 }
+
+TEST(PlanetRoads, StoredPathsShareTheirListsAndGoFirstMatchFirst)
+{
+    auto planet = PlanetTest::RoadPlanet({});
+    auto first = std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2});
+    auto second = std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1, 2});
+    planet->AddPath(first);
+    planet->AddPath(second);
+    planet->AddPath(first);
+    first->push_back(3);
+    ASSERT_EQ(planet->AllPaths().size(), 3u);
+    EXPECT_EQ(planet->AllPaths().front().m_Path->size(), 3u);
+
+    // An equal list that was never stored is not the stored one.
+    const std::vector<std::int32_t> equal{1, 2};
+    planet->RemovePath(equal);
+    EXPECT_EQ(planet->AllPaths().size(), 3u);
+    planet->RemovePath(*first);
+    ASSERT_EQ(planet->AllPaths().size(), 2u);
+    EXPECT_EQ(planet->AllPaths().front().m_Path, second);
+    EXPECT_EQ(planet->AllPaths().back().m_Path, first);
+    EXPECT_THROW(planet->AddPath(nullptr), std::invalid_argument);
+}
+
+TEST(PlanetRoads, RemovingAGroundMaskBringsBackTheBuiltTopButKeepsTheThirdSet)
+{
+    auto planet = PlanetTest::RoadPlanet({});
+    const Game::SurfaceMesh& surface = planet->Surface();
+    for (const auto* found : planet->GetAllHexes().InOrder())
+    {
+        auto* cell = planet->GetSkirtHex(found->m_MyKey);
+        const auto top = [&](const std::vector<glm::vec2>& uvs)
+        {
+            return std::vector<glm::vec2>(uvs.begin() + cell->m_StartVertIndex,
+                                          uvs.begin() + cell->m_StartVertIndex + cell->PointsCount());
+        };
+        const auto near = [](const std::vector<glm::vec2>& a, const std::vector<glm::vec2>& b)
+        {
+            for (std::size_t i = 0; i < a.size(); ++i)
+                if (glm::length(a[i] - b[i]) > 1e-5f)
+                    return false;
+            return a.size() == b.size();
+        };
+        const auto uv1 = top(surface.m_CachedUVs), uv2 = top(surface.m_CachedUVs2), uv3 = top(surface.m_CachedUVs3),
+                   uv4 = top(surface.m_CachedUVs4);
+        planet->ApplyNewMaskOnHex(*cell, 1, 7, Game::HexGridSphere::GridType::Dirt, Game::HexGridSphere::GridType::Snow,
+                                  2, true);
+        const auto masked3 = top(surface.m_CachedUVs3);
+        EXPECT_NE(top(surface.m_CachedUVs4), uv4);
+        EXPECT_NE(top(surface.m_CachedUVs2), uv2);
+
+        planet->RemoveMaskFromHex(cell->m_MyKey, 0);
+        EXPECT_EQ(top(surface.m_CachedUVs), uv1);
+        EXPECT_TRUE(near(top(surface.m_CachedUVs2), uv2));
+        EXPECT_EQ(top(surface.m_CachedUVs4), uv4);
+        EXPECT_EQ(top(surface.m_CachedUVs3), masked3);
+        EXPECT_NE(masked3, uv3);
+        EXPECT_TRUE(near(top(planet->GetMesh()->UVs(1)), uv2)) << "the second set is uploaded";
+        EXPECT_EQ(top(planet->GetMesh()->UVs(3)), uv4) << "the fourth set is uploaded";
+        if (cell->PointsCount() == 6)
+            break;
+    }
+    planet->RemoveMaskFromHex(12345, 0); // no such cell: nothing happens
+}

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <limits>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace Game
@@ -186,10 +187,17 @@ void HexGridSphereWithSkirts::FindPathBetweenPoints(std::vector<std::int32_t>& s
     }
 }
 
+void HexGridSphereWithSkirts::AddPath(std::shared_ptr<std::vector<std::int32_t>> path)
+{
+    if (!path)
+        throw std::invalid_argument("a stored path needs a key list");
+    m_AllPaths.push_back({std::move(path)});
+}
+
 void HexGridSphereWithSkirts::RemovePath(const std::vector<std::int32_t>& path)
 {
-    const auto it =
-        std::find_if(m_AllPaths.begin(), m_AllPaths.end(), [&](const PathInfo& info) { return &info.m_Path == &path; });
+    const auto it = std::find_if(m_AllPaths.begin(), m_AllPaths.end(),
+                                 [&](const PathInfo& info) { return info.m_Path.get() == &path; });
     if (it != m_AllPaths.end())
         m_AllPaths.erase(it);
 }

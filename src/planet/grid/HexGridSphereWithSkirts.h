@@ -78,9 +78,10 @@ public:
         HexNeighbours* m_N2 = nullptr;
     };
 
+    /// A stored path shares its key list with whoever stored it, so later changes to the list show here.
     struct PathInfo
     {
-        std::vector<std::int32_t> m_Path;
+        std::shared_ptr<std::vector<std::int32_t>> m_Path;
     };
 
     static constexpr std::int32_t VersionNumber = 7;
@@ -209,7 +210,9 @@ public:
     void GetRoad(std::vector<std::int32_t>& road, std::int32_t key, std::int32_t lastKey) const;
     /// Extends `start` (its first element the start cell) by a shortest road path to `endPoint`.
     void FindPathBetweenPoints(std::vector<std::int32_t>& start, std::int32_t endPoint) const;
-    void AddPath(std::vector<std::int32_t> path) { m_AllPaths.push_back({std::move(path)}); }
+    /// Stores the list itself; storing it twice keeps two entries.
+    void AddPath(std::shared_ptr<std::vector<std::int32_t>> path);
+    /// Drops the first entry that holds this very list; a list never stored changes nothing.
     void RemovePath(const std::vector<std::int32_t>& path);
     const std::list<PathInfo>& AllPaths() const { return m_AllPaths; }
     /// The cell, grid corner or grid side nearest to a point of the scaled planet.
