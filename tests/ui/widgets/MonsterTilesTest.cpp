@@ -14,6 +14,8 @@
 #include "ui/framework/GUIStarsController.h"
 #include "ui/widgets/GUIMonsterButton.h"
 #include "ui/widgets/GUIMonsterCell.h"
+#include "ui/widgets/GUIPowerUpNumbers.h"
+#include "ui/widgets/GUISpellDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +33,12 @@ protected:
         BasicParams::InitParams(std::make_shared<BasicParamsMeta>());
         InstallCollectionLists();
         m_Player = std::make_unique<PlayerInfo>(m_Bus, m_Host);
-        Game::LocalizeHelper::Prepare(std::make_shared<const Game::LocalTable>(
-            Game::LocalTable{{"Level", "Level"}, {"Imp_Fire", "Ember Imp"}, {"Attack", "Attacker"}}));
+        Game::LocalizeHelper::Prepare(
+            std::make_shared<const Game::LocalTable>(Game::LocalTable{{"Level", "Level"},
+                                                                      {"Imp_Fire", "Ember Imp"},
+                                                                      {"Attack", "Attacker"},
+                                                                      {"Defense", "Defence"},
+                                                                      {"Attack_d", "How hard every hit lands."}}));
     }
     void TearDown() override
     {
@@ -156,6 +162,60 @@ TEST_F(MonsterTiles, TheExperienceCellStartsFromTheMonsterAsItStands)
     EXPECT_FALSE(cell->m_WasLevelUp);
     EXPECT_EQ(cell->m_EarnedExp, 40) << "the summon result window sets the earned amount itself";
     EXPECT_NEAR(cell->m_ProgressBar->m_Slider->Value(), 7.0f / static_cast<float>(need), 1e-4f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MonsterTiles, TheNumbersTableWritesBeforeAndAfterAndSkipsMissingRows)
+{
+    MyMonster* monster = Give(2, 5);
+    Engine::Node* node = MakeRect("Numbers", m_Canvas, {0, 0}, {300, 300});
+    auto* table = node->AddComponent<GUIPowerUpNumbers>();
+    auto text = [node, this] { return MakeRect("T", node, {0, 0}, {100, 20})->AddComponent<Engine::Text>(); };
+    // Rows for hit points and defence only; attack has no text in this layout.
+    table->m_InitialNumbers = {text(), nullptr, text()};
+    table->m_UpgradeNumbers = {text(), nullptr, text()};
+    table->m_Labels = {text(), nullptr, text()};
+    table->m_InitialLevel = text();
+    table->m_UpgradeMaxLevel = text();
+    table->m_LevelText = text();
+
+    table->SetInitialNumbers(*monster);
+    table->SetUpgradeNumbers(*monster);
+    table->Localize();
+    const std::string hp = std::to_string(monster->GetBaseCharacteristics(Characteristic::Hitpoints));
+    EXPECT_EQ(table->m_InitialNumbers[0]->GetText(), hp);
+    EXPECT_EQ(table->m_UpgradeNumbers[0]->GetText(), "▶ " + hp);
+    EXPECT_EQ(table->m_InitialNumbers[2]->GetText(),
+              std::to_string(monster->GetBaseCharacteristics(Characteristic::Defense)));
+    EXPECT_EQ(table->m_InitialLevel->GetText(), "5");
+    EXPECT_EQ(table->m_UpgradeMaxLevel->GetText(), "▶ " + std::to_string(monster->GetMaxLevel()));
+    EXPECT_EQ(table->m_Labels[2]->GetText(), "Defence");
+    EXPECT_EQ(table->m_LevelText->GetText(), "Level");
+}
+
+TEST_F(MonsterTiles, ThePopUpClosesOnlyForTheOwnerThatOpenedItLast)
+{
+    Engine::Node* node = MakeRect("PopUp", m_Canvas, {0, 0}, {300, 120});
+    auto* popUp = node->AddComponent<GUISpellDescription>();
+    popUp->m_SpellName = MakeRect("Name", node, {0, 0}, {300, 20})->AddComponent<Engine::Text>();
+    popUp->m_SpellDesc = MakeRect("Desc", node, {0, 0}, {300, 80})->AddComponent<Engine::Text>();
+    const int first = 0;
+    const int second = 0;
+
+    popUp->Show(Characteristic::Attack, &first);
+    EXPECT_EQ(popUp->m_SpellName->GetText(), "Attacker") << "the characteristic shares its key with the role";
+    EXPECT_EQ(popUp->m_SpellDesc->GetText(), "How hard every hit lands.");
+    popUp->Show(Characteristic::Defense, &second);
+    popUp->Hide(&first);
+    EXPECT_TRUE(node->ActiveSelf()) << "leaving the older owner keeps the newer pop-up";
+    popUp->Hide(&second);
+    EXPECT_FALSE(node->ActiveSelf());
+    popUp->Show(nullptr, *Give(1, 1), &first);
+    EXPECT_FALSE(node->ActiveSelf()) << "no ability, no pop-up";
 }
 
 } // namespace
