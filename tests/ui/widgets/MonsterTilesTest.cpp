@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -9,6 +10,7 @@
 #include "player/balance/BasicParamsMeta.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/IPlayerHost.h"
+#include "support/HeadlessGl.h"
 #include "ui/framework/ContentFixture.h"
 #include "ui/framework/GUIProgressBar.h"
 #include "ui/framework/GUIStarsController.h"
@@ -17,6 +19,7 @@
 #include "ui/widgets/GUIPowerUpNumbers.h"
 #include "ui/widgets/GUISpellDescription.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace RUI;
@@ -216,6 +219,35 @@ TEST_F(MonsterTiles, ThePopUpClosesOnlyForTheOwnerThatOpenedItLast)
     EXPECT_FALSE(node->ActiveSelf());
     popUp->Show(nullptr, *Give(1, 1), &first);
     EXPECT_FALSE(node->ActiveSelf()) << "no ability, no pop-up";
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MonsterTiles, TheInfoTileTemplateShowsADroppedMonster)
+{
+    auto* camera = Engine::Node::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->SetBackgroundColor({14 / 255.0f, 12 / 255.0f, 46 / 255.0f, 1.0f});
+    Engine::Node* node = Place("ui/widgets/MonsterInfo.xml", {0, 0});
+    auto* info = node->GetComponent<GUIMonsterInfo>();
+    ASSERT_NE(info, nullptr);
+    for (const bool wired : {static_cast<bool>(info->m_Image), static_cast<bool>(info->m_Stars),
+                             static_cast<bool>(info->m_MonsterName), static_cast<bool>(info->m_Level)})
+        EXPECT_TRUE(wired);
+    MyMonster* monster = Give(4, 12);
+    monster->ChangeQuality(GeneralQuality::Epic);
+    info->SetInfo(*monster);
+    EXPECT_EQ(ShownStars(*info), 4);
+    EXPECT_EQ(info->m_Level->GetText(), "Level 12");
+
+    auto& gl = TestSupport::HeadlessGl::Get(500, 900);
+    Engine::Screen::SetSize(500, 900);
+    Step(2);
+    gl.renderer->RenderFrame();
+    if (const char* shots = std::getenv("ORV_UI_SHOTS"))
+        gl.window->ReadPixels().WritePng(std::string(shots) + "/monster-info.png");
 }
 
 } // namespace
