@@ -2,6 +2,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Mesh.h"
 #include "planet/grid/HexGridSphere.h"
+#include "planet/surface/SurfaceMesh.h"
 
 #include <glm/geometric.hpp>
 #include <stdexcept>
@@ -14,12 +15,6 @@ namespace
 {
 
 constexpr float RAISE = 0.1f;
-
-glm::vec3 MovedOutward(const glm::vec3& v, float diff)
-{
-    const float length = glm::length(v);
-    return length > 0.0f ? v * (length + diff) / length : v;
-}
 
 // One picture per hexagon: its centre, then the six corners in build order.
 constexpr glm::vec2 ONE_TEXTURE_UV[7] = {{0.5f, 1.0f - 0.25f * HexGridSphere::MS3},
@@ -108,7 +103,7 @@ void HexGridSphere::CreateHexes()
             }
             if (offset != 0.0f)
                 for (std::int32_t i = 0; i <= c; ++i)
-                    vertices[d + i] = MovedOutward(vertices[d + i], offset);
+                    vertices[d + i] = SurfaceMesh::MovedOutward(vertices[d + i], offset);
             // Walls down to the centre close the gaps a raised or sunken top leaves.
             for (std::int32_t j = 0; j < c - 1; ++j)
                 triangle(0, d + j + 2, d + j + 1);
@@ -139,7 +134,7 @@ void HexGridSphere::MoveVertices(std::int32_t ind, float diff)
         throw std::out_of_range("plain mesh has no hexagon at vertex " + std::to_string(ind));
     std::vector<glm::vec3> vertices = m_PlainMesh->Positions();
     for (std::int32_t i = ind; i < ind + 7; ++i)
-        vertices[i] = MovedOutward(vertices[i], diff);
+        vertices[i] = SurfaceMesh::MovedOutward(vertices[i], diff);
     m_PlainMesh->SetPositions(std::move(vertices));
 }
 

@@ -77,15 +77,22 @@ float SurfaceMesh::MoveGroupOutward(const VertexGroup& group, float power, const
     return MoveGroupOutward(group, power, m_CachedVertices, origin);
 }
 
+glm::vec3 SurfaceMesh::MovedOutward(const glm::vec3& point, float power, const glm::vec3& origin)
+{
+    const glm::vec3 v = point - origin;
+    const float m = glm::length(v);
+    // A point at the origin has no outward direction and stays where it is.
+    return m <= 0.00001f ? point : origin + v * (m + power) / m;
+}
+
 float SurfaceMesh::MoveGroupOutward(const VertexGroup& group, float power, std::vector<glm::vec3>& positions,
                                     const glm::vec3& origin) const
 {
-    const glm::vec3 v = positions[static_cast<std::size_t>(group.m_Vertices.front())] - origin;
-    const float m = glm::length(v);
-    // A group at the origin has no outward direction and stays where it is.
+    const glm::vec3 first = positions[static_cast<std::size_t>(group.m_Vertices.front())];
+    const float m = glm::length(first - origin);
     if (m <= 0.00001f)
         return m;
-    const glm::vec3 moved = origin + v * (m + power) / m;
+    const glm::vec3 moved = MovedOutward(first, power, origin);
     for (const std::int32_t i : group.m_Vertices)
         positions[static_cast<std::size_t>(i)] = moved;
     return m + power;

@@ -45,6 +45,8 @@ public:
 
     /// Puts every vertex of a group at one position.
     void SetGroupPosition(const VertexGroup& group, const glm::vec3& position);
+    /// A point moved by `power` along its own direction from `origin`; a point at the origin stays.
+    static glm::vec3 MovedOutward(const glm::vec3& point, float power, const glm::vec3& origin = glm::vec3(0.0f));
     /// Moves a group along its first vertex's direction from `origin` by `power`; returns the new distance.
     float MoveGroupOutward(const VertexGroup& group, float power, const glm::vec3& origin = glm::vec3(0.0f));
     /// The same on another copy of the positions.
