@@ -59,6 +59,9 @@ GameManager::GameManager() = default;
 
 GameManager::~GameManager()
 {
+    // The quest catalogue outlives this hub and its bus.
+    if (m_EventManager)
+        QuestsManager::ReleaseEventManager(*m_EventManager);
     if (m_Instance == this)
         m_Instance = nullptr;
     if (PrefabManager::Host() == this)

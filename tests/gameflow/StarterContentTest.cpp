@@ -26,8 +26,7 @@ protected:
     }
 };
 
-// One start only: a second hub in the same process over these lists trips over quest tasks of the first run. So the
-// one test walks on: after the first victory every level of every dungeon is fought to its end.
+// After the first victory the test walks on: every level of every dungeon is fought to its end.
 TEST_F(StarterContentTest, TheStarterAloneWinsTheFirstStoryLevelAndEveryLevelOfEveryDungeonFightsToAnEnd)
 {
     ASSERT_NE(m_Hub->GetPlayerInfo(), nullptr);
@@ -56,6 +55,22 @@ TEST_F(StarterContentTest, TheStarterAloneWinsTheFirstStoryLevelAndEveryLevelOfE
                     SCOPED_TRACE(dungeon->m_DungeonName + " " + each.m_LevelName);
                     EXPECT_NE(FightAndReturn(&each), MatchResult::None);
                 }
+}
+
+// The quest catalogue outlives a hub: a second hub in the same process resumes the saved quests on its own bus.
+TEST_F(StarterContentTest, AHubStartedAgainInTheSameProcessResumesTheSavedQuestsAndFightsOn)
+{
+    auto firstLevel = []
+    {
+        Dungeon* first = DungeonsManager::GetDungeonByName(DungeonType::Story, "Location 01");
+        return first ? &first->GetDungeonByDifficulty(Difficulty::Normal)->m_Levels.front() : nullptr;
+    };
+    ASSERT_NE(firstLevel(), nullptr);
+    EXPECT_EQ(FightAndReturn(firstLevel()), MatchResult::Victory);
+    Restart();
+    ASSERT_NE(m_Hub->GetPlayerInfo(), nullptr);
+    ASSERT_NE(firstLevel(), nullptr);
+    EXPECT_EQ(FightAndReturn(firstLevel()), MatchResult::Victory);
 }
 
 } // namespace

@@ -104,6 +104,14 @@ void QuestBase::Unsubscribe()
         task->Unsubscribe(m_EventManager);
 }
 
+void QuestBase::ReleaseEventManager()
+{
+    Unsubscribe();
+    m_EventManager = nullptr;
+    for (const auto& task : m_Tasks)
+        task->ForgetEventManager();
+}
+
 void QuestBase::LaunchQuest()
 {
     for (const auto& task : m_Tasks)

@@ -40,6 +40,9 @@ public:
     void Update(const QuestBase& quest);
     /// Stops the quest's own listeners and every task's.
     void Unsubscribe();
+    /// Unsubscribes and forgets the bus, in the quest and in its tasks.
+    void ReleaseEventManager();
+    EventManager* GetEventManager() const { return m_EventManager; }
     /// Every task from 0: the quest was just given.
     void LaunchQuest();
     /// The tasks from saved progress; a task beyond the saved array starts from 0, extra saved values are ignored.

@@ -30,6 +30,12 @@ void QuestsManager::PrepareQuests(Game::Main::EventManager& ev, const QuestsList
         {
             if (QuestBase* quest = held.Find(id))
             {
+                // A quest released by an earlier bus listens again on this one.
+                if (quest->GetEventManager() != &ev)
+                {
+                    quest->Unsubscribe();
+                    quest->Init(&ev);
+                }
                 quest->Update(*definition);
                 continue;
             }
@@ -38,6 +44,16 @@ void QuestsManager::PrepareQuests(Game::Main::EventManager& ev, const QuestsList
             held.Insert(id, std::move(quest));
         }
     }
+}
+
+void QuestsManager::ReleaseEventManager(Game::Main::EventManager& ev)
+{
+    if (!m_QuestsHolder)
+        return;
+    for (int i = 0; i < QUEST_LIST_COUNT; ++i)
+        for (const auto& [id, quest] : m_QuestsHolder[i].m_AllQuests.Entries())
+            if (quest->GetEventManager() == &ev)
+                quest->ReleaseEventManager();
 }
 
 QuestBase* QuestsManager::GetQuest(QuestListType type, int questId)

@@ -70,6 +70,9 @@ public:
     /// Installs a parsed list: unlisted quests leave (and stop listening), listed ones are refreshed in place and
     /// new ones are copied in. Lists the parsed data does not name keep their quests; nullptr changes nothing.
     static void PrepareQuests(Game::Main::EventManager& ev, const QuestsList* quests);
+    /// Called by the owner of a bus before it goes: every quest listening on it stops and forgets it, so the
+    /// catalogue, which outlives the bus, never reaches a dead one. The next PrepareQuests binds them anew.
+    static void ReleaseEventManager(Game::Main::EventManager& ev);
     /// nullptr for an id the catalogue does not have.
     static QuestBase* GetQuest(QuestListType type, int questId);
     static std::shared_ptr<QuestBase> GetQuestShared(QuestListType type, int questId);

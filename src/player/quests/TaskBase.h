@@ -61,6 +61,8 @@ public:
 
     bool IsTaskActive() const { return m_Subscribed; }
     void Init(QuestBase* quest) { m_ParentQuest = quest; }
+    /// Drops the bus the task was given; it must already be unsubscribed.
+    void ForgetEventManager() { m_EventManager = nullptr; }
     /// Tells the quest and stops listening; without a bus it logs and changes nothing.
     void CompleteTask();
 
