@@ -1,3 +1,6 @@
+#include "battle/skills/AttackLogic.h"
+#include "battle/skills/AttackLogicsList.h"
+#include "battle/skills/SkillCatalogue.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -14,18 +17,27 @@
 #include "ui/framework/ContentFixture.h"
 #include "ui/framework/GUIProgressBar.h"
 #include "ui/framework/GUIStarsController.h"
+#include "ui/widgets/GUIAbilitiesView.h"
 #include "ui/widgets/GUIMonsterButton.h"
 #include "ui/widgets/GUIMonsterCell.h"
 #include "ui/widgets/GUIPowerUpNumbers.h"
+#include "ui/widgets/GUISpellButton.h"
 #include "ui/widgets/GUISpellDescription.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace RUI;
 
 namespace
 {
+
+Game::JsonValue ReadFixturePath(const std::string& path)
+{
+    std::ifstream file(path);
+    return Game::JsonValue::parse(file);
+}
 
 class MonsterTiles : public ContentFixture
 {
@@ -47,6 +59,7 @@ protected:
     {
         Game::LocalizeHelper::Reset();
         m_Player.reset();
+        SkillCatalogue::Reset();
         MonstersManager::Reset();
         ContentFixture::TearDown();
     }
@@ -248,6 +261,51 @@ TEST_F(MonsterTiles, TheInfoTileTemplateShowsADroppedMonster)
     gl.renderer->RenderFrame();
     if (const char* shots = std::getenv("ORV_UI_SHOTS"))
         gl.window->ReadPixels().WritePng(std::string(shots) + "/monster-info.png");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(MonsterTiles, AbilitiesFillTheButtonsInOrderAndTheLastOpenerClosesThePopUp)
+{
+    SkillCatalogue::PrepareAttackLogics(AttackLogicsList::Read(ReadFixturePath(ORV_BATTLE_FIXTURES "/skills.json")));
+    MyMonster* imp = Give(1, 1);
+    Engine::Node* node = MakeRect("Abilities", m_Canvas, {0, 0}, {400, 200});
+    auto* view = node->AddComponent<GUIAbilitiesView>();
+    for (int i = 0; i < 3; ++i)
+    {
+        Engine::Node* face = MakeImage("Spell", node, {i * 100.0f - 100.0f, 0}, {80, 80});
+        auto* button = face->AddComponent<GUISpellButton>();
+        button->m_SpellImage = MakeImage("Icon", face, {0, 0}, {64, 64})->GetComponent<Engine::UiImage>();
+        view->m_Spells.emplace_back(button);
+    }
+    Engine::Node* popUpNode = MakeRect("PopUp", node, {0, 120}, {300, 80});
+    auto* popUp = popUpNode->AddComponent<GUISpellDescription>();
+    popUp->m_SpellName = MakeRect("Name", popUpNode, {0, 0}, {300, 20})->AddComponent<Engine::Text>();
+    view->m_SpellDescription = popUp;
+    view->Init();
+    EXPECT_FALSE(popUpNode->ActiveSelf());
+
+    view->ShowAbilities(*imp);
+    std::vector<const AttackLogic*> shown;
+    for (const auto& spell : view->m_Spells)
+        if (spell->GetNode().ActiveSelf())
+            shown.push_back(spell->Attack());
+    ASSERT_EQ(shown.size(), 2u) << "the fixture imp bites and claws; the third button stays hidden";
+    EXPECT_EQ(shown[0]->m_Name, "Bite");
+    EXPECT_EQ(shown[1]->m_Name, "Claw");
+
+    GUISpellButton* first = view->m_Spells[0].Get();
+    GUISpellButton* second = view->m_Spells[1].Get();
+    view->SpellEnter(first);
+    EXPECT_TRUE(popUpNode->ActiveSelf());
+    view->SpellEnter(second);
+    view->SpellExit(first);
+    EXPECT_TRUE(popUpNode->ActiveSelf()) << "moving from one icon to the next keeps the pop-up";
+    view->SpellExit(second);
+    EXPECT_FALSE(popUpNode->ActiveSelf());
 }
 
 } // namespace
