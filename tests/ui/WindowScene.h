@@ -14,8 +14,14 @@
 #include <string>
 #include <vector>
 
-/// A stand-in window that counts its hooks and presses, and takes the main or the battle window's part when asked.
-class StandInWindow : public RUI::GUIWindow, public RUI::IMainWindow, public RUI::IBattleWindow
+/// A stand-in window that counts its hooks and presses, takes the main or the battle window's part when asked, and
+/// records what the manager's services hand the result, dungeon and conflict windows.
+class StandInWindow : public RUI::GUIWindow,
+                      public RUI::IMainWindow,
+                      public RUI::IBattleWindow,
+                      public RUI::IMatchOverWindow,
+                      public RUI::IDungeonsWindow,
+                      public RUI::IConflictWindow
 {
 public:
     std::vector<RUI::BossBar> m_BossBars;
@@ -58,6 +64,16 @@ public:
     std::vector<RUI::BossBar> GetBossHPBars() override { return m_BossBars; }
     void ShowNewLevel(const DungeonLevel&, int) override {}
     void ShowText(const std::string&) override {}
+
+    void PrepareMatchOver(MatchResult result, const LevelDrop*, const DungeonLevel*) override { m_Result = result; }
+    void PrepareArenaOver(MatchResult result, const LevelDrop*) override { m_Result = result; }
+    void SetStoryCompleteResult(StoryCompleteResult result) override { m_StoryResult = result; }
+    void SetLType(DungeonType type) override { m_LType = type; }
+    void ShowConflictWindow(const RUI::BindConflict& data) override { m_OtherAccount = data.m_OtherAccount; }
+    MatchResult m_Result = MatchResult::None;
+    StoryCompleteResult m_StoryResult = StoryCompleteResult::None;
+    DungeonType m_LType = DungeonType::Count;
+    std::string m_OtherAccount;
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "StandInWindow"; }

@@ -16,3 +16,11 @@ constexpr std::span<const std::string_view> EnumNames(MatchResult)
 {
     return MATCH_RESULT_NAMES;
 }
+
+/// What a won story level unlocked, told to the result window.
+enum class StoryCompleteResult : int
+{
+    None = 0,
+    NewDifficulty = 1,
+    NewPlanet = 2,
+};

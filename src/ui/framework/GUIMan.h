@@ -151,6 +151,8 @@ public:
     // Battle results and the battle screen.
     void ShowMatchOver(MatchResult result, const LevelDrop* loot, const DungeonLevel* level);
     void ShowArenaOver(MatchResult result, const LevelDrop* drop);
+    /// Hands the result window what the won story level unlocked; opens nothing.
+    void SetStoryMatchOverMessage(StoryCompleteResult result);
     void ShowStageName(const DungeonLevel& level, int wave);
     void ShowBattleTextOnTheScreen(const std::string& text);
 
@@ -161,6 +163,10 @@ public:
     bool ShowRuneDrop(std::shared_ptr<Rune> rune, Callback closeCallback, bool showSell);
     bool ShowEventsWindow(Callback closeCallback);
     bool ShowDailyBonus(Callback closeCallback, PrepareType windowAction);
+    /// Fills the account-conflict window from a failed bind and opens it over the current window, hiding that one.
+    void ShowConflictWindow(const BindConflict& data);
+    /// Opens the dungeon list on the given kind of dungeons.
+    void OpenDungeonWindow(DungeonType type);
 
     /// The flying-resource effect from a rectangle of the screen to the display of that resource.
     void ShowDefaultResourcesCollection(ResourceType type, int count, Engine::RectTransform* rectTransform);

@@ -182,6 +182,12 @@ void GUIMan::ShowArenaOver(MatchResult result, const LevelDrop* drop)
         window->PrepareArenaOver(result, drop);
 }
 
+void GUIMan::SetStoryMatchOverMessage(StoryCompleteResult result)
+{
+    if (auto* window = ScreenWindow<IMatchOverWindow>(WinType::MatchOver))
+        window->SetStoryCompleteResult(result);
+}
+
 void GUIMan::ShowStageName(const DungeonLevel& level, int wave)
 {
     if (auto* window = ScreenWindow<IBattleWindow>(WinType::Battle))
@@ -231,6 +237,24 @@ bool GUIMan::ShowEventsWindow(Callback closeCallback)
 bool GUIMan::ShowDailyBonus(Callback closeCallback, PrepareType windowAction)
 {
     return OpenWindow(WinType::DailyBonus, windowAction, true, false, std::move(closeCallback));
+}
+
+void GUIMan::ShowConflictWindow(const BindConflict& data)
+{
+    auto* window = ScreenWindow<IConflictWindow>(WinType::Conflict);
+    if (!window)
+        return;
+    window->ShowConflictWindow(data);
+    OpenWindow(WinType::Conflict, PrepareType::Hidden, false, true, nullptr);
+}
+
+void GUIMan::OpenDungeonWindow(DungeonType type)
+{
+    auto* window = ScreenWindow<IDungeonsWindow>(WinType::Dungeons);
+    if (!window)
+        return;
+    window->SetLType(type);
+    OpenWindow(WinType::Dungeons, PrepareType::VisAndLocked, false, true, nullptr);
 }
 
 void GUIMan::ShowDefaultResourcesCollection(ResourceType type, int count, Engine::RectTransform* rectTransform)

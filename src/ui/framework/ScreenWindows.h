@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/types/MatchResult.h"
+#include "foundation/util/VeskErrors.h"
+#include "player/dungeons/Dungeon.h"
 #include "player/profile/ResourceType.h"
 
 #include <functional>
@@ -93,6 +95,34 @@ public:
     virtual void PrepareMatchOver(MatchResult result, const LevelDrop* loot, const DungeonLevel* level) = 0;
     /// Fills and opens the result window of an arena fight.
     virtual void PrepareArenaOver(MatchResult result, const LevelDrop* drop) = 0;
+    /// What a won story level unlocked; it may arrive after the window opened.
+    virtual void SetStoryCompleteResult(StoryCompleteResult result) = 0;
+};
+
+/// A failed bind that found the game-services account on another game account: what the conflict window offers.
+struct BindConflict
+{
+    VeskErrors m_VeskError{};
+    /// The other account's summary as the back end sent it.
+    std::string m_OtherAccount;
+    /// The id and token that were sent, so that the player can move the binding or load the other account.
+    std::string m_NetworkId;
+    std::string m_NetworkKey;
+};
+
+class IConflictWindow
+{
+public:
+    virtual ~IConflictWindow() = default;
+    virtual void ShowConflictWindow(const BindConflict& data) = 0;
+};
+
+class IDungeonsWindow
+{
+public:
+    virtual ~IDungeonsWindow() = default;
+    /// The kind of dungeons listed at the next opening.
+    virtual void SetLType(DungeonType type) = 0;
 };
 
 /// The one-event window: where event points fly to.
