@@ -1,5 +1,7 @@
 #pragma once
 
+class BattleManager;
+
 namespace RUI
 {
 
@@ -24,6 +26,8 @@ public:
     virtual float GetMatchTimeDuration() const = 0;
     /// The onboarding tutorial runs: the fight's own controls stay hidden.
     virtual bool IsTutorial() const = 0;
+    /// The fight's manager: the player's team, its events and its super attacks. Null outside a run.
+    virtual BattleManager* GetBattleManager() const = 0;
 
     static IBattleScreenHost* Current();
     static void SetCurrent(IBattleScreenHost* host);

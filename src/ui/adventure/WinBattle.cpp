@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "gamedata/localization/TextFormat.h"
+#include "ui/adventure/GUIMonstersInBattle.h"
 #include "ui/adventure/GUIStageName.h"
 #include "ui/adventure/IBattleScreenHost.h"
 #include "ui/framework/GUIMan.h"
@@ -29,6 +30,7 @@ void WinBattle::VisitFields(Engine::FieldVisitor& v)
     v.Ref("m_TglAutoBattle", m_TglAutoBattle);
     v.Ref("m_TimeLeft", m_TimeLeft);
     v.Ref("m_StageName", m_StageName);
+    v.Ref("m_MonstersInfoInBattle", m_MonstersInfoInBattle);
     v.Refs("m_BossHPBar", m_BossHPBar);
 }
 
@@ -42,6 +44,8 @@ void WinBattle::InInitWindow()
         m_BtnSpeed->m_OnBtnClickClbck.Add(this, [this](GUIButtonBase*) { SpeedWasClicked(); });
     if (m_TglAutoBattle)
         m_TglAutoBattle->m_TglValueChangeClbck.Add(this, [this](TextToggle* t) { AutoPlayWasClicked(t); });
+    if (m_MonstersInfoInBattle)
+        m_MonstersInfoInBattle->Init(this);
 }
 
 void WinBattle::InShow()
@@ -50,6 +54,12 @@ void WinBattle::InShow()
     ShowBattleButtons(host && host->IsTutorial());
     SetAutoPlay();
     SetSpeed(host ? host->GetCurrentSpeed() : 1.0f);
+}
+
+void WinBattle::InHide()
+{
+    if (m_MonstersInfoInBattle)
+        m_MonstersInfoInBattle->Show(false);
 }
 
 void WinBattle::Localize()
@@ -96,6 +106,8 @@ void WinBattle::ShowBattleButtons(bool tutorialActive)
         m_TglAutoBattle->GetNode().SetActive(show);
     if (m_TimeLeft)
         m_TimeLeft->GetNode().SetActive(show);
+    if (m_MonstersInfoInBattle)
+        m_MonstersInfoInBattle->Show(true);
 }
 
 void WinBattle::SetAutoPlay()
@@ -143,8 +155,10 @@ void WinBattle::AutoPlayWasClicked(TextToggle* toggle)
         host->ChangeAutoPlay();
 }
 
-void WinBattle::UpdateBattle(float /*deltaTime*/)
+void WinBattle::UpdateBattle(float deltaTime)
 {
+    if (m_MonstersInfoInBattle)
+        m_MonstersInfoInBattle->UpdateAnimation(deltaTime);
     IBattleScreenHost* host = IBattleScreenHost::Current();
     if (!host || !host->IsFighting())
         return;

@@ -14,6 +14,7 @@ class Text;
 namespace RUI
 {
 
+class GUIMonstersInBattle;
 class GUIStageName;
 class TextButton;
 class TextToggle;
@@ -25,6 +26,7 @@ class WinBattle final : public GUIWindow, public IBattleWindow
 public:
     void InInitWindow() override;
     void InShow() override;
+    void InHide() override;
     void Localize() override;
     void InUpdateObject(float deltaTime) override;
     void BackClick(GUIButtonBase* btn) override;
@@ -51,6 +53,7 @@ public:
     TextToggle* AutoBattleToggle() const { return m_TglAutoBattle.Get(); }
     Engine::Text* TimeLeft() const { return m_TimeLeft.Get(); }
     GUIStageName* StageName() const { return m_StageName.Get(); }
+    GUIMonstersInBattle* MonstersInfo() const { return m_MonstersInfoInBattle.Get(); }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "WinBattle"; }
@@ -65,6 +68,7 @@ private:
     Engine::Handle<TextToggle> m_TglAutoBattle;
     Engine::Handle<Engine::Text> m_TimeLeft;
     Engine::Handle<GUIStageName> m_StageName;
+    Engine::Handle<GUIMonstersInBattle> m_MonstersInfoInBattle;
     std::vector<Engine::Handle<Engine::RectTransform>> m_BossHPBar;
     int m_LastTimeLeftTime = 0;
 };

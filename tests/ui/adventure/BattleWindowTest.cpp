@@ -1,10 +1,14 @@
+#include "battle/BattleFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "player/dungeons/Dungeon.h"
 #include "support/HeadlessGl.h"
 #include "ui/WindowScene.h"
+#include "ui/adventure/GUIMonsterBattleInfo.h"
+#include "ui/adventure/GUIMonstersInBattle.h"
 #include "ui/adventure/GUIStageName.h"
 #include "ui/adventure/IBattleScreenHost.h"
 #include "ui/adventure/WinBattle.h"
@@ -52,6 +56,8 @@ public:
     int GetMatchTimeLeft() const override { return m_TimeLeft; }
     float GetMatchTimeDuration() const override { return m_Duration; }
     bool IsTutorial() const override { return m_Tutorial; }
+    BattleManager* GetBattleManager() const override { return m_Battle; }
+    BattleManager* m_Battle = nullptr;
 };
 
 /// Every text of one language, from the built content.
@@ -96,6 +102,97 @@ protected:
     StandInBattle m_Fight;
     WinBattle* m_Window = nullptr;
 };
+
+/// A real fight of the battle tests' lists behind the display: the player's team of three against two.
+class BattleWithTeam : public BattleWindow
+{
+protected:
+    void SetUp() override
+    {
+        BattleWindow::SetUp();
+        using namespace BattleTest;
+        MonstersManager::Reset();
+        SkillCatalogue::Reset();
+        const std::string player = ORV_PLAYER_FIXTURES;
+        BasicParams::InitParams(Game::Models::BasicParamsConverter::ReadJson(BattleFixtureJson("basic.json")));
+        ASSERT_TRUE(
+            MonstersManager::PrepareGrades(*Game::Models::GradesMeta::Read(ReadJsonFile(player + "/grades.json"))));
+        ASSERT_TRUE(MonstersManager::PrepareMonsters(
+            *Game::Models::ReadMonsterMetaList(ReadJsonFile(player + "/monsters.json"))));
+        SkillCatalogue::PrepareAttackLogics(AttackLogicsList::Read(BattleFixtureJson("skills.json")));
+        BattleManager::Reset();
+        m_Battle = std::make_unique<BattleManager>(m_BattleHost);
+        m_Fight.m_Battle = m_Battle.get();
+        auto make = [](const char* name)
+        { return MyMonster::CreateMonster(name, 3, 5, GeneralQuality::Common, 0, nullptr); };
+        m_Battle->PlaceArmy(0, {make("Imp_Fire"), make("Golem_Fire"), make("Knight_Fire")});
+        m_Battle->PlaceArmy(1, {make("Sprite_Fire"), make("Imp_Fire")});
+    }
+    void TearDown() override
+    {
+        m_Fight.m_Battle = nullptr;
+        m_Battle.reset();
+        SkillCatalogue::Reset();
+        MonstersManager::Reset();
+        BattleWindow::TearDown();
+    }
+    MonsterOnTheField* Mine(int i) const { return m_Battle->GetMyTeamMonsters()[static_cast<std::size_t>(i)]; }
+    GUIMonsterBattleInfo* Slot(int i) const
+    {
+        return m_Window->MonstersInfo()->MonsterInfos()[static_cast<std::size_t>(i)].Get();
+    }
+
+    BattleTest::FakeHost m_BattleHost;
+    std::unique_ptr<BattleManager> m_Battle;
+};
+
+TEST_F(BattleWithTeam, ATeamOfThreeFillsThreeSlotsAndTheDeadOneIsGrey)
+{
+    Mine(1)->KillMonster();
+    OpenBattle();
+    ASSERT_EQ(m_Window->MonstersInfo()->MonsterInfos().size(), 5u);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Slot(i)->GetNode().ActiveSelf(), i < 3) << i;
+    EXPECT_FALSE(Slot(0)->MonsterImage()->Greyscale());
+    EXPECT_FLOAT_EQ(Slot(0)->HealthShare(), 1.0f);
+    EXPECT_TRUE(Slot(1)->MonsterImage()->Greyscale());
+    EXPECT_FLOAT_EQ(Slot(1)->HealthShare(), 0.0f);
+    EXPECT_FLOAT_EQ(Slot(1)->EnergyShare(), 0.0f);
+}
+
+TEST_F(BattleWithTeam, BattleEventsMoveTheirMonstersSlotAndEnemiesChangeNothing)
+{
+    OpenBattle();
+    m_BattleHost.m_Bus.MonsterEnergyChanged(Mine(2), 0.5f);
+    EXPECT_FLOAT_EQ(Slot(2)->EnergyShare(), 0.5f);
+    m_BattleHost.m_Bus.MonsterEnergyChanged(m_Battle->GetMyEnemyTeamMonsters()[0], 0.9f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(Slot(i)->EnergyShare(), 0.9f);
+    m_BattleHost.m_Bus.MonsterWasKilled(Mine(0));
+    EXPECT_TRUE(Slot(0)->MonsterImage()->Greyscale());
+    // Hidden, the panel hears nothing.
+    m_Manager->CloseWindow(m_Window, PrepareType::Hidden, false, false);
+    m_BattleHost.m_Bus.MonsterEnergyChanged(Mine(2), 0.25f);
+    EXPECT_FLOAT_EQ(Slot(2)->EnergyShare(), 0.5f);
+}
+
+TEST_F(BattleWithTeam, AReadySlotPulsesAndATapCastsItsSuperAttack)
+{
+    OpenBattle();
+    ClickOn(*Slot(0)->m_RectTransform());
+    EXPECT_TRUE(m_BattleHost.m_Casting.empty()) << "not ready: the slot takes no tap";
+    m_BattleHost.m_Bus.MonsterSuperAttackIsReady(Mine(0));
+    EXPECT_TRUE(Slot(0)->SpellActive());
+    const glm::vec4 before = Slot(0)->EnergyBar()->Color();
+    Step(2);
+    EXPECT_NE(Slot(0)->EnergyBar()->Color(), before) << "the bar pulses";
+    ClickOn(*Slot(0)->m_RectTransform());
+    ASSERT_EQ(m_BattleHost.m_Casting.size(), 1u);
+    EXPECT_EQ(m_BattleHost.m_Casting[0], Mine(0));
+    m_BattleHost.m_Bus.MonsterSuperAttackWasCasted(Mine(0));
+    EXPECT_FALSE(Slot(0)->SpellActive());
+    EXPECT_EQ(Slot(0)->EnergyBar()->Color(), before) << "back to its own colour";
+}
 
 TEST(BattleWindowTexts, SpeedAndClockReadAsThePlayerExpects)
 {
@@ -231,7 +328,7 @@ TEST_F(BattleWindow, EveryTextOfTheDisplayIsThereInTheFourLanguages)
             EXPECT_TRUE(Texts(language).contains(key)) << language << " " << key;
 }
 
-TEST_F(BattleWindow, TheDisplaySitsInItsColumnAtBothSizesWithNothingOverlapping)
+TEST_F(BattleWithTeam, TheDisplaySitsInItsColumnAtBothSizesWithNothingOverlapping)
 {
     auto* camera = Engine::Node::Create("Camera")->AddComponent<Engine::Camera>();
     camera->SetBackgroundColor({14 / 255.0f, 12 / 255.0f, 46 / 255.0f, 1.0f});
@@ -245,6 +342,8 @@ TEST_F(BattleWindow, TheDisplaySitsInItsColumnAtBothSizesWithNothingOverlapping)
             OpenBattle();
         m_Fight.m_Duration = 75.0f;
         m_Manager->ShowBattleTextOnTheScreen(texts["AutoPlay"] + ": " + texts["On"]);
+        m_BattleHost.m_Bus.MonsterEnergyChanged(Mine(1), 0.6f);
+        m_BattleHost.m_Bus.MonsterSuperAttackIsReady(Mine(2));
         // Two bosses, handed out as the battle asks for them.
         m_Manager->ResetBossIndex();
         for (int boss = 0; boss < 2; ++boss)
@@ -263,10 +362,12 @@ TEST_F(BattleWindow, TheDisplaySitsInItsColumnAtBothSizesWithNothingOverlapping)
                 image.WritePng(std::string(shots) + "/battle-" + language + "-" + std::to_string(width) + ".png");
             // The controls lie side by side inside the screen, none over another.
             std::vector<Engine::RectTransform*> rects = {
-                m_Window->SettingsButton()->m_RectTransform(), m_Window->SpeedButton()->m_RectTransform(),
+                m_Window->SettingsButton()->m_RectTransform(),
+                m_Window->SpeedButton()->m_RectTransform(),
                 m_Window->AutoBattleToggle()->GetComponent<Engine::RectTransform>(),
                 m_Window->GetNode().Find("Column/Top/Clock")->GetComponent<Engine::RectTransform>(),
-                m_Window->StageName()->GetComponent<Engine::RectTransform>()};
+                m_Window->StageName()->GetComponent<Engine::RectTransform>(),
+                m_Window->MonstersInfo()->GetComponent<Engine::RectTransform>()};
             std::vector<std::array<glm::vec3, 4>> boxes;
             for (auto* rect : rects)
             {
