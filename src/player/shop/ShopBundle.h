@@ -11,6 +11,7 @@
 #include <vector>
 
 class PlayerInfo;
+class IPurchaseButton;
 
 /// A shop offer: products bought together, placed on a store page's grid. Aliased as ShopParameters::Bundle.
 class ShopBundle
@@ -25,6 +26,14 @@ public:
     virtual VeskErrors TryToBuy(PlayerInfo& player);
     /// The Gems of the first price entry, else 0.
     virtual float GetDefaultPrice() const { return 0.0f; }
+    /// The price as one line of text; empty for the base.
+    virtual std::string GetPriceString() const { return {}; }
+    /// The title: the bundle's localised name.
+    virtual void PutTextToButton(IPurchaseButton& button) const;
+    /// Title, picture and amounts, or the purchases of the current limit window.
+    virtual void PutInfoToButton(IPurchaseButton& button, PlayerInfo& player) const;
+    /// Game-resource prices never change on the button.
+    virtual void UpdatePrice(IPurchaseButton& button) const { (void)button; }
     VeskErrors CheckLimitsToBuy(PlayerInfo& player) const;
     bool HasEvent() const { return m_EventName && !m_EventName->empty(); }
     std::string GetEventName() const { return m_EventName.value_or(std::string()); }
@@ -55,6 +64,10 @@ public:
 
     VeskErrors TryToBuy(PlayerInfo& player) override;
     float GetDefaultPrice() const override;
+    /// "{amount} {kind}" of the first price entry.
+    std::string GetPriceString() const override;
+    /// The base, then the price group with the icon and amount of a one-entry price.
+    void PutInfoToButton(IPurchaseButton& button, PlayerInfo& player) const override;
 
     Price m_Price;
 };

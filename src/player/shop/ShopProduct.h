@@ -9,6 +9,8 @@
 #include <string>
 
 class PlayerInfo;
+class IPurchaseButton;
+class IPurchaseElement;
 
 /// What a shop bundle or a promo code gives. Aliased as ShopParameters::Product.
 class ShopProduct
@@ -23,6 +25,18 @@ public:
         return VeskErrors::NoError;
     }
 
+    /// Writes the product's amount on the button of a single-product bundle; price is the bundle's default price.
+    virtual void PutProductToButton(IPurchaseButton& button, float price, const PlayerInfo& player) const
+    {
+        (void)button, (void)price, (void)player;
+    }
+    /// Fills a line of the information panel; false when the product has nothing to show there.
+    virtual bool ApplyInfoForItem(IPurchaseElement& element) const
+    {
+        (void)element;
+        return false;
+    }
+
     /// Listed in the bundle's information panel.
     bool m_ShowInInfo = true;
 };
@@ -32,6 +46,8 @@ class ResourceProduct : public ShopProduct
 public:
     explicit ResourceProduct(OneResource resource) : m_Resource(resource) {}
     void GiveProductToPlayer(PlayerInfo& player) const override;
+    void PutProductToButton(IPurchaseButton& button, float price, const PlayerInfo& player) const override;
+    bool ApplyInfoForItem(IPurchaseElement& element) const override;
     /// The bonus a Magic or Gems offer shows over the baseline rate: the amount beyond price / baseline.
     int GetBonus(float price) const;
 
@@ -45,6 +61,7 @@ public:
     explicit ResourceProductFull(ResourceType type) : m_Type(type) {}
     void GiveProductToPlayer(PlayerInfo& player) const override;
     VeskErrors CanPlayerGetProduct(const PlayerInfo& player) const override;
+    void PutProductToButton(IPurchaseButton& button, float price, const PlayerInfo& player) const override;
 
     ResourceType m_Type;
 };
@@ -59,6 +76,7 @@ public:
     /// One monster, whatever the item's count.
     void GiveProductToPlayer(PlayerInfo& player) const override;
     VeskErrors CanPlayerGetProduct(const PlayerInfo& player) const override;
+    bool ApplyInfoForItem(IPurchaseElement& element) const override;
 
     DungeonMonster m_Monster;
     std::optional<std::string> m_CustomDesc;
@@ -70,6 +88,8 @@ public:
     explicit EventProduct(ItemEvent item) : m_Item(std::move(item)) {}
     void GiveProductToPlayer(PlayerInfo& player) const override { m_Item.GiveToPlayer(player); }
     VeskErrors CanPlayerGetProduct(const PlayerInfo& player) const override;
+    /// The length the list gives the event, in days.
+    void PutProductToButton(IPurchaseButton& button, float price, const PlayerInfo& player) const override;
 
     ItemEvent m_Item;
 };

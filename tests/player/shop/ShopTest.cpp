@@ -1,4 +1,6 @@
+#include "gamedata/localization/LocalizeHelper.h"
 #include "player/ProfileFixture.h"
+#include "player/shop/IPurchaseButton.h"
 #include "player/shop/ShopConverter.h"
 #include "player/shop/ShopParameters.h"
 #include "support/LogCapture.h"
@@ -13,6 +15,39 @@ Game::JsonValue ReadShopFixture()
 {
     std::ifstream file(std::string(ORV_PLAYER_FIXTURES) + "/shop.json");
     return Game::JsonValue::parse(file);
+}
+
+/// A store button and panel line that write down what they were told, in order.
+class RecordingTile : public IPurchaseButton, public IPurchaseElement
+{
+public:
+    void SetTitle(const std::string& title) override { m_Lines.push_back("title " + title); }
+    void SetPicture(const std::string& name) override { m_Lines.push_back("picture " + name); }
+    void SetMaxAmount(bool on) override { m_Lines.push_back(on ? "max on" : "max off"); }
+    void SetCustomText(const std::string& text) override { m_Lines.push_back("text " + text); }
+    void SetAmount(int base, int extra) override
+    {
+        m_Lines.push_back("amount " + std::to_string(base) + "+" + std::to_string(extra));
+    }
+    void SetAmountShown(bool shown) override { m_Lines.push_back(shown ? "amount shown" : "amount hidden"); }
+    void ShowPriceGroup() override { m_Lines.push_back("price group"); }
+    void SetPrice(ResourceType icon, const std::string& text) override
+    {
+        m_Lines.push_back("price " + std::to_string(static_cast<int>(icon)) + " " + text);
+    }
+    void SetResourceIcon(ResourceType type) override
+    {
+        m_Lines.push_back("icon " + std::to_string(static_cast<int>(type)));
+    }
+    void SetMonsterIcon(const std::string& assetName) override { m_Lines.push_back("monster " + assetName); }
+    void SetText(const std::string& text) override { m_Lines.push_back("text " + text); }
+
+    std::vector<std::string> m_Lines;
+};
+
+std::string L(const char* key)
+{
+    return Game::LocalizeHelper::LocalizeString(key);
 }
 
 class ShopTest : public ProfileFixture
@@ -110,6 +145,48 @@ TEST_F(ShopTest, LimitsRefuseUntilTheNextWindow)
     EXPECT_EQ(refill.CheckLimitsToBuy(Profile()), VeskErrors::PurchasesLimitReached);
     Advance(7 * 24 * 3600.0);
     EXPECT_EQ(refill.CheckLimitsToBuy(Profile()), VeskErrors::NoError);
+}
+
+TEST_F(ShopTest, ButtonsShowAmountsOrTheLimitWindowAndThePrice)
+{
+    using Lines = std::vector<std::string>;
+    const auto shown = [&](const ShopBundle& bundle)
+    {
+        RecordingTile tile;
+        bundle.PutInfoToButton(tile, Profile());
+        return tile.m_Lines;
+    };
+    const std::string gems = std::to_string(static_cast<int>(ResourceType::Gems));
+    EXPECT_EQ(shown(Bundle(0, "m1")), (Lines{"title " + L("magic_small"), "picture magic_small", "max off",
+                                             "amount 1000+0", "price group", "price " + gems + " 10"}));
+    EXPECT_EQ(Bundle(0, "m1").GetPriceString(), "10 " + L("Gems"));
+
+    // A limited bundle shows the purchases of the current window instead of its amounts.
+    const Lines limited = {"title " + L("magic_big"), "picture magic_big",
+                           "title " + L("magic_big") + "\n2 " + L("PerMonth")};
+    EXPECT_EQ(shown(Bundle(0, "m2")),
+              (Lines{limited[0], limited[1], limited[2], "text 0/2", "price group", "price " + gems + " 50"}));
+    m_Events.ProductWasBought2(&Bundle(0, "m2"), &Profile());
+    EXPECT_EQ(shown(Bundle(0, "m2"))[3], "text 1/2");
+    // A price of two entries shows no single icon.
+    EXPECT_EQ(shown(Bundle(1, "r")).back(), "price group");
+
+    RecordingTile refill;
+    Bundle(1, "r").m_Products[0]->PutProductToButton(refill, 0.0f, Profile());
+    EXPECT_EQ(refill.m_Lines, Lines{"max on"});
+    // Several products show no amount.
+    EXPECT_EQ(shown(Bundle(1, "g"))[2], "amount hidden");
+}
+
+TEST_F(ShopTest, InformationLinesNameWhatIsGiven)
+{
+    RecordingTile magic;
+    EXPECT_TRUE(Bundle(0, "m2").m_Products[0]->ApplyInfoForItem(magic));
+    EXPECT_EQ(magic.m_Lines, (std::vector<std::string>{"icon 0", "text " + L("Magic") + " x6,000"}));
+    RecordingTile nothing;
+    EXPECT_FALSE(Bundle(1, "g").m_Products[0]->ApplyInfoForItem(nothing)) << "a monster of no listed kind";
+    EXPECT_FALSE(Bundle(1, "g").m_Products[1]->ApplyInfoForItem(nothing));
+    EXPECT_TRUE(nothing.m_Lines.empty());
 }
 
 TEST(CodeProductsTest, SkipsElementsWithoutAKind)
