@@ -8,11 +8,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "player/balance/BasicParams.h"
+#include "presentation/camera/CameraTrackerUI.h"
 #include "presentation/icons/IconTables.h"
 #include "ui/adventure/GUIBattleLabel.h"
 #include "ui/adventure/OneBuff.h"
@@ -63,6 +65,10 @@ void HPBar::Awake()
     PrefabObjectUI::Awake();
     if (m_GestureObject)
         m_GestureObject->SetActive(false);
+    // A bar in the world is drawn by the screens' camera; the boss bars have no canvas of their own.
+    if (auto* canvas = GetNode().GetComponent<Engine::Canvas>())
+        if (CameraTrackerUI::m_Camera)
+            canvas->SetWorldCamera(CameraTrackerUI::m_Camera.Get());
 }
 
 double HPBar::Now()
