@@ -175,3 +175,35 @@ TEST(TutorialTest, ThePlayerNeedsTheTutorialBelowPhase30000)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(StoryDialog, TheRuneFollowUpsSpeakAsVizeAfterAPauseAndTheLastContinuesTheGame)
+{
+    UseTexts({{"tut_runes_3", "Engraved!"}, {"tut_runes_4", "Stronger now."}});
+    const std::vector<std::pair<bool, std::string>> cases = {{false, "Engraved!"}, {true, "Stronger now."}};
+    for (const auto& [afterPowerUp, line] : cases)
+    {
+        SCOPED_TRACE(line);
+        const int practices = m_Host.m_Practices;
+        if (afterPowerUp)
+            m_Dialog->ShowRunesAdditionalTextAfterPowerUp();
+        else
+            m_Dialog->ShowRunesAdditionalText();
+        Step(10);
+        EXPECT_FALSE(Open()) << "the line waits half a second";
+        Step(30);
+        ASSERT_TRUE(Open());
+        EXPECT_EQ(Name(), "Vize");
+        EXPECT_EQ(Line(), line);
+
+        Step(40);
+        Tap();
+        Step(40);
+        EXPECT_FALSE(Open());
+        EXPECT_EQ(m_Host.m_Practices - practices, afterPowerUp ? 1 : 0) << "only the second follow-up goes on";
+    }
+}
+
+} // namespace
