@@ -2,18 +2,24 @@
 
 #include "battle/BattleListReaders.h"
 #include "battle/arena/ArenaManager.h"
+#include "battle/field/ActiveMonster.h"
+#include "battle/field/MonsterOnTheField.h"
 #include "battle/manager/BattleManager.h"
 #include "battle/skills/AttackLogicsList.h"
 #include "battle/skills/SkillCatalogue.h"
+#include "battle/stage/BattleStage.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "foundation/assets/PrefabManager.h"
+#include "foundation/assets/RoutineHost.h"
 #include "foundation/events/VeskNetEventsManager.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "foundation/time/VeskTime.h"
 #include "gamedata/localization/LocalTable.h"
 #include "gamedata/localization/LocalizeHelper.h"
+#include "gameflow/HubPresentationHost.h"
 #include "gameflow/IGameScreens.h"
 #include "gameflow/IHubServices.h"
 #include "gameflow/ISaveStore.h"
@@ -30,6 +36,11 @@
 #include "player/profile/SaveData.h"
 #include "player/quests/QuestsManager.h"
 #include "player/shop/ShopParameters.h"
+#include "presentation/camera/CameraAnimation.h"
+#include "presentation/camera/CameraTracker.h"
+#include "presentation/effects/AnimationsManager.h"
+#include "presentation/numbers/GeneratedNumber.h"
+#include "services/saves/DeltaSaver.h"
 
 #include <algorithm>
 
@@ -59,6 +70,7 @@ GameManager::GameManager() = default;
 
 GameManager::~GameManager()
 {
+    DisconnectPresentation();
     // The quest catalogue outlives this hub and its bus.
     if (m_EventManager)
         QuestsManager::ReleaseEventManager(*m_EventManager);
@@ -95,11 +107,13 @@ void GameManager::Start()
     Engine::World::Get().OnPause.Add(this, [this] { OnApplicationPause(true); });
     Engine::World::Get().OnResume.Add(this, [this] { OnApplicationPause(false); });
     Engine::World::Get().OnQuit.Add(this, [this] { OnApplicationQuit(); });
+    ConnectPresentation();
     PrepareTheGame();
 }
 
 void GameManager::OnDestroy()
 {
+    DisconnectPresentation();
     Engine::World::Get().OnPause.Remove(this);
     Engine::World::Get().OnResume.Remove(this);
     Engine::World::Get().OnQuit.Remove(this);
@@ -111,6 +125,9 @@ void GameManager::PrepareTheGame()
     LocalizeHelper::SetHost(this);
     m_EventManager = std::make_unique<VeskNet::VeskNetEventsManager>();
     VeskTime::InitTime(m_EventManager.get());
+    // The preferences are open by now (the app opens them before the first scene), so the journal finds its
+    // stored parts.
+    m_DeltaSaver = std::make_unique<Utils::Saves::DeltaSaver>(*m_EventManager);
     m_GameEventsManager = std::make_unique<Game::Events::GameEventsManager>();
     m_EventManager->AddListsLoadedListener(this, [this] { OnListsLoaded(); });
     m_EventManager->AddListLoadedListener(this,
@@ -286,7 +303,8 @@ void GameManager::SaveProgress()
         return;
     if (m_Saves && m_PlayerInfo->CanSaveProgress())
         m_Saves->SaveProgress(*m_PlayerInfo->GetSaveData());
-    Services().StoreJournal();
+    if (m_DeltaSaver)
+        m_DeltaSaver->SaveDeltas();
 }
 
 void GameManager::ResetProfile()
@@ -341,6 +359,67 @@ void GameManager::OnApplicationQuit()
 IGameScreens& GameManager::Screens() const
 {
     return m_Screens ? *m_Screens : NoScreens();
+}
+
+void GameManager::ConnectPresentation()
+{
+    m_PresentationHost = std::make_unique<HubPresentationHost>(*this);
+    PresentationHost::Set(m_PresentationHost.get());
+    // Skill timelines, projectiles and pooled timers run on the scene's animation host; a scene without one gets
+    // it below the hub.
+    if (!AnimationsManager::m_Instance)
+    {
+        Engine::Node* node = Engine::Node::Create("AnimationsManager", &GetNode());
+        m_Animations = node->AddComponent<AnimationsManager>();
+    }
+    RoutineHost::Set(AnimationsManager::m_Instance.Get());
+    m_Stage = std::make_unique<BattleStage>();
+    // The content ships no monster models yet: a caster without a model still hits.
+    ActiveMonster::SetModelLoader(nullptr);
+}
+
+void GameManager::DisconnectPresentation()
+{
+    if (m_PresentationHost && &PresentationHost::Get() == m_PresentationHost.get())
+        PresentationHost::Set(nullptr);
+    m_PresentationHost.reset();
+}
+
+bool GameManager::AreAnyCameraAnimations()
+{
+    return CameraTracker::AreAnyAnimations();
+}
+
+void GameManager::ShowNumber(int amount, bool heal, const glm::vec3& worldPoint, int team)
+{
+    GeneratedNumber::Show(amount, heal, worldPoint, team);
+}
+
+void GameManager::PlayCameraZoom(MonsterOnTheField& caster)
+{
+    if (CameraTracker* rig = CameraTracker::m_Instance.Get())
+        rig->PlayAnimation(caster.GetParent(), nullptr, CameraAnimation::Zoom);
+}
+
+void GameManager::PlayCameraShake(MonsterOnTheField& monster, MonsterOnTheField& target)
+{
+    if (CameraTracker* rig = CameraTracker::m_Instance.Get())
+        rig->PlayAnimation(monster.GetParent(), target.GetParent(), CameraAnimation::Shake);
+}
+
+IBattleStage* GameManager::GetStage()
+{
+    return m_Stage.get();
+}
+
+bool GameManager::IsMonsterMine(const MonsterOnTheField* monster) const
+{
+    return monster && monster->GetTeamNumber() == MyTeamNumber;
+}
+
+const MyMonster* GameManager::GetFieldMonsterData(const MonsterOnTheField* monster) const
+{
+    return monster ? monster->GetMyMonster() : nullptr;
 }
 
 IHubServices& GameManager::Services() const

@@ -23,8 +23,15 @@ namespace Game::Events
 {
 class GameEventsManager;
 }
+namespace Game::Utils::Saves
+{
+class DeltaSaver;
+}
+class AnimationsManager;
 class ArenaManager;
 class BattleManager;
+class BattleStage;
+class IPresentationHost;
 class DungeonLevel;
 class DungeonWave;
 class MyMonster;
@@ -105,6 +112,8 @@ public:
     BattleManager* GetBattleManager() const { return m_BattleManager.get(); }
     ArenaManager* GetArenaManager() const { return m_ArenaManager.get(); }
     const Game::Events::GameEventsManager* GetGameEventsManager() const override { return m_GameEventsManager.get(); }
+    /// The change journal; null before the hub starts.
+    Game::Utils::Saves::DeltaSaver* GetDeltaSaver() const { return m_DeltaSaver.get(); }
     IGameScreens* GetScreens() const { return m_Screens; }
     // Pass-throughs to the battle
     const std::vector<MonsterOnTheField*>& GetMyTeamMonsters() const;
@@ -224,9 +233,16 @@ public:
     float GetLastDeltaTime() override { return m_LastDeltaTime; }
     float GetTimeScale() override { return m_TimeScale; }
     bool IsFastMode() override { return m_FastMode; }
+    bool AreAnyCameraAnimations() override;
+    void ShowNumber(int amount, bool heal, const glm::vec3& worldPoint, int team) override;
+    void PlayCameraZoom(MonsterOnTheField& caster) override;
+    void PlayCameraShake(MonsterOnTheField& monster, MonsterOnTheField& target) override;
+    IBattleStage* GetStage() override;
 
     // IPlayerHost
     float LastRealTime() const override { return m_LastRealTime; }
+    bool IsMonsterMine(const MonsterOnTheField* monster) const override;
+    const MyMonster* GetFieldMonsterData(const MonsterOnTheField* monster) const override;
 
     // IArenaHost
     void SetWaitingArena(bool waiting) override;
@@ -266,6 +282,9 @@ private:
     /// Submits the sum of the grades of every owned monster of grade GradeMinimum or more.
     void UpdateMyMonstersLeaderboard();
     void InstallLists();
+    /// The presentation's host, the scene's animation host and the battle's stage and model loader.
+    void ConnectPresentation();
+    void DisconnectPresentation();
     void UpdateCamera();
     void UpdateModes(float timerStep);
     void BattleStep();
@@ -279,6 +298,8 @@ private:
     static GameManager* m_Instance;
 
     std::unique_ptr<VeskNet::VeskNetEventsManager> m_EventManager;
+    // Made right after the bus, so that its listeners run before the hub's on every shared event.
+    std::unique_ptr<Game::Utils::Saves::DeltaSaver> m_DeltaSaver;
     std::unique_ptr<Game::Events::GameEventsManager> m_GameEventsManager;
     std::unique_ptr<Network::Loader> m_Loader;
     std::unique_ptr<ArenaManager> m_ArenaManager;
@@ -290,6 +311,9 @@ private:
     IGameScreens* m_Screens = nullptr;
     IHubServices* m_Services = nullptr;
     WorldController* m_WorldController = nullptr;
+    std::unique_ptr<IPresentationHost> m_PresentationHost;
+    std::unique_ptr<BattleStage> m_Stage;
+    Engine::Handle<AnimationsManager> m_Animations;
 
     GameMode m_GameMode = GameMode::WaitingForActionsFromPlayer;
     float m_Timer = 0.0f;

@@ -19,6 +19,7 @@
 #include "player/monsters/MonsterTypes.h"
 #include "player/monsters/MonstersManager.h"
 #include "player/profile/ResourceType.h"
+#include "presentation/sound/SoundManager.h"
 
 #include <algorithm>
 
@@ -148,6 +149,7 @@ void GameManager::StartBattle(GameMode mode, bool resetCounter)
         m_Timer = m_PlayerInfo && m_PlayerInfo->isTutorial() ? 0.0f : PREPARING_FOR_BOSS_TIME;
         if (m_DungeonWave > 1)
             return;
+        SoundManager::StartPlayingDungeonMusic();
     }
     m_BattleManager->PreBattlePreparations();
     if (resetCounter)
@@ -300,6 +302,7 @@ void GameManager::MatchIsOverPrivate(int teamWon, bool countWaves, bool gaveUp)
     if (m_GameMode == GameMode::BossFight && m_LaunchingLevel)
     {
         SetGameMode(GameMode::WaitingForActionsFromPlayer);
+        SoundManager::StopMusic();
         DungeonLevel& level = *m_LaunchingLevel;
         if (won && level.IsTutorial())
             m_PlayerInfo->SetPlayerPlanetLevel(std::clamp(level.m_LevelOrder + 1, 1, MAX_PLANET_LEVEL));
@@ -320,7 +323,10 @@ void GameManager::MatchIsOverPrivate(int teamWon, bool countWaves, bool gaveUp)
             StoryProgress(level, won, newPlanet, newDifficulty);
     }
     else if (m_GameMode == GameMode::BossFight)
+    {
         SetGameMode(GameMode::WaitingForActionsFromPlayer);
+        SoundManager::StopMusic();
+    }
 
     m_EventManager->OnMatchOver(teamWon, MyTeamNumber, entryMode, m_LaunchingLevel, m_PlayerInfo.get(), drop,
                                 m_BattleManager->GetUsedGestures(),
@@ -394,6 +400,8 @@ void GameManager::StoryProgress(DungeonLevel& level, bool won, int& newPlanet, i
 void GameManager::ShowIdlingHeroes()
 {
     SetGameMode(GameMode::Preparations);
+    if (!m_PlayerInfo || !m_PlayerInfo->isTutorial())
+        SoundManager::StartPlayingPlanetMusic();
     SetDefaultCameraAndLaunchPoint();
     if (m_BattleManager)
     {

@@ -6,7 +6,7 @@
 namespace Game
 {
 
-/// The hub's outside services: back-end, chat, analytics, notifications, leaderboards and the change journal.
+/// The hub's outside services: back-end, chat, analytics, notifications and leaderboards.
 /// They come later; every call here has a do-nothing default so that start-up and the frame keep their places.
 class IHubServices
 {
@@ -30,9 +30,6 @@ public:
     // Social service
     virtual void ReportLeaderboard(const std::string& /*name*/, double /*score*/) {}
     virtual void ReportAchievement(int /*id*/, int /*progress*/) {}
-    // Change journal
-    /// The journal stores itself in the preferences after a save.
-    virtual void StoreJournal() {}
 };
 
 } // namespace Game
