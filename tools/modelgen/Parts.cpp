@@ -155,7 +155,7 @@ void Tail(Rig& rig, const Anatomy& a, const Recipe& r, const PartRecipe& p)
     {
         const glm::vec3 tip = Curl(mesh, {0, 0, 0}, dir, {0, 0.3f, 0}, 0.85f * s, 0.12f * s, 5, p.color);
         if (p.style == "halo")
-            AddRing(mesh, tip + glm::vec3(0, 0.15f, 0) * s, {0, 0, 1}, 0.17f * s, 0.035f * s, Glow(r));
+            AddRing(mesh, tip + glm::vec3(0, 0.08f, 0) * s, {0, 0, 1}, 0.16f * s, 0.04f * s, Glow(r));
         if (p.style == "spade")
             AddBlade(mesh, dir * 0.6f * s + glm::vec3(0, 0.35f, 0) * s, glm::vec3(0, 0.32f, -0.2f) * s,
                      glm::vec3(0.18f, 0, 0) * s, 0.03f, r.Color("accent"));
