@@ -250,6 +250,15 @@ public:
     void RemoveMaterialMonsters(const MonsterList& materialMonsters);
     VeskErrors CanActivateMonster(MyMonster* monster, int slot) const;
     VeskErrors ActivateMonster(MyMonster* monster, int slot);
+    /// A button of the developer overlay: one per instance id from 1 to the number of owned monsters.
+    struct DrawInfoButton
+    {
+        int m_InstanceId = 0;
+        std::string m_Label;
+    };
+    std::vector<DrawInfoButton> DrawInfo() const;
+    /// The overlay's button: puts that monster into the team slot typed into the slot field.
+    VeskErrors DrawInfoPressed(int instanceId, const std::string& testSlot);
     void DeactivateMonster(MyMonster* monster);
     bool IsMonsterActive(const MyMonster* monster) const;
     int GetAtiveMonstersCount() const;

@@ -14,6 +14,7 @@
 #include "player/profile/SaveData.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Saves = Game::Utils::Saves;
 
@@ -413,4 +414,28 @@ void PlayerInfo::RescaleMonsterLevels()
         // The stats follow the new level; nothing is announced.
         monster->UpdateAllStats(false);
     }
+}
+
+std::vector<PlayerInfo::DrawInfoButton> PlayerInfo::DrawInfo() const
+{
+    std::vector<DrawInfoButton> buttons;
+    const int owned = static_cast<int>(m_MyMonsters.size());
+    for (int id = 1; id <= owned; ++id)
+        if (const MyMonster* monster = GetMonsterById(id))
+            buttons.push_back({id, monster->GetName() + "\nstars " + std::to_string(monster->GetGrade()) + "\nlevel " +
+                                       std::to_string(monster->GetLevel())});
+    return buttons;
+}
+
+VeskErrors PlayerInfo::DrawInfoPressed(int instanceId, const std::string& testSlot)
+{
+    int slot = 0;
+    const char* end = testSlot.data() + testSlot.size();
+    if (const auto [last, error] = std::from_chars(testSlot.data(), end, slot); error != std::errc() || last != end)
+    {
+        Engine::Log::Error("Can't parse to in: {}", testSlot);
+        return VeskErrors::InvalidArgument;
+    }
+    MyMonster* monster = GetMonsterById(instanceId);
+    return monster ? ActivateMonster(monster, slot) : VeskErrors::NoSuchMonster;
 }

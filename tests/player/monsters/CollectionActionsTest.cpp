@@ -3,6 +3,7 @@
 #include "player/balance/SummonClass.h"
 #include "player/dungeons/Dungeon.h"
 #include "player/monsters/Monster.h"
+#include "player/monsters/MonsterCheat.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/SaveData.h"
 #include "player/runes/RunesInfo.h"
@@ -376,6 +377,41 @@ TEST_F(CollectionActionsTest, AFirstVersionSaveRescalesLevelsWithTheirStats)
     ASSERT_TRUE(Profile().GetMonsterById(top) && Profile().GetMonsterById(middle));
     EXPECT_EQ(expected(*Profile().GetMonsterById(top)), wantTopStats);
     EXPECT_EQ(expected(*Profile().GetMonsterById(middle)), wantMiddleStats);
+}
+
+TEST_F(CollectionActionsTest, TheDeveloperToolsEditAMonsterAndFillTheTeam)
+{
+    MyMonster* knight = Give("Knight_Fire", 3, 2);
+    MonsterCheat cheat;
+    cheat.ShowMonster(knight);
+    EXPECT_EQ(cheat.m_Fields.Grade, "3");
+    EXPECT_EQ(cheat.m_Fields.Quality, "0");
+    const int need = MonstersManager::GetExpForTheNextLevel(5, 4);
+    cheat.m_Fields = {"9", "4", std::to_string(need - 1), "2"};
+    cheat.Apply();
+    EXPECT_EQ(knight->GetGrade(), 6) << "grades stop at 6";
+    EXPECT_EQ(knight->GetLevel(), 4);
+    EXPECT_EQ(knight->GetQuality(), GeneralQuality::Epic);
+    EXPECT_EQ(cheat.m_Fields.Quality, "1");
+
+    LogCapture log;
+    cheat.m_Fields = {"5", "x", "-7", "0"};
+    cheat.Apply();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Can't parse: x"), 1);
+    EXPECT_EQ(knight->GetGrade(), 5);
+    EXPECT_EQ(knight->GetLevel(), 4) << "an unreadable field is left alone";
+    EXPECT_EQ(knight->GetExperience(), 0) << "experience is clamped at 0";
+    EXPECT_FALSE(knight->IsAwakened());
+
+    const auto buttons = Profile().DrawInfo();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[2].m_InstanceId, knight->GetInstanceId());
+    EXPECT_EQ(buttons[2].m_Label, "Knight_Fire\nstars 5\nlevel 4");
+    EXPECT_EQ(Profile().DrawInfoPressed(knight->GetInstanceId(), "one"), VeskErrors::InvalidArgument);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Can't parse to in: one"), 1);
+    EXPECT_EQ(Profile().DrawInfoPressed(99, "0"), VeskErrors::NoSuchMonster);
+    EXPECT_EQ(Profile().DrawInfoPressed(knight->GetInstanceId(), "0"), VeskErrors::NoError);
+    EXPECT_EQ(Profile().GetTeam()[0], knight);
 }
 
 TEST_F(CollectionActionsTest, TheCollectionIsSortedByGradeLevelAndName)
