@@ -1,6 +1,7 @@
 #include "GltfWriter.h"
 
 #define TINYGLTF_IMPLEMENTATION
+#include "common/GltfAccessor.h"
 #include "engine/render/TinyGltf.h"
 
 namespace ModelGen
@@ -9,7 +10,7 @@ namespace ModelGen
 namespace
 {
 
-/// Appends raw floats or indices to the one buffer, four-byte aligned, and describes them as an accessor.
+/// The tools' accessor writer, bound to one model.
 class BufferWriter
 {
 public:
@@ -18,26 +19,8 @@ public:
     int Add(const void* data, std::size_t bytes, std::size_t count, int componentType, int type, int target,
             std::vector<double> minimum = {}, std::vector<double> maximum = {})
     {
-        auto& buffer = m_Model.buffers[0].data;
-        tinygltf::BufferView view;
-        view.buffer = 0;
-        view.byteOffset = buffer.size();
-        view.byteLength = bytes;
-        view.target = target;
-        const auto* p = static_cast<const unsigned char*>(data);
-        buffer.insert(buffer.end(), p, p + bytes);
-        while (buffer.size() % 4 != 0)
-            buffer.push_back(0);
-        m_Model.bufferViews.push_back(view);
-        tinygltf::Accessor accessor;
-        accessor.bufferView = static_cast<int>(m_Model.bufferViews.size()) - 1;
-        accessor.componentType = componentType;
-        accessor.count = count;
-        accessor.type = type;
-        accessor.minValues = std::move(minimum);
-        accessor.maxValues = std::move(maximum);
-        m_Model.accessors.push_back(accessor);
-        return static_cast<int>(m_Model.accessors.size()) - 1;
+        return ToolGltf::AddAccessor(m_Model, data, bytes, count, componentType, type, target, std::move(minimum),
+                                     std::move(maximum));
     }
 
 private:

@@ -1,6 +1,7 @@
 #define TINYGLTF_IMPLEMENTATION
 #include "GlbWriter.h"
 
+#include "common/GltfAccessor.h"
 #include "engine/render/TinyGltf.h"
 
 #include <algorithm>
@@ -14,26 +15,8 @@ namespace
 int AddAccessor(tinygltf::Model& model, const void* data, std::size_t bytes, std::size_t count, int type, int target,
                 std::vector<double> minimum = {}, std::vector<double> maximum = {})
 {
-    auto& buffer = model.buffers[0].data;
-    tinygltf::BufferView view;
-    view.buffer = 0;
-    view.byteOffset = buffer.size();
-    view.byteLength = bytes;
-    view.target = target;
-    const auto* p = static_cast<const unsigned char*>(data);
-    buffer.insert(buffer.end(), p, p + bytes);
-    while (buffer.size() % 4 != 0)
-        buffer.push_back(0);
-    model.bufferViews.push_back(view);
-    tinygltf::Accessor accessor;
-    accessor.bufferView = static_cast<int>(model.bufferViews.size()) - 1;
-    accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
-    accessor.count = count;
-    accessor.type = type;
-    accessor.minValues = std::move(minimum);
-    accessor.maxValues = std::move(maximum);
-    model.accessors.push_back(accessor);
-    return static_cast<int>(model.accessors.size()) - 1;
+    return ToolGltf::AddAccessor(model, data, bytes, count, TINYGLTF_COMPONENT_TYPE_FLOAT, type, target,
+                                 std::move(minimum), std::move(maximum));
 }
 
 } // namespace
