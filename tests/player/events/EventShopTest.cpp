@@ -1,4 +1,6 @@
+#include "gamedata/localization/LocalizeHelper.h"
 #include "player/events/EventsFixture.h"
+#include "player/shop/RecordingTile.h"
 #include "player/shop/ShopConverter.h"
 #include "player/shop/ShopParameters.h"
 
@@ -68,6 +70,10 @@ TEST_F(EventShopTest, ALimitedBoosterBundleReturnsInItsNextPeriodAndAddsTheLists
     EXPECT_EQ(End("xp2"), firstEnd + days(2));
     EXPECT_FLOAT_EQ(Profile().GetEventDefinition("xp2")->GetListTiming()->GetDays(), 1.0f)
         << "the tile shows the list's length";
+    RecordingTile tile;
+    Bundle("xp").m_Products[0]->PutProductToButton(tile, 0.0f, Profile());
+    EXPECT_EQ(tile.m_Lines,
+              (std::vector<std::string>{"max off", "text 1 " + Game::LocalizeHelper::LocalizeString("Days")}));
 }
 
 TEST_F(EventShopTest, AProductOfNoLocalEventIsRefusedBeforePaying)
