@@ -223,6 +223,8 @@ Curve DeathTurn(Plan plan)
 {
     if (plan == Plan::Blob || plan == Plan::Serpent)
         return [](float t) { return glm::vec3(-10.0f * Ease(t, 0.0f, 0.8f), 0, 0); };
+    if (plan == Plan::Quadruped || plan == Plan::Flyer)
+        return [](float t) { return glm::vec3(0, 0, 88.0f * Ease(t, 0.15f, 0.9f)); }; // rolls onto its side
     return [](float t) { return glm::vec3(-88.0f * Ease(t, 0.15f, 0.9f), 0, 0); };
 }
 Curve DeathSquash(Plan plan)
@@ -231,13 +233,13 @@ Curve DeathSquash(Plan plan)
         return [](float t)
         {
             const float s = Ease(t, 0.1f, 0.9f);
-            return glm::vec3(1 + 0.3f * s, 1 - 0.7f * s, 1 + 0.3f * s);
+            return glm::vec3(1 + 0.2f * s, 1 - 0.45f * s, 1 + 0.2f * s);
         };
     return [](float t) { return glm::vec3(1.0f - 0.1f * Ease(t, 0.9f, 1.2f)); };
 }
 Curve DeathLift(Plan plan)
 {
-    const float lift = plan == Plan::Golem ? 0.4f : 0.3f;
+    const float lift = plan == Plan::Golem ? 0.4f : plan == Plan::Biped ? 0.3f : 0.45f;
     return [=](float t)
     { return glm::vec3(0, 0.15f * Pulse(t, 0.0f, 0.4f) + lift * Ease(t, 0.5f, 0.9f), -0.2f * Ease(t, 0.1f, 0.9f)); };
 }

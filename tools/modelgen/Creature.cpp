@@ -160,11 +160,12 @@ Anatomy Blob(Rig& rig, const Recipe& r)
     AddBall(mesh, Place({0, 0.5f * b, 0}, glm::vec3(0.62f, 0.52f, 0.58f) * b), body, 2);
     AddBall(mesh, Place({0, 0.32f * b, 0.2f * b}, glm::vec3(0.42f, 0.3f, 0.42f) * b), belly);
     // The head is the blob itself: a node without a mesh so that the face moves with a nod.
-    a.head = rig.Add("Head", a.body, {0, 0, 0});
-    a.headCentre = glm::vec3(0, 0.56f, 0) * b;
+    a.head = rig.Add("Head", a.body, glm::vec3(0, 0.5f, 0) * b); // turns about the blob's middle
+    a.headCentre = glm::vec3(0, 0.06f, 0) * b;
     a.headRadius = glm::vec3(0.62f, 0.5f, 0.58f) * b;
     a.snout = a.headCentre + glm::vec3(0, -0.2f, 0.55f) * b;
     a.backPoint = {0, 0.9f * b, -0.2f * b};
+    a.headRadius.y = 0.5f * b;
     a.backRadius = a.headRadius;
     a.tailRoot = {0, 0.35f * b, -0.5f * b};
     a.forehead = 1.02f * b + 0.05f;

@@ -2,12 +2,14 @@
 //   orvandel-modelgen sample OUT.glb                      the engine's sample creature
 //   orvandel-modelgen monster RECIPE.json OUT.glb OUT.png  a monster from its recipe, with its portrait
 //   orvandel-modelgen sheet OUT.png PORTRAIT.png...       a contact sheet of portraits
+//   orvandel-modelgen pose RECIPE.json CLIP TIME OUT.png  a portrait in the pose of a clip, for checking clips
 #include "Creature.h"
 #include "GltfWriter.h"
 #include "Portrait.h"
 #include "SampleCreature.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace
@@ -19,6 +21,23 @@ int Fail(const std::string& message)
 {
     std::fprintf(stderr, "orvandel-modelgen: %s\n", message.c_str());
     return 1;
+}
+
+int Pose(const char* recipePath, const char* clip, const char* time, const char* png)
+{
+    using namespace ModelGen;
+    try
+    {
+        const Recipe recipe = LoadRecipe(recipePath);
+        const Rig rig = BuildCreature(recipe).Posed(clip, std::strtof(time, nullptr));
+        if (!SavePng(RenderPortrait(rig, recipe.Color("body"), PORTRAIT_SIZE), png))
+            return Fail(std::string("cannot write ") + png);
+    }
+    catch (const RecipeError& error)
+    {
+        return Fail(error.what());
+    }
+    return 0;
 }
 
 int Monster(const char* recipePath, const char* glb, const char* png)
@@ -68,6 +87,8 @@ int main(int argc, char** argv)
                                                                        : Fail(std::string("cannot write ") + argv[2]);
     if (argc == 5 && std::strcmp(argv[1], "monster") == 0)
         return Monster(argv[2], argv[3], argv[4]);
+    if (argc == 6 && std::strcmp(argv[1], "pose") == 0)
+        return Pose(argv[2], argv[3], argv[4], argv[5]);
     if (argc >= 4 && std::strcmp(argv[1], "sheet") == 0)
         return Sheet(argc - 3, argv + 3, argv[2]);
     std::fprintf(stderr, "usage: orvandel-modelgen sample OUT.glb | monster RECIPE.json OUT.glb OUT.png | "

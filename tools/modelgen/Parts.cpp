@@ -381,8 +381,8 @@ void Gem(Rig& rig, const Anatomy& a, const Recipe&, const PartRecipe& p)
 
 void Spark(Rig& rig, const Anatomy& a, const Recipe& r, const PartRecipe& p)
 {
-    // Four points around the body like a twinkle, each rooted in the surface.
-    MeshData& mesh = MeshOf(rig, a.body);
+    // Four points around the head like a twinkle, each rooted in the surface.
+    MeshData& mesh = MeshOf(rig, a.head);
     for (glm::vec3 out :
          {glm::vec3(1, 0.2f, 0), glm::vec3(-1, 0.2f, 0), glm::vec3(0, 1, 0), glm::vec3(0.5f, -0.1f, -0.8f)})
     {

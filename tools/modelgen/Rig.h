@@ -77,6 +77,8 @@ struct Rig
     }
     /// The node's rest transform in the model's space.
     glm::mat4 World(int index) const;
+    /// A copy standing in the pose of a clip at a time (keys interpolated linearly, held past the ends).
+    Rig Posed(const std::string& clipName, float time) const;
 };
 
 } // namespace ModelGen
