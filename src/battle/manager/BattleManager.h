@@ -22,6 +22,7 @@ struct DungeonWave;
 class IBattleHost;
 class IBattleStage;
 class MonsterOnTheField;
+class Monster;
 class MyMonster;
 
 /// Runs every battle: team 0 (the player's monsters) against team 1 (a wave, a boss, an arena or test army). It owns
@@ -164,6 +165,12 @@ public:
     void RandomizeTestArmies();
     void ChooseMonster(const std::string& name);
     void SelectMonsterFromTeam(int team, int slot);
+    /// The developer panel, drawn in the engine's immediate-mode pass; nothing without an immediate-mode context.
+    void DrawGUI();
+    /// Every species of the catalogue, by grade, as the panel lists them.
+    static std::vector<Monster*> GetTestSpecies();
+    static constexpr float PANEL_BUTTON_WIDTH = 100.0f;
+    static constexpr float PANEL_BUTTON_HEIGHT = 50.0f;
     bool m_FlatSurface = false;
     int m_TestGrade = 6;
     int m_TestLevel = 1;

@@ -61,12 +61,18 @@ void BattleManager::ChooseMonster(const std::string& name)
     m_TestMode = TestMode::BattleList;
 }
 
-void BattleManager::RandomizeTestArmies()
+std::vector<Monster*> BattleManager::GetTestSpecies()
 {
     std::vector<Monster*> species;
     for (int grade = 1; grade <= MonstersManager::MaxGrades; ++grade)
         for (Monster* monster : MonstersManager::GetAllMonstersWithGrade(grade))
             species.push_back(monster);
+    return species;
+}
+
+void BattleManager::RandomizeTestArmies()
+{
+    const std::vector<Monster*> species = GetTestSpecies();
     if (species.empty())
         return;
     for (int team = 0; team < 2; ++team)
@@ -74,10 +80,12 @@ void BattleManager::RandomizeTestArmies()
         PlaceEmptyArmy(team);
         for (std::size_t slot = 0; slot < GetFullTeam(team).size(); ++slot)
         {
+            // Each pick is chosen like a button of the species page, so it is stored for the next start.
             Monster* pick =
                 species[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(species.size())))];
-            ChangeMonster(team, static_cast<int>(slot),
-                          MyMonster::CreateMonster(pick, m_TestGrade, m_TestLevel, GeneralQuality::Common, 0, nullptr));
+            m_Team = team;
+            m_Slot = static_cast<int>(slot);
+            ChooseMonster(pick->GetName());
         }
     }
 }
