@@ -129,4 +129,24 @@ TEST_F(BattleLookTest, AProjectileFliesToItsTargetAndNumbersFloatOverTheField)
     Shot("projectile_hit.png");
 }
 
+// A stunned creature wears the stun mark over its head: yellow stars that stay until the stun gives them back.
+TEST_F(BattleLookTest, AStunMarkTwinklesOverTheStunnedCreature)
+{
+    const AssetOwner owner(this);
+    Engine::Node* head = Engine::Node::Create("Head");
+    head->GetTransform().SetPosition(target + glm::vec3(0.0f, 1.4f, 0.0f));
+    const auto stun = PrefabManager::GetInstantiatedPrefabFromAssetInfo(
+        PrefabManager::m_DefaultStun, &GetPrefabInfoWithInitializer, nullptr, owner, head);
+    ASSERT_TRUE(stun);
+    Step(30);
+    const Engine::Image picture = Shot("stun_effect.png");
+    const glm::vec3 mark = CameraTracker::m_Camera->WorldToViewportPoint(head->GetTransform().Position());
+    EXPECT_GT(
+        CountAround(picture, glm::vec2(mark), 12, [](glm::u8vec4 c) { return c.r > 200 && c.g > 170 && c.b < 150; }),
+        20)
+        << "yellow stars over the head";
+    EXPECT_TRUE(assetHost.problems.empty());
+    EXPECT_FALSE(stun->WasDestroyed()) << "the mark lasts as long as the stun";
+}
+
 } // namespace
