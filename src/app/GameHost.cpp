@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/game/GameStart.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -32,7 +33,6 @@ constexpr const char* LOG_FILE = "orvandel.log";
 constexpr const char* PREFERENCES_FILE = "preferences.json";
 constexpr const char* KEY_FILE = "keys";
 constexpr const char* THEME_FILE = "ui/theme.xml";
-constexpr const char* FIRST_SCENE = "scenes/sample.xml";
 constexpr const char* ATLAS_FOLDER = "atlases";
 
 Game::GameDataSettings ToGameData(const Settings& settings)
@@ -57,7 +57,7 @@ std::filesystem::path GameHost::ContentRoot()
     return exe.parent_path().parent_path() / "content";
 }
 
-GameHost::GameHost(const Options& options, bool headless) : m_Headless(headless)
+GameHost::GameHost(const Options& options, bool headless) : m_Headless(headless), m_Scene(options.scene)
 {
     m_Folders = options.dataDir.empty() ? Engine::DataFolders::FromEnvironment()
                                         : Engine::DataFolders::UnderRoot(options.dataDir);
@@ -122,6 +122,7 @@ GameHost::GameHost(const Options& options, bool headless) : m_Headless(headless)
 
 GameHost::~GameHost()
 {
+    m_Game.reset();
     Engine::Preferences::Main().Save();
     Game::Utils::PlayerPrefsHelper::Init(Engine::Preferences::Main(), nullptr); // the key store goes with the host
     Engine::HttpClient::Main().AbortAll();
@@ -146,7 +147,10 @@ void GameHost::AttachToWorld()
 
 void GameHost::LoadFirstScene()
 {
-    m_Loader->LoadScene(FIRST_SCENE);
+    if (!m_Scene.empty())
+        m_Loader->LoadScene(m_Scene);
+    else
+        m_Game = std::make_unique<GameStart>(*m_Loader, m_Folders.data);
 }
 
 void GameHost::InstallAtlases()

@@ -20,6 +20,8 @@ class Window;
 namespace App
 {
 
+class GameStart;
+
 /// A start-up fault the player must be told of in one sentence (a second game, a bad settings file).
 class StartupError : public std::runtime_error
 {
@@ -50,7 +52,7 @@ public:
 
     /// Puts the window's events, drawing, preferences, HTTP and audio into the world's frame; again after a reset.
     void AttachToWorld();
-    /// Loads the scene that the game shows (the sample scene until there is a game).
+    /// Starts the game on its first scene, or shows the scene the options named.
     void LoadFirstScene();
 
     /// build/<preset>/content beside the programs' bin/ folder.
@@ -60,6 +62,7 @@ private:
     void InstallAtlases();
 
     bool m_Headless;
+    std::string m_Scene;
     Engine::DataFolders m_Folders;
     std::unique_ptr<Engine::FolderLock> m_Lock;
     /// Seals the account secrets among the preferences.
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<Engine::Window> m_Window;
     std::unique_ptr<Engine::FrameRenderer> m_Renderer;
     std::unique_ptr<Engine::SceneLoader> m_Loader;
+    std::unique_ptr<GameStart> m_Game;
 };
 
 } // namespace App

@@ -8,6 +8,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/WindowEvents.h"
 #include "engine/scene/SceneFileError.h"
+#include "services/saves/GameSaver.h"
 
 #include <chrono>
 #include <cstdio>
@@ -65,6 +66,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", e.what());
     }
     catch (const App::StartupError& e)
+    {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    catch (const Game::Utils::Saves::SaveFileError& e)
     {
         std::fprintf(stderr, "%s\n", e.what());
     }

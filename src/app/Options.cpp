@@ -27,6 +27,7 @@ void AddCommon(CLI::App& cli, Options& out)
            },
            "The window's size in pixels")
         ->type_name("WxH");
+    cli.add_option("--scene", out.scene, "Show this content scene in place of the game")->type_name("FILE");
 }
 
 std::optional<int> Run(CLI::App& cli, int argc, char** argv)

@@ -14,6 +14,8 @@ struct Options
     std::string dataDir;
     std::string configFile;
     std::optional<glm::ivec2> size;
+    /// A scene to show in place of the game (the engine's sample scene, for the programs' own checks).
+    std::string scene;
     std::string link; ///< orvandel only: an address the game was opened with
     // orvandel-playtest only.
     unsigned seed = 1;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneFileError.h"
+#include "services/saves/GameSaver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", e.what());
     }
     catch (const App::StartupError& e)
+    {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    catch (const Game::Utils::Saves::SaveFileError& e)
     {
         std::fprintf(stderr, "%s\n", e.what());
     }

@@ -77,7 +77,8 @@ public:
     explicit RunningGame(const std::filesystem::path& dataDir)
     {
         const std::string program = BIN + "/orvandel";
-        std::vector<std::string> args = {program, "--data-dir", dataDir.string(), "--size", "1500x900"};
+        std::vector<std::string> args = {program,    "--data-dir", dataDir.string(),   "--size",
+                                         "1500x900", "--scene",    "scenes/sample.xml"};
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
@@ -195,12 +196,15 @@ TEST(Programs, HelpAndVersion)
     EXPECT_NE(Shell(BIN + "/orvandel-playtest --date tomorrow").exit, 0);
 }
 
-/// Runs the playtest driver in a folder of its own on a script text; the output of both streams.
-Result Playtest(const Orv::Test::TempFolder& folder, const std::string& script, const std::string& extra = "")
+/// Runs the playtest driver in a folder of its own on a script text, on a scene or (none named) the game itself;
+/// the output of both streams.
+Result Playtest(const Orv::Test::TempFolder& folder, const std::string& script, const std::string& extra = "",
+                const std::string& scene = "scenes/sample.xml")
 {
     std::ofstream(folder / "script.txt") << script;
+    const std::string sceneOption = scene.empty() ? std::string() : " --scene " + scene;
     return Shell("cd " + folder.Path().string() + " && " + BIN + "/orvandel-playtest --data-dir data --seed 7 " +
-                 "--date \"2026-03-01 09:30\" " + extra + " script.txt");
+                 "--date \"2026-03-01 09:30\"" + sceneOption + " " + extra + " script.txt");
 }
 
 TEST(Playtest, SampleJourneyGivesTheSamePicturesTwice)
@@ -261,6 +265,19 @@ TEST(Playtest, ControlsStateAndMonkey)
     EXPECT_NE(r.output.find("Play \"Play ▶\" 540 420 132 51"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Hard \"Трудно\""), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("{\"scenes\":[\"Sample\"],\"frame\":1,\"utc\":1772357400,"), std::string::npos) << r.output;
+}
+
+// A first start with an empty data folder gives way to the home page with the new player's bar filled in, both
+// wide and narrow, and no missing text on screen at any point.
+TEST(Playtest, AFirstStartReachesTheHomePageWithTheBarFilled)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(folder,
+                              "wait 3\nexpect control Battle\nexpect text \"11,000\"\nexpect text \"40/30\"\n"
+                              "resize 500x900\nwait 3\nexpect control Battle\nexpect text \"Home\"\n",
+                              "", "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "data" / "save.sv")) << r.output;
 }
 
 } // namespace

@@ -60,6 +60,9 @@ void GUIPageMain::InInitPage()
         bus->AddPlayerPlanetWasChangedListener(this, &GUIPageMain::PlanetWasChanged);
         bus->AddPlayerPlanetLevelWasChangedListener(this, &GUIPageMain::PlanetLevelWasChanged);
         bus->AddPlayerLevelUpListener(this, &GUIPageMain::PlayerLevelUp);
+        // A profile loaded before the window was made is not announced again.
+        if (PlayerInfo* player = Parent()->GetPlayerInfo())
+            PlayerWasLoaded(player);
     }
 }
 

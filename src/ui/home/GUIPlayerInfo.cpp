@@ -41,6 +41,9 @@ void GUIPlayerInfo::InitGUIPlayerInfo(WinMain* main)
         bus->AddPlayerLevelUpListener(this, &GUIPlayerInfo::PlayerlevelChanged);
         bus->AddPlayerWasLoadedListener(this, &GUIPlayerInfo::PlayerWasLoaded);
         bus->AddResourcesChangedListener(this, &GUIPlayerInfo::OnResourcesChanged);
+        // A profile loaded before the window was made is not announced again.
+        if (PlayerInfo* player = main->GetPlayerInfo())
+            PlayerWasLoaded(player);
     }
     auto button = [this](int slot) -> GUIButtonBase*
     { return slot < static_cast<int>(m_ResourcesButtons.size()) ? m_ResourcesButtons[slot].Get() : nullptr; };

@@ -1,0 +1,109 @@
+#include "app/game/GameStart.h"
+
+#include "app/GameHost.h"
+#include "app/game/HubScreens.h"
+#include "engine/core/Node.h"
+#include "engine/io/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/system/Preferences.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "foundation/assets/RoutineHost.h"
+#include "gamedata/loader/BuiltInLists.h"
+#include "gameflow/GameManager.h"
+#include "gameflow/GameSaverStore.h"
+#include "presentation/icons/IconTablesFile.h"
+#include "ui/adventure/WinBattle.h"
+#include "ui/framework/GUIMan.h"
+#include "ui/framework/GUISmallMessage.h"
+#include "ui/framework/GUISplash.h"
+#include "ui/framework/WinMessageAndQuestion.h"
+#include "ui/home/WinMain.h"
+#include "ui/tutorial/GUIInvisibleLocker.h"
+#include "ui/tutorial/WinStoryMessage.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace App
+{
+
+namespace
+{
+
+constexpr const char* GAME_SCENE = "scenes/game.xml";
+constexpr const char* CACHE_FOLDER = "cache";
+constexpr const char* ICON_TABLES = "icons/tables.json";
+
+/// The icons of resources, spells, gestures and monsters; without them the content is incomplete.
+std::unique_ptr<IconTablesFile> LoadIconTables()
+{
+    std::string error;
+    const std::optional<std::string> text = Engine::Resources::Read(ICON_TABLES, &error);
+    std::unique_ptr<IconTablesFile> tables;
+    if (text)
+        tables = IconTablesFile::Parse(
+            *text, [](const std::string& name) { return Engine::SpriteRegistry::Find(name); }, error);
+    if (!tables)
+        throw StartupError(std::string("The game's content is damaged: ") + ICON_TABLES + ": " + error);
+    return tables;
+}
+
+template <class T>
+T* Place(Engine::SceneLoader& loader, const std::string& file)
+{
+    T* part = loader.Instantiate(file)->GetComponent<T>();
+    if (!part)
+        throw std::runtime_error(file + " lacks its window component");
+    return part;
+}
+
+/// Every window the first screens need, registered by type; the splash and the toast are parts, not windows.
+RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
+{
+    windows.SetWindow(RUI::WinType::Main, Place<RUI::WinMain>(loader, "ui/home/MainWindow.xml"));
+    windows.SetWindow(RUI::WinType::Battle, Place<RUI::WinBattle>(loader, "ui/windows/Battle.xml"));
+    windows.SetWindow(RUI::WinType::WinMessageAndQuestion,
+                      Place<RUI::WinMessageAndQuestion>(loader, "ui/windows/MessageBox.xml"));
+    windows.SetWindow(RUI::WinType::WinStoryMessage, Place<RUI::WinStoryMessage>(loader, "ui/windows/StoryDialog.xml"));
+    windows.SetWindow(RUI::WinType::WinLocker, Place<RUI::GUIInvisibleLocker>(loader, "ui/windows/Locker.xml"));
+    windows.SetSmallMessage(Place<RUI::GUISmallMessage>(loader, "ui/windows/Toast.xml"));
+    return Place<RUI::GUISplash>(loader, "ui/windows/Splash.xml");
+}
+
+} // namespace
+
+GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder) : m_Icons(LoadIconTables())
+{
+    loader.LoadScene(GAME_SCENE);
+    // The hub comes first: its start installs the built-in texts that the windows put on their first frame.
+    Game::GameManager* hub = Engine::Node::Create("GameManager")->AddComponent<Game::GameManager>();
+    m_Hub = hub;
+    Game::Network::LoaderConfig config;
+    config.m_CacheFolder = (dataFolder / CACHE_FOLDER).string();
+    std::filesystem::create_directories(config.m_CacheFolder);
+    config.m_BuiltIn = std::make_shared<Game::Network::ResourceBuiltInLists>();
+    hub->Configure(config, std::make_shared<Game::GameSaverStore>(dataFolder, &Engine::Preferences::Main()));
+
+    RUI::GUIMan::ResetShared();
+    auto* windows = Engine::Node::Create("GUIMan")->AddComponent<RUI::GUIMan>();
+    RUI::GUISplash* splash = PlaceWindows(loader, *windows);
+    m_Screens = std::make_unique<HubScreens>(*hub, *windows, splash);
+    hub->SetScreens(m_Screens.get());
+    RoutineHost::Set(hub);
+    RUI::IGuiHost::SetCurrent(m_Screens.get());
+    RUI::IHomeHost::SetCurrent(m_Screens.get());
+    RUI::IBattleScreenHost::SetCurrent(m_Screens.get());
+}
+
+GameStart::~GameStart()
+{
+    RUI::IBattleScreenHost::SetCurrent(nullptr);
+    RUI::IHomeHost::SetCurrent(nullptr);
+    RUI::IGuiHost::SetCurrent(nullptr);
+    if (Game::GameManager* hub = m_Hub.Get())
+        hub->SetScreens(nullptr);
+    if (RoutineHost::Get() == m_Hub.Get())
+        RoutineHost::Set(nullptr);
+}
+
+} // namespace App

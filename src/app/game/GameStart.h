@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Object.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Engine
+{
+class SceneLoader;
+}
+
+class IconTablesFile;
+
+namespace Game
+{
+class GameManager;
+}
+
+namespace App
+{
+
+class HubScreens;
+
+/// The game's own start: the first scene, the hub with its save store and lists, the window manager with the
+/// splash, message box, story dialog, locker, toast, main window and battle display, and the adapter that joins
+/// them. It lives as long as the run and undoes the hosts it installed.
+class GameStart
+{
+public:
+    GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder);
+    ~GameStart();
+    GameStart(const GameStart&) = delete;
+    GameStart& operator=(const GameStart&) = delete;
+
+private:
+    std::unique_ptr<IconTablesFile> m_Icons;
+    Engine::Handle<Game::GameManager> m_Hub;
+    std::unique_ptr<HubScreens> m_Screens;
+};
+
+} // namespace App

@@ -1,0 +1,171 @@
+#include "app/game/HubScreens.h"
+
+#include "battle/manager/BattleManager.h"
+#include "foundation/types/MatchResult.h"
+#include "gamedata/localization/LocalizeHelper.h"
+#include "gameflow/GameManager.h"
+#include "ui/framework/GUIMan.h"
+#include "ui/framework/GUISplash.h"
+
+namespace App
+{
+
+HubScreens::HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash)
+    : m_Hub(hub), m_Windows(windows), m_Splash(splash)
+{
+}
+
+void HubScreens::ShowSplash(bool main)
+{
+    if (m_Splash)
+        m_Splash->Show(main);
+}
+
+void HubScreens::HideSplash()
+{
+    if (m_Splash)
+        m_Splash->Hide();
+}
+
+void HubScreens::UpdateObject(float deltaTime)
+{
+    // The manager initialises itself in its own first frame; until then it has no windows to step.
+    if (m_Windows.IsInitialised())
+        m_Windows.UpdateObject(deltaTime);
+}
+
+void HubScreens::ShowMatchOver(MatchResult result, LevelDrop* drop, DungeonLevel* level)
+{
+    m_Windows.ShowMatchOver(result, drop, level);
+}
+
+void HubScreens::SetStoryMatchOverMessage(int storyResult)
+{
+    m_Windows.SetStoryMatchOverMessage(static_cast<StoryCompleteResult>(storyResult));
+}
+
+void HubScreens::ShowArenaOver(MatchResult result, LevelDrop* drop)
+{
+    m_Windows.ShowArenaOver(result, drop);
+}
+
+void HubScreens::ShowStageName(DungeonLevel* level, int wave)
+{
+    if (level)
+        m_Windows.ShowStageName(*level, wave);
+}
+
+void HubScreens::ShowBattleTextOnTheScreen(const std::string& text)
+{
+    m_Windows.ShowBattleTextOnTheScreen(text);
+}
+
+void HubScreens::ShowQuestion(const std::string& key, std::function<void()> yes, std::function<void()> no)
+{
+    m_Windows.ShowQuestion(key, std::move(yes), std::move(no));
+}
+
+void HubScreens::ShowDamagedSave(const std::string& path)
+{
+    m_Windows.ShowLocalizedMessage(Game::LocalizeHelper::LocalizeString("SaveKeptAside") + "\n" + path);
+}
+
+Game::Main::EventManager* HubScreens::GetEventManager()
+{
+    return m_Hub.GetEventManager();
+}
+
+PlayerInfo* HubScreens::GetPlayerInfo()
+{
+    return m_Hub.GetPlayerInfo();
+}
+
+bool HubScreens::CanShowEventMessages() const
+{
+    return m_Hub.CanShowEventMessages();
+}
+
+double HubScreens::LastRealTime() const
+{
+    return m_Hub.LastRealTime();
+}
+
+float HubScreens::LastDeltaTime() const
+{
+    return m_Hub.LastDeltaTime();
+}
+
+void HubScreens::CancelArena()
+{
+    m_Hub.CancelArena();
+}
+
+void HubScreens::StartTutorialPractice()
+{
+    m_Hub.StartTutorialPractice();
+}
+
+VeskErrors HubScreens::TryToLaunchStoryBattle()
+{
+    return static_cast<VeskErrors>(m_Hub.TryToLaunchStoryBattle());
+}
+
+void HubScreens::SaveAndQuit()
+{
+    // Quitting saves at once, pending or not.
+    Game::GameManager::Exit();
+}
+
+float HubScreens::GetCurrentSpeed() const
+{
+    return m_Hub.GetCurrentSpeed();
+}
+
+float HubScreens::ChangeSpeed()
+{
+    return m_Hub.ChangeSpeed();
+}
+
+bool HubScreens::IsAutoPlay() const
+{
+    return m_Hub.IsAutoPlay();
+}
+
+void HubScreens::ChangeAutoPlay()
+{
+    m_Hub.ChangeAutoPlay();
+}
+
+bool HubScreens::IsFighting() const
+{
+    return m_Hub.IsFighting();
+}
+
+bool HubScreens::IsArenaBattle() const
+{
+    return m_Hub.IsArenaBattle();
+}
+
+int HubScreens::GetMatchTimeLeft() const
+{
+    const BattleManager* battle = m_Hub.GetBattleManager();
+    return battle ? battle->GetMatchTimeLeft() : 0;
+}
+
+float HubScreens::GetMatchTimeDuration() const
+{
+    const BattleManager* battle = m_Hub.GetBattleManager();
+    return battle ? battle->GetMatchTimeDuration() : 0.0f;
+}
+
+bool HubScreens::IsTutorial() const
+{
+    return m_Hub.IsTutorial();
+}
+
+BattleManager* HubScreens::GetBattleManager() const
+{
+    return m_Hub.GetBattleManager();
+}
+
+} // namespace App

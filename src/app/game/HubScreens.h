@@ -1,0 +1,74 @@
+#pragma once
+
+#include "gameflow/IGameScreens.h"
+#include "ui/adventure/IBattleScreenHost.h"
+#include "ui/framework/IGuiHost.h"
+#include "ui/home/IHomeHost.h"
+
+namespace Game
+{
+class GameManager;
+}
+namespace RUI
+{
+class GUIMan;
+class GUISplash;
+} // namespace RUI
+
+namespace App
+{
+
+/// Joins the hub and the windows, which cannot see each other: the hub's requests of the screens go to the window
+/// manager and the splash, and the windows' questions of the hub go to the hub.
+class HubScreens final : public Game::IGameScreens,
+                         public RUI::IGuiHost,
+                         public RUI::IHomeHost,
+                         public RUI::IBattleScreenHost
+{
+public:
+    HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash);
+
+    // The hub asks the screens
+    void ShowSplash(bool main) override;
+    void HideSplash() override;
+    void UpdateObject(float deltaTime) override;
+    void ShowMatchOver(MatchResult result, LevelDrop* drop, DungeonLevel* level) override;
+    void SetStoryMatchOverMessage(int storyResult) override;
+    void ShowArenaOver(MatchResult result, LevelDrop* drop) override;
+    void ShowStageName(DungeonLevel* level, int wave) override;
+    void ShowBattleTextOnTheScreen(const std::string& text) override;
+    void ShowQuestion(const std::string& key, std::function<void()> yes, std::function<void()> no) override;
+    void ShowDamagedSave(const std::string& path) override;
+
+    // The windows ask the hub
+    Game::Main::EventManager* GetEventManager() override;
+    PlayerInfo* GetPlayerInfo() override;
+    bool CanShowEventMessages() const override;
+    double LastRealTime() const override;
+    float LastDeltaTime() const override;
+    void CancelArena() override;
+    void StartTutorialPractice() override;
+
+    // The home page asks the hub
+    VeskErrors TryToLaunchStoryBattle() override;
+    void SaveAndQuit() override;
+
+    // The battle display asks the hub
+    float GetCurrentSpeed() const override;
+    float ChangeSpeed() override;
+    bool IsAutoPlay() const override;
+    void ChangeAutoPlay() override;
+    bool IsFighting() const override;
+    bool IsArenaBattle() const override;
+    int GetMatchTimeLeft() const override;
+    float GetMatchTimeDuration() const override;
+    bool IsTutorial() const override;
+    BattleManager* GetBattleManager() const override;
+
+private:
+    Game::GameManager& m_Hub;
+    RUI::GUIMan& m_Windows;
+    RUI::GUISplash* m_Splash;
+};
+
+} // namespace App
