@@ -212,4 +212,21 @@ protected:
     RoutineHostComponent* m_RoutineHost = nullptr;
 };
 
+/// Takes the acting monster off the field, mid-skill, as long as its team keeps another one. True when one left.
+inline bool TakeOffAnActingMonster(BattleManager& battle)
+{
+    for (int team = 0; team < 2; ++team)
+    {
+        const auto& list = battle.GetFullTeam(team);
+        const auto count = std::count_if(list.begin(), list.end(), [](auto* m) { return m != nullptr; });
+        for (std::size_t slot = 0; slot < list.size() && count > 1; ++slot)
+            if (list[slot] && list[slot]->DoIPerformAnyAction())
+            {
+                battle.ChangeMonster(team, static_cast<int>(slot), nullptr);
+                return true;
+            }
+    }
+    return false;
+}
+
 } // namespace BattleTest

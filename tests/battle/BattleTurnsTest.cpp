@@ -393,19 +393,8 @@ TEST_F(BattleTurns, SeededBattlesOfRandomTeamsNeverStallEvenWhenMonstersLeaveMid
             Frame();
             if (removals >= 2 || m_Battle->GetStepsCounter() == 0 || Engine::Random::Value() > 0.05f)
                 continue;
-            // Takes the acting monster off the field, as long as its team keeps another one.
-            for (int team = 0; team < 2; ++team)
-            {
-                const auto& list = m_Battle->GetFullTeam(team);
-                const auto count = std::count_if(list.begin(), list.end(), [](auto* m) { return m != nullptr; });
-                for (std::size_t slot = 0; slot < list.size() && count > 1; ++slot)
-                    if (list[slot] && list[slot]->DoIPerformAnyAction())
-                    {
-                        m_Battle->ChangeMonster(team, static_cast<int>(slot), nullptr);
-                        ++removals;
-                        break;
-                    }
-            }
+            if (TakeOffAnActingMonster(*m_Battle))
+                ++removals;
         }
         ASSERT_TRUE(m_Host.m_Winner) << "seed " << seed << " stalled";
         for (int i = 0; i < 90 && !m_Battle->IsReadyForReset(); ++i)

@@ -60,19 +60,8 @@ TEST_F(ActionBattle, SeededRandomTeamsUsingEveryActionNeverStall)
             StageFrame();
             if (removals >= 2 || m_Battle->GetStepsCounter() == 0 || Engine::Random::Value() > 0.03f)
                 continue;
-            // The acting monster leaves the field mid-skill, while its team keeps another one.
-            for (int team = 0; team < 2; ++team)
-            {
-                const auto& list = m_Battle->GetFullTeam(team);
-                const auto count = std::count_if(list.begin(), list.end(), [](auto* m) { return m != nullptr; });
-                for (std::size_t slot = 0; slot < list.size() && count > 1; ++slot)
-                    if (list[slot] && list[slot]->DoIPerformAnyAction())
-                    {
-                        m_Battle->ChangeMonster(team, static_cast<int>(slot), nullptr);
-                        ++removals;
-                        break;
-                    }
-            }
+            if (TakeOffAnActingMonster(*m_Battle))
+                ++removals;
         }
         ASSERT_TRUE(m_Stage.m_Winner) << "seed " << seed << " stalled";
         for (int i = 0; i < 120 && !m_Battle->IsReadyForReset(); ++i)

@@ -120,6 +120,27 @@ TEST_F(LevelDropTest, DrawnRatesFollowTheWeights)
     EXPECT_LT(std::abs(Chances().GetRuneChance()), 2.0f);
 }
 
+TEST_F(LevelDropTest, RatesStillFollowTheWeightsAfterALevelWithACertainMonster)
+{
+    // A level that always gives its monster shares the profile's memories with every other level.
+    DungeonLevel certain;
+    certain.m_Drop = std::make_shared<DropInLevel>();
+    certain.m_LevelOrder = 2;
+    certain.m_Drop->m_AllDrop.push_back(Entry(DropType::Monster, -1));
+    certain.m_Drop->m_AllDrop.push_back(Entry(DropType::Rune, -1));
+    certain.m_Drop->CalculateChances();
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(certain.CalculateLevelDrop(m_Profile).m_Monster);
+
+    Add(Entry(DropType::Monster, 30));
+    Add(Entry(DropType::Rune, 10));
+    int monsters = 0;
+    constexpr int WINS = 4000;
+    for (int i = 0; i < WINS; ++i)
+        monsters += m_Level.CalculateLevelDrop(m_Profile).m_Monster ? 1 : 0;
+    EXPECT_NEAR(static_cast<double>(monsters) / WINS, 0.75, 0.01);
+}
+
 TEST_F(LevelDropTest, AlwaysGivenEntriesLeaveTheSharedMemoriesAlone)
 {
     Add(Entry(DropType::Monster, -1));
