@@ -3,14 +3,19 @@
 #include "battle/BattleListReaders.h"
 #include "battle/arena/ArenaManager.h"
 #include "battle/field/ActiveMonster.h"
+#include "battle/field/IMonsterModel.h"
 #include "battle/field/MonsterOnTheField.h"
 #include "battle/manager/BattleManager.h"
+#include "battle/manager/TeamRespawnLocation.h"
 #include "battle/skills/AttackLogicsList.h"
 #include "battle/skills/SkillCatalogue.h"
 #include "battle/stage/BattleStage.h"
+#include "battle/stage/HeroModelLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "foundation/assets/PrefabManager.h"
 #include "foundation/assets/RoutineHost.h"
@@ -19,6 +24,7 @@
 #include "foundation/time/VeskTime.h"
 #include "gamedata/localization/LocalTable.h"
 #include "gamedata/localization/LocalizeHelper.h"
+#include "gameflow/HubField.h"
 #include "gameflow/HubPresentationHost.h"
 #include "gameflow/IGameScreens.h"
 #include "gameflow/IHubServices.h"
@@ -43,6 +49,7 @@
 #include "services/saves/DeltaSaver.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 namespace Game
 {
@@ -236,6 +243,10 @@ void GameManager::InitGame()
 
 void GameManager::PrepareWorld()
 {
+    // The planet reports ready within its build, and its owner's callback goes on with the player.
+    if (m_WorldController && m_WorldController->BuildPlanet())
+        return;
+    m_WorldController = nullptr;
     WorldIsReady_PrepareThePlayer();
 }
 
@@ -374,12 +385,20 @@ void GameManager::ConnectPresentation()
     }
     RoutineHost::Set(AnimationsManager::m_Instance.Get());
     m_Stage = std::make_unique<BattleStage>();
-    // The content ships no monster models yet: a caster without a model still hits.
-    ActiveMonster::SetModelLoader(nullptr);
+    // Monster models show only in a game with a field to stand on; a headless hub fights without them.
+    if (Field())
+    {
+        m_ModelLoader = std::make_unique<HeroModelLoader>();
+        ActiveMonster::SetModelLoader(m_ModelLoader.get());
+    }
+    else
+        ActiveMonster::SetModelLoader(nullptr);
 }
 
 void GameManager::DisconnectPresentation()
 {
+    if (m_ModelLoader && ActiveMonster::GetModelLoader() == m_ModelLoader.get())
+        ActiveMonster::SetModelLoader(nullptr);
     if (m_PresentationHost && &PresentationHost::Get() == m_PresentationHost.get())
         PresentationHost::Set(nullptr);
     m_PresentationHost.reset();
@@ -464,28 +483,99 @@ void GameManager::SetTeamLocalPose(const glm::vec3& position, const glm::quat& r
 {
     m_TeamPosition = position;
     m_TeamRotation = rotation;
+    // The hub carries the camera slots and the battle positions: the team walks by moving it.
+    if (Field())
+        GetTransform().SetLocalPositionAndRotation(position, rotation);
 }
 
-// Team locations: without a scene every team has one location of five slots, three in the front line.
+// The team's walk: only monsters whose models have arrived take part.
 
-int GameManager::GetTeamSlotsCount(int /*team*/)
+void GameManager::ResetMyMonstersPosition()
 {
-    return SLOTS_PER_TEAM;
+    for (MonsterOnTheField* monster : GetMyTeamMonsters())
+        if (IMonsterModel* model = monster ? monster->GetModel() : nullptr)
+            model->PlaceUnderParent(glm::vec3(0.0f));
 }
 
-Engine::Node* GameManager::GetTeamSlotTransform(int /*team*/, int /*slot*/)
+void GameManager::StartAllHeroesWalking(float speed)
 {
-    return nullptr;
+    for (MonsterOnTheField* monster : GetMyTeamMonsters())
+        if (IMonsterModel* model = monster ? monster->GetModel() : nullptr)
+        {
+            model->SetRunningSpeed(speed);
+            model->StartFollowing();
+        }
 }
 
-int GameManager::GetLineNumberForSlot(int /*team*/, int slot)
+void GameManager::StopAllHeroesFromWalking()
 {
+    for (MonsterOnTheField* monster : GetMyTeamMonsters())
+        if (IMonsterModel* model = monster ? monster->GetModel() : nullptr)
+        {
+            model->SetRunningSpeed(0.0f);
+            model->StopFollowing();
+        }
+}
+
+bool GameManager::AreAllHeroesAtPoint() const
+{
+    for (MonsterOnTheField* monster : GetMyTeamMonsters())
+        if (const IMonsterModel* model = monster ? monster->GetModel() : nullptr; model && !model->AmIAtThePoint())
+            return false;
+    return true;
+}
+
+HubField* GameManager::Field() const
+{
+    if (!m_Field)
+        m_Field = GetNode().GetComponentInChildren<HubField>(true);
+    return m_Field.Get();
+}
+
+// Team locations: without a field every team has one location of five slots, three in the front line.
+
+TeamRespawnLocation* GameManager::CurrentRespawn(int team) const
+{
+    const HubField* field = Field();
+    if (!field)
+        return nullptr;
+    const auto& locations = field->Respawns(team);
+    const int index = m_TeamRespawnNum[team == MyTeamNumber ? 0 : 1];
+    if (index < 0 || index >= static_cast<int>(locations.size()))
+        return nullptr;
+    return locations[static_cast<std::size_t>(index)].Get();
+}
+
+int GameManager::GetTeamSlotsCount(int team)
+{
+    const TeamRespawnLocation* location = CurrentRespawn(team);
+    return location ? location->GetSlotsCount() : SLOTS_PER_TEAM;
+}
+
+Engine::Node* GameManager::GetTeamSlotTransform(int team, int slot)
+{
+    const TeamRespawnLocation* location = CurrentRespawn(team);
+    return location ? location->GetSlot(slot) : nullptr;
+}
+
+int GameManager::GetLineNumberForSlot(int team, int slot)
+{
+    if (const TeamRespawnLocation* location = CurrentRespawn(team))
+        return location->GetLineBySlot(slot);
     return slot < 3 ? 1 : 2;
 }
 
 glm::vec3 GameManager::GetTeamCastPoint(int team)
 {
+    if (const TeamRespawnLocation* location = CurrentRespawn(team))
+        return location->GetTransform().Position();
     return {0.0f, 0.0f, team == MyTeamNumber ? -5.0f : 5.0f};
+}
+
+Engine::Node* GameManager::GetTeamTransform(int team)
+{
+    TeamRespawnLocation* location = CurrentRespawn(team);
+    return location ? &location->GetNode() : nullptr;
 }
 
 void GameManager::ChangeSpawnLocations(int team, int locationNum)
@@ -493,11 +583,40 @@ void GameManager::ChangeSpawnLocations(int team, int locationNum)
     const std::size_t index = team == MyTeamNumber ? 0 : 1;
     if (m_TeamRespawnNum[index] == locationNum)
         return;
-    const int count = m_TeamRespawnCount[index];
+    const int count = Field() ? static_cast<int>(Field()->Respawns(team).size()) : m_TeamRespawnCount[index];
     if (locationNum >= 0 && locationNum < count)
         m_TeamRespawnNum[index] = locationNum;
     else
         Engine::Log::Error("Bad spawn Location: {} > {} team = {}", locationNum, count, team);
+}
+
+void GameManager::UpdateRespawns(const glm::vec3& planetCenter, float radius)
+{
+    const HubField* field = Field();
+    if (!field || field->m_MyTeamRespawns.empty() || field->m_EnemyTeamRespawns.empty())
+        return;
+    TeamRespawnLocation* myFirst = field->m_MyTeamRespawns.front().Get();
+    TeamRespawnLocation* enemyFirst = field->m_EnemyTeamRespawns.front().Get();
+    if (!myFirst || !enemyFirst)
+        return;
+    // Enemies first turn towards the player's place, upright; then each side stands on the planet facing the other.
+    const glm::vec3 p = myFirst->GetTransform().Position();
+    for (const auto& handle : field->m_EnemyTeamRespawns)
+        if (TeamRespawnLocation* enemy = handle.Get())
+        {
+            Engine::Transform& t = enemy->GetTransform();
+            const glm::vec3 up = t.Up();
+            const glm::vec3 d = p - t.Position();
+            t.SetRotation(Engine::LookRotation(d - glm::dot(d, up) * up, up));
+        }
+    const glm::vec3 enemyPosition = enemyFirst->GetTransform().Position();
+    for (const auto& handle : field->m_MyTeamRespawns)
+        if (TeamRespawnLocation* mine = handle.Get())
+            mine->UpdateLocations(planetCenter, radius, enemyPosition);
+    const glm::vec3 myPosition = myFirst->GetTransform().Position();
+    for (const auto& handle : field->m_EnemyTeamRespawns)
+        if (TeamRespawnLocation* enemy = handle.Get())
+            enemy->UpdateLocations(planetCenter, radius, myPosition);
 }
 
 } // namespace Game

@@ -31,17 +31,20 @@ class AnimationsManager;
 class ArenaManager;
 class BattleManager;
 class BattleStage;
+class IModelLoader;
 class IPresentationHost;
 class DungeonLevel;
 class DungeonWave;
 class MyMonster;
 class PlayerInfo;
+class TeamRespawnLocation;
 
 namespace Game
 {
 class IGameScreens;
 class IHubServices;
 class ISaveStore;
+class HubField;
 class WorldController;
 
 /// The one hub of the game: it lives on a node of the first scene for the whole run, owns the long-lived managers
@@ -172,7 +175,7 @@ public:
     void SetWalkingCamera() { ChangeCamera(WalkingCamera, false); }
     /// A camera move of the planets window, which starts slower.
     void ChangeCameraForWorld(int cameraNum, bool instantly);
-    void DetachCamera() override { m_ActiveCamera = -1; }
+    void DetachCamera() override;
     bool IsCameraChanging() const { return m_ChangingCamera; }
     int GetActiveCamera() const { return m_ActiveCamera; }
     float GetCurrentSpeed() const { return SpeedValues[static_cast<std::size_t>(m_CurrentSpeedValue)]; }
@@ -229,6 +232,7 @@ public:
     Engine::Node* GetTeamSlotTransform(int team, int slot) override;
     int GetLineNumberForSlot(int team, int slot) override;
     glm::vec3 GetTeamCastPoint(int team) override;
+    Engine::Node* GetTeamTransform(int team) override;
     float GetFrameDeltaTime() override { return m_LastDeltaTime; }
     float GetLastDeltaTime() override { return m_LastDeltaTime; }
     float GetTimeScale() override { return m_TimeScale; }
@@ -265,10 +269,11 @@ public:
     glm::quat TeamLocalRotation() const override { return m_TeamRotation; }
     void SetTeamLocalPose(const glm::vec3& position, const glm::quat& rotation) override;
     float LastDeltaTime() const override { return m_LastDeltaTime; }
-    void ResetMyMonstersPosition() override {}
-    void StartAllHeroesWalking(float /*speed*/) override {}
-    void StopAllHeroesFromWalking() override {}
-    bool AreAllHeroesAtPoint() const override { return true; }
+    void ResetMyMonstersPosition() override;
+    void StartAllHeroesWalking(float speed) override;
+    void StopAllHeroesFromWalking() override;
+    bool AreAllHeroesAtPoint() const override;
+    void UpdateRespawns(const glm::vec3& planetCenter, float radius) override;
     Game::Main::EventManager* GetEventManager() const override;
 
 protected:
@@ -286,6 +291,10 @@ private:
     void ConnectPresentation();
     void DisconnectPresentation();
     void UpdateCamera();
+    /// The current location of a team, or null without a field.
+    TeamRespawnLocation* CurrentRespawn(int team) const;
+    /// The field among the hub's children, found once it is there.
+    HubField* Field() const;
     void UpdateModes(float timerStep);
     void BattleStep();
     bool TimerRunsOut(float step);
@@ -311,8 +320,11 @@ private:
     IGameScreens* m_Screens = nullptr;
     IHubServices* m_Services = nullptr;
     WorldController* m_WorldController = nullptr;
+    /// The camera slots and battle positions among the hub's children; none in a headless run.
+    mutable Engine::Handle<HubField> m_Field;
     std::unique_ptr<IPresentationHost> m_PresentationHost;
     std::unique_ptr<BattleStage> m_Stage;
+    std::unique_ptr<IModelLoader> m_ModelLoader;
     Engine::Handle<AnimationsManager> m_Animations;
 
     GameMode m_GameMode = GameMode::WaitingForActionsFromPlayer;

@@ -1,19 +1,25 @@
 #include "battle/field/MonsterOnTheField.h"
 #include "battle/manager/BattleManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "foundation/events/VeskNetEventsManager.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "foundation/time/VeskTime.h"
 #include "gamedata/loader/Loader.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "gameflow/GameManager.h"
+#include "gameflow/HubField.h"
 #include "gameflow/IGameScreens.h"
 #include "gameflow/IHubServices.h"
 #include "planet/world/WorldController.h"
 #include "player/PlayerInfo.h"
+#include "presentation/camera/CameraTracker.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace Game
 {
@@ -237,34 +243,85 @@ bool GameManager::CanGiveUp() const
     return m_GameMode == GameMode::BossFight || m_GameMode == GameMode::ArenaBattle;
 }
 
-// Camera: without a scene the slots are numbers and a transition is a short blend the frame advances.
+// Camera: the rig's holder hangs on one of the field's slots and eases onto it; without a field or a rig the
+// slots are numbers and a transition is a short blend the frame advances.
+
+namespace
+{
+
+Engine::Transform* CameraHolder()
+{
+    return CameraTracker::CameraRig();
+}
+
+bool IsSettled(const Engine::Transform& holder)
+{
+    const glm::vec3 p = holder.LocalPosition();
+    const glm::vec3 e = Engine::EulerAngles(holder.LocalRotation());
+    const auto wrapped = [](float a) { return a > 180.0f ? 360.0f - a : a; };
+    const glm::vec3 w(wrapped(e.x), wrapped(e.y), wrapped(e.z));
+    return glm::dot(p, p) < 0.1f && glm::dot(w, w) < 0.1f;
+}
+
+} // namespace
 
 void GameManager::ChangeCamera(int cameraNum, bool instantly)
 {
     if (cameraNum == m_ActiveCamera)
         return;
-    if (cameraNum < 0 || cameraNum >= CAMERA_SLOTS)
+    const HubField* field = Field();
+    const int slots = field ? static_cast<int>(field->m_Cameras.size()) : CAMERA_SLOTS;
+    if (cameraNum < 0 || cameraNum >= slots)
     {
-        Engine::Log::Error("Bad Camera: {} > {}", cameraNum, CAMERA_SLOTS);
+        Engine::Log::Error("Bad Camera: {} > {}", cameraNum, slots);
         return;
     }
     m_ActiveCamera = cameraNum;
     m_CameraProgress = instantly ? 1.0f : 0.0f;
     m_ChangingCamera = !instantly;
     m_ChangeSpeedCamera = DefaultChangeCameraSpeed;
+    Engine::Transform* holder = CameraHolder();
+    Engine::Node* slot = field ? field->Camera(cameraNum) : nullptr;
+    if (!holder || !slot)
+        return;
+    holder->GetNode().SetParent(slot, true);
+    if (instantly)
+        holder->SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void GameManager::DetachCamera()
+{
+    m_ActiveCamera = -1;
+    m_ChangingCamera = false;
+    if (Engine::Transform* holder = CameraHolder(); holder && Field())
+        holder->GetNode().SetParent(nullptr, true);
 }
 
 void GameManager::UpdateCamera()
 {
     if (!m_ChangingCamera)
         return;
-    const float t = m_LastDeltaTime * m_ChangeSpeedCamera;
+    const float t = std::min(1.0f, m_LastDeltaTime * m_ChangeSpeedCamera);
     m_ChangeSpeedCamera += t * 0.5f;
-    m_CameraProgress = std::min(1.0f, m_CameraProgress + t);
-    if (m_CameraProgress >= 1.0f)
+    Engine::Transform* holder = CameraHolder();
+    if (!holder || !Field() || holder->GetNode().Parent() == nullptr)
+    {
+        m_CameraProgress = std::min(1.0f, m_CameraProgress + t);
+        if (m_CameraProgress >= 1.0f)
+        {
+            m_ChangingCamera = false;
+            m_ChangeSpeedCamera = DefaultChangeCameraSpeed;
+        }
+        return;
+    }
+    holder->SetLocalPositionAndRotation(glm::mix(holder->LocalPosition(), glm::vec3(0.0f), t),
+                                        glm::slerp(holder->LocalRotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), t));
+    if (IsSettled(*holder))
     {
         m_ChangingCamera = false;
         m_ChangeSpeedCamera = DefaultChangeCameraSpeed;
+        m_CameraProgress = 1.0f;
+        holder->SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
 }
 

@@ -280,15 +280,16 @@ TEST(Playtest, AFirstStartReachesTheHomePageWithTheBarFilled)
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "data" / "save.sv")) << r.output;
 }
 
-// Battle on the home page pays its Energy, fights the first story level to its end and comes back by itself.
+// Battle on the home page pays its Energy, walks the team along the road to the fight, fights the first story level
+// to its end and comes back by itself.
 TEST(Playtest, BattleFightsTheFirstStoryLevelAndReturnsToTheHomePage)
 {
     Orv::Test::TempFolder folder;
-    const Result r =
-        Playtest(folder,
-                 "wait 2\nexpect text \"40/30\"\ntap Battle\nwait 2\nexpect text \"Time:\"\nexpect not control Battle\n"
-                 "until control Battle within 120\nexpect text \"30/30\"\n",
-                 "", "");
+    const Result r = Playtest(
+        folder,
+        "wait 2\nexpect text \"40/30\"\ntap Battle\nuntil text \"Time:\" within 15\nexpect not control Battle\n"
+        "until control Battle within 120\nexpect text \"30/30\"\n",
+        "", "");
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 

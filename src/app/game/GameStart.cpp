@@ -7,10 +7,13 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "foundation/assets/PrefabManager.h"
 #include "foundation/assets/RoutineHost.h"
+#include "foundation/assets/TemplateAssetReader.h"
 #include "gamedata/loader/BuiltInLists.h"
 #include "gameflow/GameManager.h"
 #include "gameflow/GameSaverStore.h"
+#include "planet/world/GamePlanet.h"
 #include "presentation/icons/IconTablesFile.h"
 #include "ui/adventure/WinBattle.h"
 #include "ui/framework/GUIMan.h"
@@ -31,6 +34,8 @@ namespace
 {
 
 constexpr const char* GAME_SCENE = "scenes/game.xml";
+constexpr const char* FIELD_TEMPLATE = "scenes/Field.xml";
+constexpr const char* ASSET_CACHE = "assets";
 constexpr const char* CACHE_FOLDER = "cache";
 constexpr const char* ICON_TABLES = "icons/tables.json";
 
@@ -70,6 +75,35 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
     return Place<RUI::GUISplash>(loader, "ui/windows/Splash.xml");
 }
 
+/// The asset manager with the groups the content ships: the effects (all of them parked at once), the battle's
+/// small objects and the planet's skins. It fills its buffer over the first frames.
+void PrepareAssets(const std::filesystem::path& dataFolder)
+{
+    PrefabManager::SetReader(std::make_shared<TemplateAssetReader>(dataFolder / ASSET_CACHE));
+    PrefabManager::PreparePrefabBuffer(nullptr);
+    PrefabManager& assets = *PrefabManager::m_Instance.Get();
+    assets.PreloadGroup(AssetPathInfo(std::string(PrefabManager::EffectsFolder), ""), true);
+    for (std::string_view group : {PrefabManager::VisualFolder, PrefabManager::WorldCommon})
+        assets.PreloadGroup(AssetPathInfo(std::string(group), ""), false);
+    assets.InitializePlanetAssets();
+}
+
+/// The planet under its own root at the origin, walked by the hub, which goes on with the player once the planet
+/// is ready.
+Game::GamePlanet* PlacePlanet(Game::GameManager& hub)
+{
+    Engine::Node* location = Engine::Node::Create("PlanetLocation");
+    auto* planet = Engine::Node::Create("Planet", location)->AddComponent<Game::GamePlanet>();
+    planet->Init(hub,
+                 [handle = Engine::Handle<Game::GameManager>(&hub)]
+                 {
+                     if (Game::GameManager* h = handle.Get())
+                         h->WorldIsReady_PrepareThePlayer();
+                 });
+    hub.SetWorld(planet->World());
+    return planet;
+}
+
 } // namespace
 
 GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder) : m_Icons(LoadIconTables())
@@ -78,6 +112,10 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     // The hub comes first: its start installs the built-in texts that the windows put on their first frame.
     Game::GameManager* hub = Engine::Node::Create("GameManager")->AddComponent<Game::GameManager>();
     m_Hub = hub;
+    // The field's places wake at the origin, where the hub stands until the planet puts it on its start cell.
+    loader.Instantiate(FIELD_TEMPLATE, &hub->GetNode());
+    PrepareAssets(dataFolder);
+    m_Planet = PlacePlanet(*hub);
     Game::Network::LoaderConfig config;
     config.m_CacheFolder = (dataFolder / CACHE_FOLDER).string();
     std::filesystem::create_directories(config.m_CacheFolder);
@@ -104,6 +142,8 @@ GameStart::~GameStart()
         hub->SetScreens(nullptr);
     if (RoutineHost::Get() == m_Hub.Get())
         RoutineHost::Set(nullptr);
+    if (Game::GameManager* hub = m_Hub.Get())
+        hub->SetWorld(nullptr);
 }
 
 } // namespace App

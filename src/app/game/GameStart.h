@@ -15,7 +15,8 @@ class IconTablesFile;
 namespace Game
 {
 class GameManager;
-}
+class GamePlanet;
+} // namespace Game
 
 namespace App
 {
@@ -36,6 +37,7 @@ public:
 private:
     std::unique_ptr<IconTablesFile> m_Icons;
     Engine::Handle<Game::GameManager> m_Hub;
+    Engine::Handle<Game::GamePlanet> m_Planet;
     std::unique_ptr<HubScreens> m_Screens;
 };
 

@@ -94,6 +94,7 @@ void ActiveMonster::ModelWasLoaded(std::shared_ptr<IMonsterModel> model)
     m_Model = std::move(model);
     if (!m_Model)
         return;
+    m_Model->SetHolderParent(m_Parent.Get());
     m_Model->PlaceUnderParent(m_InitialOffset);
     if (m_MyMonster)
         m_Model->ApplyElement(m_MyMonster->GetElementType());
@@ -117,7 +118,10 @@ void ActiveMonster::ReturnModel()
 void ActiveMonster::PutModelOnSlot()
 {
     if (m_Model)
+    {
+        m_Model->SetHolderParent(m_Parent.Get());
         m_Model->PlaceUnderParent(m_InitialOffset);
+    }
 }
 
 glm::vec3 ActiveMonster::GetInitialPosition() const

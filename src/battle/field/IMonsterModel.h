@@ -22,6 +22,9 @@ class IMonsterModel
 public:
     virtual ~IMonsterModel() = default;
 
+    /// The node the model stands under (the holder's slot); given before every PlaceUnderParent. A model that knows
+    /// its place by itself ignores it.
+    virtual void SetHolderParent(Engine::Node* /*parent*/) {}
     /// Puts the model under the holder's parent at that local position, identity rotation.
     virtual void PlaceUnderParent(const glm::vec3& localPosition) = 0;
     virtual void SetVisible(bool visible) = 0;
@@ -53,6 +56,12 @@ public:
     /// The model's own node, and a named point of it; null without a scene.
     virtual Engine::Node* GetNode() const { return nullptr; }
     virtual Engine::Node* GetChildByName(const std::string& /*name*/) const { return nullptr; }
+
+    /// The walk over the planet: the model leaves its slot and follows it, keeping its height over the world's
+    /// centre, until it is stopped and put back on the slot.
+    virtual void StartFollowing() {}
+    virtual void StopFollowing() {}
+    virtual bool AmIAtThePoint() const { return true; }
 
     /// Gives the instance back to its pool (destroyed after a delay); the holder forgets it afterwards.
     virtual void Return() = 0;

@@ -1,5 +1,7 @@
 #include "planet/world/WorldController.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/events/EventManager.h"
 #include "planet/landscape/HexGridEditable.h"
 #include "planet/world/WalkHost.h"
@@ -24,6 +26,27 @@ WorldController::~WorldController()
     if (m_ListensForPlayer)
         if (auto* bus = m_Host.GetEventManager())
             bus->RemovePlayerWasLoadedListener(this, &WorldController::PlayerWasInitialized);
+}
+
+bool WorldController::BuildPlanet()
+{
+    try
+    {
+        if (!m_Planet.IsInitialized())
+            m_Planet.Build();
+    }
+    catch (const std::exception& e)
+    {
+        // What the owner's ready callback threw is the owner's fault, not the planet's.
+        if (IsReady())
+            throw;
+        Engine::Log::Error("planet: {}", e.what());
+    }
+    if (auto* renderer = m_PlanetMeshRenderer.Get())
+        renderer->SetMesh(m_Planet.GetMesh());
+    if (!IsReady())
+        Engine::Log::Error("planet: the planet did not become ready; the game goes on without it");
+    return IsReady();
 }
 
 void WorldController::CalculateRoads()

@@ -45,6 +45,11 @@ public:
     /// scenery and the halo are placed under it.
     void SetPlanetObject(Engine::Node* planetObject);
 
+    /// Builds the planet now (its ready report comes within) and shows its mesh on the planet object. False when
+    /// the planet did not become ready, its cause logged: the game then goes on without a world.
+    bool BuildPlanet();
+    bool IsReady() const { return static_cast<bool>(m_Walk); }
+
     /// The planet's ready hook. Throws std::runtime_error naming the cause when the landscape lacks the start cells.
     void CalculateRoads();
     float GetRadiusForWalking() const;
