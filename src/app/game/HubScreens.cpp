@@ -1,5 +1,6 @@
 #include "app/game/HubScreens.h"
 
+#include "battle/gestures/InputController.h"
 #include "battle/manager/BattleManager.h"
 #include "foundation/types/MatchResult.h"
 #include "gamedata/localization/LocalizeHelper.h"
@@ -63,6 +64,11 @@ void HubScreens::ShowBattleTextOnTheScreen(const std::string& text)
 void HubScreens::ShowQuestion(const std::string& key, std::function<void()> yes, std::function<void()> no)
 {
     m_Windows.ShowQuestion(key, std::move(yes), std::move(no));
+}
+
+void HubScreens::SetGestureInput(bool on)
+{
+    InputController::SwitchGestureInput(on);
 }
 
 void HubScreens::ShowDamagedSave(const std::string& path)

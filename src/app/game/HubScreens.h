@@ -39,6 +39,7 @@ public:
     void ShowBattleTextOnTheScreen(const std::string& text) override;
     void ShowQuestion(const std::string& key, std::function<void()> yes, std::function<void()> no) override;
     void ShowDamagedSave(const std::string& path) override;
+    void SetGestureInput(bool on) override;
 
     // The windows ask the hub
     Game::Main::EventManager* GetEventManager() override;

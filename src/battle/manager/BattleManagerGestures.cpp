@@ -2,7 +2,9 @@
 
 #include "battle/field/MonsterOnTheField.h"
 #include "battle/manager/BattleManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "player/monsters/MyMonster.h"
 
 #include <algorithm>
 
@@ -21,7 +23,13 @@ bool BattleManager::CheckForGesture(GestureType type)
     ++m_UsedGestures;
     const auto it = m_TakenGestures.find(type);
     if (it != m_TakenGestures.end() && it->second)
-        it->second->PerformSuperAttack(this);
+    {
+        MonsterOnTheField* holder = it->second;
+        const MyMonster* shown = holder->GetMyMonster();
+        Engine::Log::Info("The gesture {} releases the super attack of {}", EnumNames(type)[static_cast<int>(type)],
+                          shown ? shown->GetName() : std::string("?"));
+        holder->PerformSuperAttack(this);
+    }
     return true;
 }
 
