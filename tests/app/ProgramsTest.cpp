@@ -70,15 +70,17 @@ bool WaitFor(const std::filesystem::path& file, const std::string& text, double 
     return false;
 }
 
-/// The game in its own window, ended with SIGTERM (as a desktop's close does) when the test is done with it.
+/// The game in its own window, ended with SIGTERM (as a desktop's close does) when the test is done with it. It shows
+/// the sample scene unless told otherwise.
 class RunningGame
 {
 public:
-    explicit RunningGame(const std::filesystem::path& dataDir)
+    explicit RunningGame(const std::filesystem::path& dataDir,
+                         std::vector<std::string> options = {"--size", "1500x900", "--scene", "scenes/sample.xml"})
     {
         const std::string program = BIN + "/orvandel";
-        std::vector<std::string> args = {program,    "--data-dir", dataDir.string(),   "--size",
-                                         "1500x900", "--scene",    "scenes/sample.xml"};
+        std::vector<std::string> args = {program, "--data-dir", dataDir.string()};
+        args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());
@@ -148,6 +150,66 @@ TEST(Programs, WindowAnswersClicksTypingDragsAndResizes)
 
     EXPECT_EQ(game.Stop(), 0);
     EXPECT_NE(ReadFile(log).find("Orvandel stops"), std::string::npos);
+}
+
+/// The id of the game's window, found by its process.
+std::string WindowOf(const RunningGame& game)
+{
+    const Result search =
+        Shell("xdotool search --sync --onlyvisible --pid " + std::to_string(game.Pid()) + " | head -1");
+    return search.exit == 0 ? search.output.substr(0, search.output.find('\n')) : std::string();
+}
+
+/// A stroke through the points, pressed with the mouse and moved in small steps, as a hand draws it.
+void DrawWithTheMouse(const std::string& window, const std::vector<std::pair<int, int>>& points)
+{
+    const std::string at = "xdotool windowraise " + window + " mousemove --sync --window " + window + " ";
+    Shell(at + std::to_string(points[0].first) + " " + std::to_string(points[0].second) + " mousedown 1 sleep 0.1");
+    for (std::size_t i = 1; i < points.size(); ++i)
+        for (int step = 1; step <= 8; ++step)
+        {
+            const auto [x0, y0] = points[i - 1];
+            const auto [x1, y1] = points[i];
+            Shell(at + std::to_string(x0 + (x1 - x0) * step / 8) + " " + std::to_string(y0 + (y1 - y0) * step / 8) +
+                  " sleep 0.04");
+        }
+    Shell("xdotool sleep 0.1 mouseup 1 sleep 0.3");
+}
+
+// In a fight in the real window, one of the five shapes drawn with the mouse is the one the ready starter holds, and
+// it releases that monster's super attack; the other four cast nothing.
+TEST(Programs, AShapeDrawnWithTheMouseReleasesTheSuperAttackOfItsMonster)
+{
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display; scripts/test starts one";
+    Orv::Test::TempFolder folder;
+    const auto log = folder / "state" / "orvandel.log";
+    RunningGame game(folder.Path(), {"--size", "500x900"});
+    ASSERT_GT(game.Pid(), 0);
+    ASSERT_TRUE(WaitFor(log, "LoadProgress")) << ReadFile(log);
+    const std::string window = WindowOf(game);
+    ASSERT_FALSE(window.empty());
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // Battle, the gold button under the planet in the narrow layout.
+    Shell("xdotool windowraise " + window + " mousemove --sync --window " + window + " 250 735 click 1");
+
+    const std::vector<std::vector<std::pair<int, int>>> shapes = {
+        {{100, 400}, {400, 400}},             // a line
+        {{130, 500}, {250, 350}, {370, 500}}, // a tick up
+        {{130, 350}, {250, 500}, {370, 350}}, // a tick down
+        {{350, 300}, {150, 420}, {350, 540}}, // a tick left
+        {{150, 300}, {350, 420}, {150, 540}}, // a tick right
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    bool released = false;
+    while (!released && std::chrono::steady_clock::now() < end)
+        for (const auto& shape : shapes)
+        {
+            DrawWithTheMouse(window, shape);
+            if ((released = ReadFile(log).find("releases the super attack of") != std::string::npos))
+                break;
+        }
+    EXPECT_TRUE(released) << ReadFile(log);
+    EXPECT_EQ(game.Stop(), 0);
 }
 
 TEST(Programs, NoDisplayIsOnePlainSentence)
