@@ -16,6 +16,8 @@
 #include "planet/world/GamePlanet.h"
 #include "presentation/icons/IconTablesFile.h"
 #include "ui/adventure/WinBattle.h"
+#include "ui/dungeons/WinDungeons.h"
+#include "ui/dungeons/WinPreArena.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISmallMessage.h"
 #include "ui/framework/GUISplash.h"
@@ -71,6 +73,8 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
                       Place<RUI::WinMessageAndQuestion>(loader, "ui/windows/MessageBox.xml"));
     windows.SetWindow(RUI::WinType::WinStoryMessage, Place<RUI::WinStoryMessage>(loader, "ui/windows/StoryDialog.xml"));
     windows.SetWindow(RUI::WinType::WinLocker, Place<RUI::GUIInvisibleLocker>(loader, "ui/windows/Locker.xml"));
+    windows.SetWindow(RUI::WinType::Dungeons, Place<RUI::WinDungeons>(loader, "ui/windows/Dungeons.xml"));
+    windows.SetWindow(RUI::WinType::WinPreArena, Place<RUI::WinPreArena>(loader, "ui/windows/PreArena.xml"));
     windows.SetSmallMessage(Place<RUI::GUISmallMessage>(loader, "ui/windows/Toast.xml"));
     return Place<RUI::GUISplash>(loader, "ui/windows/Splash.xml");
 }
@@ -131,11 +135,13 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     RUI::IGuiHost::SetCurrent(m_Screens.get());
     RUI::IHomeHost::SetCurrent(m_Screens.get());
     RUI::IBattleScreenHost::SetCurrent(m_Screens.get());
+    RUI::IAdventureHost::SetCurrent(m_Screens.get());
 }
 
 GameStart::~GameStart()
 {
     RUI::IBattleScreenHost::SetCurrent(nullptr);
+    RUI::IAdventureHost::SetCurrent(nullptr);
     RUI::IHomeHost::SetCurrent(nullptr);
     RUI::IGuiHost::SetCurrent(nullptr);
     if (Game::GameManager* hub = m_Hub.Get())

@@ -2,9 +2,11 @@
 
 #include "battle/gestures/InputController.h"
 #include "battle/manager/BattleManager.h"
+#include "engine/render/Camera.h"
 #include "foundation/types/MatchResult.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "gameflow/GameManager.h"
+#include "presentation/camera/CameraTracker.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISplash.h"
 
@@ -114,6 +116,43 @@ void HubScreens::StartTutorialPractice()
 VeskErrors HubScreens::TryToLaunchStoryBattle()
 {
     return static_cast<VeskErrors>(m_Hub.TryToLaunchStoryBattle());
+}
+
+VeskErrors HubScreens::TryToLaunchDungeon(DungeonLevel& level)
+{
+    return static_cast<VeskErrors>(m_Hub.TryToLaunchDungeon(&level));
+}
+
+VeskErrors HubScreens::TryToStartArena()
+{
+    return static_cast<VeskErrors>(m_Hub.TryToStartArena());
+}
+
+void HubScreens::SetGameVisible(bool visible)
+{
+    // The world camera stops drawing; the planet, the teams and their routines go on untouched.
+    if (Engine::Camera* camera = CameraTracker::m_Camera.Get())
+        camera->SetEnabled(visible);
+}
+
+void HubScreens::ShowIdlingHeroes()
+{
+    m_Hub.ShowIdlingHeroes();
+}
+
+void HubScreens::SetLaunchCamera(bool animated)
+{
+    m_Hub.SetLaunchCamera(animated);
+}
+
+void HubScreens::WaitForPlayer()
+{
+    m_Hub.SetGameMode(GameMode::WaitingForActionsFromPlayer);
+}
+
+void HubScreens::TravelToNewPlanet()
+{
+    m_Hub.TravelToNewPlanet();
 }
 
 void HubScreens::SaveAndQuit()

@@ -2,6 +2,7 @@
 
 #include "gameflow/IGameScreens.h"
 #include "ui/adventure/IBattleScreenHost.h"
+#include "ui/dungeons/IAdventureHost.h"
 #include "ui/framework/IGuiHost.h"
 #include "ui/home/IHomeHost.h"
 
@@ -23,7 +24,8 @@ namespace App
 class HubScreens final : public Game::IGameScreens,
                          public RUI::IGuiHost,
                          public RUI::IHomeHost,
-                         public RUI::IBattleScreenHost
+                         public RUI::IBattleScreenHost,
+                         public RUI::IAdventureHost
 {
 public:
     HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash);
@@ -53,6 +55,15 @@ public:
     // The home page asks the hub
     VeskErrors TryToLaunchStoryBattle() override;
     void SaveAndQuit() override;
+
+    // The dungeon, planet and arena windows ask the hub
+    VeskErrors TryToLaunchDungeon(DungeonLevel& level) override;
+    VeskErrors TryToStartArena() override;
+    void SetGameVisible(bool visible) override;
+    void ShowIdlingHeroes() override;
+    void SetLaunchCamera(bool animated) override;
+    void WaitForPlayer() override;
+    void TravelToNewPlanet() override;
 
     // The battle display asks the hub
     float GetCurrentSpeed() const override;

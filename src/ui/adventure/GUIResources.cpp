@@ -70,10 +70,11 @@ void GUIResources::ApplyMonsterInfo(const std::string& monsterName, int grade, E
     const int shownGrade = grade == 0 ? monster->GetNaturalGrade() : grade;
     if (image)
         if (const MonstersIconDataBase* icons = MonstersIconDataBase::Instance())
-            image->SetSprite(icons->GetMonsterSprite(monster->GetName()));
+            image->SetSprite(icons->GetMonsterSprite(monster->GetParams().AssetName));
     if (!text)
         return;
-    const std::string name = Game::LocalizeHelper::GetLocalizedMonsterName(monster->GetName());
+    // Pictures and names are the species', which every element of it shares.
+    const std::string name = Game::LocalizeHelper::GetLocalizedMonsterName(monster->GetParams().AssetName);
     text->SetText(count == 1 ? Game::FormatText("{0}★ {1}", {shownGrade, name})
                              : Game::FormatText("{0}★ {1} x{2}", {shownGrade, name, count}));
 }

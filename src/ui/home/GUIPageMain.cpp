@@ -52,6 +52,7 @@ void GUIPageMain::InInitPage()
     wire(m_PlanetButton.Get(), &GUIPageMain::PlanetButtonClicked);
     wire(m_BtnSettings.Get(), &GUIPageMain::SettingsWasClicked);
     wire(m_BtnEvents.Get(), &GUIPageMain::ShowDailyBonus);
+    wire(m_BtnDungeon.Get(), &GUIPageMain::DungeonsClicked);
     if (Game::Main::EventManager* bus = Parent() ? Parent()->GetEventManager() : nullptr)
     {
         bus->AddResourcesChangedListener(this, &GUIPageMain::OnResourcesChanged);
@@ -80,6 +81,8 @@ void GUIPageMain::SwitchMainButtons_New()
           static_cast<GUIButtonBase*>(m_BtnSettings.Get()), m_BtnEvents.Get()})
         if (button)
             button->Show(full);
+    if (m_BtnDungeon)
+        m_BtnDungeon->Show(full && player->CanShowDungeonButton());
     if (m_BtnMeetZuzu)
         m_BtnMeetZuzu->Show(true);
     SetEnergyPrice();
@@ -139,6 +142,12 @@ void GUIPageMain::ShowDailyBonus(GUIButtonBase* /*button*/)
 {
     if (GUIMan* manager = Parent() ? Parent()->m_MyManager() : nullptr)
         manager->ShowEventsWindow(nullptr);
+}
+
+void GUIPageMain::DungeonsClicked(GUIButtonBase* /*button*/)
+{
+    if (GUIMan* manager = Parent() ? Parent()->m_MyManager() : nullptr)
+        manager->OpenDungeonWindow(DungeonType::Dungeon);
 }
 
 void GUIPageMain::OnResourcesChanged(ResourceType type, PlayerInfo* /*player*/, int /*delta*/)
@@ -201,6 +210,9 @@ void GUIPageMain::Localize()
         m_BtnArena->SetLocalizedText("Arena");
     if (m_BtnLeaders)
         m_BtnLeaders->SetLocalizedText("Leaders");
+    // The planet's name follows the language.
+    if (PlayerInfo* player = Player(); player && m_PlanetButton)
+        m_PlanetButton->SetPlanet(*player);
 }
 
 } // namespace RUI

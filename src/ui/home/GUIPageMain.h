@@ -41,6 +41,7 @@ public:
     void PlanetButtonClicked(GUIButtonBase* button);
     void SettingsWasClicked(GUIButtonBase* button);
     void ShowDailyBonus(GUIButtonBase* button);
+    void DungeonsClicked(GUIButtonBase* button);
 
     void OnResourcesChanged(ResourceType type, PlayerInfo* player, int delta);
     void PlayerWasLoaded(PlayerInfo* player);

@@ -1,0 +1,198 @@
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "player/events/EventTiming.h"
+#include "ui/dungeons/AdventureFixture.h"
+#include "ui/dungeons/GUIDungDropInfo.h"
+#include "ui/dungeons/GUIDungeonLevelBar.h"
+#include "ui/dungeons/WinDungeons.h"
+#include "ui/framework/GUIButtonWithPrice.h"
+#include "ui/framework/GUIStarsController.h"
+#include "ui/framework/TextButton.h"
+#include "ui/framework/WinMessageAndQuestion.h"
+#include "ui/widgets/GUIDungeonButton.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+// The dungeon window from the game's layout over the game's own dungeons and events, opened as the home page's
+// dungeon button opens it and driven by real taps.
+
+using namespace RUI;
+using namespace AdventureTest;
+
+namespace
+{
+
+class DungeonWindow : public AdventureScene
+{
+protected:
+    void SetUp() override
+    {
+        AdventureScene::SetUp();
+        m_Window = AddContentWindow<WinDungeons>(WinType::Dungeons, "ui/windows/Dungeons.xml");
+        Start();
+    }
+    void Open(DungeonType type)
+    {
+        m_Manager->OpenDungeonWindow(type);
+        Step(2);
+        ASSERT_TRUE(m_Window->isCanvasVisible());
+    }
+    std::set<std::string> Listed() const
+    {
+        std::set<std::string> names;
+        for (GUIDungeonButton* button : m_Window->DungeonButtons())
+            names.insert(button->GetDungeon()->m_DungeonName);
+        return names;
+    }
+    void TapBattle(int bar)
+    {
+        ClickOn(*m_Window->LevelBars()[static_cast<std::size_t>(bar)]->m_BtnBattle->m_RectTransform());
+        Step(2);
+    }
+
+    void TapOk()
+    {
+        auto* box = dynamic_cast<WinMessageAndQuestion*>(m_Manager->GetWindowByType(WinType::WinMessageAndQuestion));
+        ClickOn(*box->ButtonOk()->m_RectTransform());
+        Step(2);
+    }
+
+    WinDungeons* m_Window = nullptr;
+};
+
+TEST_F(DungeonWindow, TwoWeekdaysListDifferentElementDungeonsAndTheRuneVaultAlways)
+{
+    std::set<std::string> days[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        SetDate(2026, 3, 2 + static_cast<unsigned>(i)); // a Monday, then a Tuesday
+        Open(DungeonType::Dungeon);
+        days[i] = Listed();
+        EXPECT_TRUE(days[i].count("Dungeon_Runes")) << i;
+        EXPECT_EQ(m_Window->SelectedButton(), m_Window->DungeonButtons().front());
+        m_Window->CloseWindow();
+        Step(2);
+    }
+    EXPECT_NE(days[0], days[1]);
+    EXPECT_GE(days[0].size(), 2u);
+}
+
+TEST_F(DungeonWindow, ALevelLaunchesFromItsBarAndARefusalKeepsTheWindowOpen)
+{
+    Open(DungeonType::Dungeon);
+    const auto bars = m_Window->LevelBars();
+    ASSERT_GE(bars.size(), 2u);
+    EXPECT_TRUE(bars[0]->IsAvailable());
+    EXPECT_FALSE(bars[1]->IsAvailable()) << "the second level opens after the first is won";
+    EXPECT_EQ(m_Window->MaxAvailableLevel(), bars[0]);
+    EXPECT_EQ(bars[0]->m_BtnBattle->m_PriceAmount->GetText(),
+              bars[0]->GetLevel()->m_EnergyPrice().GiveUIPrice()->GetStringAmount());
+
+    TapBattle(1);
+    EXPECT_TRUE(m_Adventure.m_Launches.empty());
+    EXPECT_TRUE(MessageShown());
+    EXPECT_TRUE(m_Window->isCanvasVisible());
+    TapOk();
+
+    m_Adventure.m_Answer = VeskErrors::CantLaunchLevelInThisMode;
+    TapBattle(0);
+    ASSERT_EQ(m_Adventure.m_Launches.size(), 1u);
+    EXPECT_EQ(m_Adventure.m_Launches[0], bars[0]->GetLevel());
+    EXPECT_TRUE(MessageShown());
+    EXPECT_TRUE(m_Window->isCanvasVisible());
+    TapOk();
+
+    m_Adventure.m_Answer = VeskErrors::NoError;
+    TapBattle(0);
+    EXPECT_EQ(m_Adventure.m_Launches.size(), 2u);
+    EXPECT_FALSE(m_Window->isCanvasVisible());
+}
+
+TEST_F(DungeonWindow, AWonLevelOpensTheNextBarAtTheNextShowing)
+{
+    Open(DungeonType::Dungeon);
+    DungeonLevel* first = m_Window->LevelBars()[0]->GetLevel();
+    m_Window->CloseWindow();
+    Step(2);
+    Win(*first);
+    Open(DungeonType::Dungeon);
+    EXPECT_TRUE(m_Window->LevelBars()[1]->IsAvailable());
+    EXPECT_EQ(m_Window->MaxAvailableLevel(), m_Window->LevelBars()[1]);
+}
+
+TEST_F(DungeonWindow, TheStoryFormShowsTheDropPanelWithSwitchesAsFarAsThePlayerCame)
+{
+    Open(DungeonType::Story);
+    EXPECT_TRUE(m_Window->LevelBars().empty());
+    ASSERT_TRUE(m_Window->m_DropInfo->GetNode().ActiveSelf());
+    EXPECT_EQ(m_Window->m_DropInfo->GetDungeon(), &Story(1));
+    EXPECT_FALSE(m_Window->m_DropInfo->m_MagicDropNumber->GetText().empty());
+    const auto& switches = m_Window->m_DropInfo->m_SwitchBtn;
+    EXPECT_TRUE(switches[0]->m_Active);
+    EXPECT_FALSE(switches[1]->m_Active);
+    EXPECT_FALSE(m_Window->DungeonButtons()[1]->IsAvailable());
+    EXPECT_EQ(m_Window->DungeonButtons()[1]->m_DungeonTime->GetText(), "Locked");
+
+    // A grey switch only explains.
+    ClickOn(*switches[1]->m_RectTransform());
+    Step(2);
+    EXPECT_TRUE(MessageShown());
+    EXPECT_EQ(m_Adventure.m_Travels, 0);
+}
+
+TEST_F(DungeonWindow, StarsCountTheDifficultiesClearedInARow)
+{
+    WinDifficulty(Story(1), Difficulty::Normal);
+    WinDifficulty(Story(1), Difficulty::Hard);
+    WinDifficulty(Story(2), Difficulty::Normal);
+    Open(DungeonType::Story);
+    const auto buttons = m_Window->DungeonButtons();
+    ASSERT_GE(buttons.size(), 3u);
+    EXPECT_EQ(buttons[0]->m_Stars->LastGrade(), 2);
+    EXPECT_EQ(buttons[1]->m_Stars->LastGrade(), 1);
+    EXPECT_FALSE(buttons[2]->m_Stars->GetNode().ActiveSelf());
+}
+
+/// An event that ends at a fixed time.
+class EndsAt : public Game::Events::EventTiming
+{
+public:
+    explicit EndsAt(DateTime end) : m_End(end) {}
+    DateTime GetEventEndTime() const override { return m_End; }
+    DateTime m_End;
+};
+
+TEST_F(DungeonWindow, ACountdownShowsTheWholeHoursLeft)
+{
+    Open(DungeonType::Dungeon);
+    GUIDungeonButton* button = m_Window->DungeonButtons().front();
+    Game::Events::GameEventInfo event(Game::Events::GameEventType::OpenedDungeon);
+    event.Timing = std::make_shared<EndsAt>(VeskTime::GetTimeNow() + std::chrono::hours(26) + std::chrono::seconds(5));
+    button->SetDungeonEvent(&event);
+    button->UpdateButton();
+    EXPECT_EQ(button->m_DungeonTime->GetText(), "26:00:05");
+}
+
+TEST_F(DungeonWindow, BothKindsFitTheColumnInEnglishAndRussian)
+{
+    WinDifficulty(Story(1), Difficulty::Normal);
+    SetDate(2026, 3, 2);
+    for (const char* language : {"EN", "RU"})
+    {
+        UseLanguage(language);
+        for (DungeonType type : {DungeonType::Dungeon, DungeonType::Story})
+        {
+            Open(type);
+            EXPECT_FALSE(m_Window->m_Header->GetText().empty());
+            for (GUIDungeonButton* button : m_Window->DungeonButtons())
+                EXPECT_EQ(button->m_DungeonName->GetText().find("!!!"), std::string::npos);
+            for (int width : {500, 1500})
+                Shoot(width, std::string("dungeons-") + (type == DungeonType::Story ? "story-" : "bonus-") + language);
+            m_Window->CloseWindow();
+            Step(2);
+        }
+    }
+}
+
+} // namespace
