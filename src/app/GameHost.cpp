@@ -150,7 +150,7 @@ void GameHost::LoadFirstScene()
     if (!m_Scene.empty())
         m_Loader->LoadScene(m_Scene);
     else
-        m_Game = std::make_unique<GameStart>(*m_Loader, m_Folders.data);
+        m_Game = std::make_unique<GameStart>(*m_Loader, m_Folders.data, m_Settings);
 }
 
 void GameHost::InstallAtlases()

@@ -71,6 +71,10 @@ const SettingKey KEYS[] = {
      [](const Json& v, Settings& s) { return ReadHost(v, s.contentServer); }},
     {"listKey", "16 hexadecimal digits", [](const Json& v, Settings& s) { return ReadHex(v, s.listKey, "listKey"); }},
     {"listIv", "16 hexadecimal digits", [](const Json& v, Settings& s) { return ReadHex(v, s.listIv, "listIv"); }},
+    {"privacyPolicyHost", "an http or https address, or empty",
+     [](const Json& v, Settings& s) { return ReadHost(v, s.privacyPolicyHost); }},
+    {"forumHost", "an http or https address, or empty",
+     [](const Json& v, Settings& s) { return ReadHost(v, s.forumHost); }},
     {"certificateFile", "a file name", [](const Json& v, Settings& s) { return ReadString(v, s.certificateFile); }},
     {"volume", "a number from 0 to 1",
      [](const Json& v, Settings& s)

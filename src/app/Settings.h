@@ -29,6 +29,10 @@ struct Settings
     std::string listIv;
     /// A file of trusted certificates in place of the system's; empty: the system's.
     std::string certificateFile;
+    /// The privacy-policy and forum pages that the settings window opens ("http://host"); empty: unset, and the
+    /// button opens nothing.
+    std::string privacyPolicyHost;
+    std::string forumHost;
     /// 0..1, the volume of every sound.
     float volume = 1.0f;
     /// The log file rotates at this size, keeping this many old copies.

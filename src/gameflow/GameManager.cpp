@@ -327,6 +327,12 @@ void GameManager::ResetProfile()
     Exit();
 }
 
+void GameManager::LocalizeEverything()
+{
+    if (m_Screens)
+        m_Screens->LocalizeEverything();
+}
+
 void GameManager::Exit()
 {
     Engine::World::Get().Quit();

@@ -261,7 +261,7 @@ public:
     // IBattleLabelText and ILocalizeHost: the labels and banners write their own texts once the windows exist.
     void ApplyText(int /*flag*/) override {}
     void LocalizeBanners(std::string_view /*languageCode*/) override {}
-    void LocalizeEverything() override {}
+    void LocalizeEverything() override;
     void LocalizeBattleLabels() override {}
 
     // WalkHost

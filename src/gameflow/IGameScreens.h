@@ -46,6 +46,8 @@ public:
     virtual void ShowPlanetsTutorial() {}
     /// Switches the battle's gesture input on for fights and off elsewhere.
     virtual void SetGestureInput(bool /*on*/) {}
+    /// A new language table arrived: every window writes its texts again.
+    virtual void LocalizeEverything() {}
 };
 
 } // namespace Game

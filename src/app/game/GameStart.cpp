@@ -1,6 +1,7 @@
 #include "app/game/GameStart.h"
 
 #include "app/GameHost.h"
+#include "app/Settings.h"
 #include "app/game/HubScreens.h"
 #include "engine/core/Node.h"
 #include "engine/io/Resources.h"
@@ -23,6 +24,10 @@
 #include "ui/framework/GUISplash.h"
 #include "ui/framework/WinMessageAndQuestion.h"
 #include "ui/home/WinMain.h"
+#include "ui/settings/WinElements.h"
+#include "ui/settings/WinFAQ.h"
+#include "ui/settings/WinLanguage.h"
+#include "ui/settings/WinSettings.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/tutorial/WinStoryMessage.h"
 
@@ -75,6 +80,10 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
     windows.SetWindow(RUI::WinType::WinLocker, Place<RUI::GUIInvisibleLocker>(loader, "ui/windows/Locker.xml"));
     windows.SetWindow(RUI::WinType::Dungeons, Place<RUI::WinDungeons>(loader, "ui/windows/Dungeons.xml"));
     windows.SetWindow(RUI::WinType::WinPreArena, Place<RUI::WinPreArena>(loader, "ui/windows/PreArena.xml"));
+    windows.SetWindow(RUI::WinType::Settings, Place<RUI::WinSettings>(loader, "ui/windows/Settings.xml"));
+    windows.SetWindow(RUI::WinType::WinFAQ, Place<RUI::WinFAQ>(loader, "ui/windows/FAQ.xml"));
+    windows.SetWindow(RUI::WinType::WinElements, Place<RUI::WinElements>(loader, "ui/windows/Elements.xml"));
+    windows.SetWindow(RUI::WinType::Language, Place<RUI::WinLanguage>(loader, "ui/windows/Language.xml"));
     windows.SetSmallMessage(Place<RUI::GUISmallMessage>(loader, "ui/windows/Toast.xml"));
     return Place<RUI::GUISplash>(loader, "ui/windows/Splash.xml");
 }
@@ -110,7 +119,8 @@ Game::GamePlanet* PlacePlanet(Game::GameManager& hub)
 
 } // namespace
 
-GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder) : m_Icons(LoadIconTables())
+GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder, const Settings& settings)
+    : m_Icons(LoadIconTables())
 {
     loader.LoadScene(GAME_SCENE);
     // The hub comes first: its start installs the built-in texts that the windows put on their first frame.
@@ -129,17 +139,20 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     RUI::GUIMan::ResetShared();
     auto* windows = Engine::Node::Create("GUIMan")->AddComponent<RUI::GUIMan>();
     RUI::GUISplash* splash = PlaceWindows(loader, *windows);
-    m_Screens = std::make_unique<HubScreens>(*hub, *windows, splash);
+    m_Screens = std::make_unique<HubScreens>(*hub, *windows, splash,
+                                             HubScreens::Links{settings.privacyPolicyHost, settings.forumHost});
     hub->SetScreens(m_Screens.get());
     RoutineHost::Set(hub);
     RUI::IGuiHost::SetCurrent(m_Screens.get());
     RUI::IHomeHost::SetCurrent(m_Screens.get());
     RUI::IBattleScreenHost::SetCurrent(m_Screens.get());
     RUI::IAdventureHost::SetCurrent(m_Screens.get());
+    RUI::ISettingsHost::SetCurrent(m_Screens.get());
 }
 
 GameStart::~GameStart()
 {
+    RUI::ISettingsHost::SetCurrent(nullptr);
     RUI::IBattleScreenHost::SetCurrent(nullptr);
     RUI::IAdventureHost::SetCurrent(nullptr);
     RUI::IHomeHost::SetCurrent(nullptr);

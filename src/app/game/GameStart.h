@@ -22,6 +22,7 @@ namespace App
 {
 
 class HubScreens;
+struct Settings;
 
 /// The game's own start: the first scene, the hub with its save store and lists, the window manager with the
 /// splash, message box, story dialog, locker, toast, main window and battle display, and the adapter that joins
@@ -29,7 +30,7 @@ class HubScreens;
 class GameStart
 {
 public:
-    GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder);
+    GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder, const Settings& settings);
     ~GameStart();
     GameStart(const GameStart&) = delete;
     GameStart& operator=(const GameStart&) = delete;

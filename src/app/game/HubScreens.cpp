@@ -3,6 +3,8 @@
 #include "battle/gestures/InputController.h"
 #include "battle/manager/BattleManager.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/system/Links.h"
 #include "foundation/types/MatchResult.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "gameflow/GameManager.h"
@@ -13,8 +15,8 @@
 namespace App
 {
 
-HubScreens::HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash)
-    : m_Hub(hub), m_Windows(windows), m_Splash(splash)
+HubScreens::HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash, Links links)
+    : m_Hub(hub), m_Windows(windows), m_Splash(splash), m_Links(std::move(links))
 {
 }
 
@@ -76,6 +78,11 @@ void HubScreens::SetGestureInput(bool on)
 void HubScreens::ShowDamagedSave(const std::string& path)
 {
     m_Windows.ShowLocalizedMessage(Game::LocalizeHelper::LocalizeString("SaveKeptAside") + "\n" + path);
+}
+
+void HubScreens::LocalizeEverything()
+{
+    m_Windows.LocalizeEverything();
 }
 
 Game::Main::EventManager* HubScreens::GetEventManager()
@@ -211,6 +218,33 @@ bool HubScreens::IsTutorial() const
 BattleManager* HubScreens::GetBattleManager() const
 {
     return m_Hub.GetBattleManager();
+}
+
+bool HubScreens::CanGiveUp() const
+{
+    return m_Hub.CanGiveUp();
+}
+
+void HubScreens::GiveUp()
+{
+    m_Hub.GiveUp();
+}
+
+void HubScreens::ResetProfile()
+{
+    m_Hub.ResetProfile();
+}
+
+void HubScreens::Quit()
+{
+    Game::GameManager::Exit();
+}
+
+void HubScreens::OpenAddress(const std::string& address)
+{
+    std::string error;
+    if (!Engine::Links::Open(address, &error))
+        Engine::Log::Warning("The address {} was not opened: {}", address, error);
 }
 
 } // namespace App

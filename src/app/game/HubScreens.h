@@ -5,6 +5,9 @@
 #include "ui/dungeons/IAdventureHost.h"
 #include "ui/framework/IGuiHost.h"
 #include "ui/home/IHomeHost.h"
+#include "ui/settings/ISettingsHost.h"
+
+#include <string>
 
 namespace Game
 {
@@ -25,10 +28,18 @@ class HubScreens final : public Game::IGameScreens,
                          public RUI::IGuiHost,
                          public RUI::IHomeHost,
                          public RUI::IBattleScreenHost,
-                         public RUI::IAdventureHost
+                         public RUI::IAdventureHost,
+                         public RUI::ISettingsHost
 {
 public:
-    HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash);
+    /// The addresses the settings window may open; empty ones are unset.
+    struct Links
+    {
+        std::string m_PrivacyPolicy;
+        std::string m_Forum;
+    };
+
+    HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash, Links links = {});
 
     // The hub asks the screens
     void ShowSplash(bool main) override;
@@ -42,6 +53,7 @@ public:
     void ShowQuestion(const std::string& key, std::function<void()> yes, std::function<void()> no) override;
     void ShowDamagedSave(const std::string& path) override;
     void SetGestureInput(bool on) override;
+    void LocalizeEverything() override;
 
     // The windows ask the hub
     Game::Main::EventManager* GetEventManager() override;
@@ -77,10 +89,20 @@ public:
     bool IsTutorial() const override;
     BattleManager* GetBattleManager() const override;
 
+    // The settings window asks the hub
+    bool CanGiveUp() const override;
+    void GiveUp() override;
+    void ResetProfile() override;
+    void Quit() override;
+    std::string PrivacyPolicyAddress() const override { return m_Links.m_PrivacyPolicy; }
+    std::string ForumAddress() const override { return m_Links.m_Forum; }
+    void OpenAddress(const std::string& address) override;
+
 private:
     Game::GameManager& m_Hub;
     RUI::GUIMan& m_Windows;
     RUI::GUISplash* m_Splash;
+    Links m_Links;
 };
 
 } // namespace App

@@ -37,6 +37,7 @@ public:
     static std::string AmountText(ResourceType type, int amount);
 
     Engine::Text* Amount() const { return m_Amount.Get(); }
+    Engine::UiImage* Image() const { return m_Image.Get(); }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "GUIResources"; }

@@ -210,7 +210,8 @@ void GUIPageMain::Localize()
         m_BtnArena->SetLocalizedText("Arena");
     if (m_BtnLeaders)
         m_BtnLeaders->SetLocalizedText("Leaders");
-    // The planet's name follows the language.
+    // Battle's caption is written with its price; the planet's name follows the language.
+    SetEnergyPrice();
     if (PlayerInfo* player = Player(); player && m_PlanetButton)
         m_PlanetButton->SetPlanet(*player);
 }
