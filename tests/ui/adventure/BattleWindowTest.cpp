@@ -6,6 +6,7 @@
 #include "gamedata/localization/LocalizeHelper.h"
 #include "player/dungeons/Dungeon.h"
 #include "support/HeadlessGl.h"
+#include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
 #include "ui/adventure/GUIMonsterBattleInfo.h"
 #include "ui/adventure/GUIMonstersInBattle.h"
@@ -60,29 +61,13 @@ public:
     BattleManager* m_Battle = nullptr;
 };
 
-/// Every text of one language, from the built content.
-std::map<std::string, std::string> Texts(const std::string& language)
-{
-    std::map<std::string, std::string> table;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(ORV_CONTENT_ROOT) + "/texts/" + language))
-    {
-        if (entry.path().extension() != ".json")
-            continue;
-        std::ifstream file(entry.path());
-        const nlohmann::json texts = nlohmann::json::parse(file);
-        for (const auto& [key, text] : texts.items())
-            table[key] = text.get<std::string>();
-    }
-    return table;
-}
-
 class BattleWindow : public WindowScene
 {
 protected:
     void SetUp() override
     {
         WindowScene::SetUp();
-        UseTexts(Texts("EN"));
+        UseTexts(ContentTexts("EN"));
         IBattleScreenHost::SetCurrent(&m_Fight);
         m_Window = AddContentWindow<WinBattle>(WinType::Battle, "ui/windows/Battle.xml");
     }
@@ -252,7 +237,7 @@ TEST_F(BattleWindow, TheClockCountsUpInDungeonsDownInTheArenaAndRestsOutsideFigh
     // A new language rewrites the caption at once, even in the same second.
     m_Fight.m_Fighting = true;
     m_Fight.m_TimeLeft = 95;
-    std::map<std::string, std::string> texts = Texts("EN");
+    std::map<std::string, std::string> texts = ContentTexts("EN");
     texts["TimeLeft"] = "Restante";
     UseTexts(texts);
     m_Manager->LocalizeEverything();
@@ -283,7 +268,7 @@ TEST_F(BattleWindow, TheTutorialHidesTheControlsButNotTheBanner)
 
 TEST_F(BattleWindow, BannersShowTheStageAndWaveAndAreHiddenByTheFirstTimer)
 {
-    std::map<std::string, std::string> texts = Texts("EN");
+    std::map<std::string, std::string> texts = ContentTexts("EN");
     texts["Location 01"] = "Emerald Shore";
     UseTexts(texts);
     OpenBattle();
@@ -325,7 +310,7 @@ TEST_F(BattleWindow, EveryTextOfTheDisplayIsThereInTheFourLanguages)
 {
     for (const char* language : {"EN", "RU", "PT", "ES"})
         for (const char* key : {"Time", "TimeLeft", "AutoPlay", "On", "Off", "Settings", "Auto"})
-            EXPECT_TRUE(Texts(language).contains(key)) << language << " " << key;
+            EXPECT_TRUE(ContentTexts(language).contains(key)) << language << " " << key;
 }
 
 TEST_F(BattleWithTeam, TheDisplaySitsInItsColumnAtBothSizesWithNothingOverlapping)
@@ -334,7 +319,7 @@ TEST_F(BattleWithTeam, TheDisplaySitsInItsColumnAtBothSizesWithNothingOverlappin
     camera->SetBackgroundColor({14 / 255.0f, 12 / 255.0f, 46 / 255.0f, 1.0f});
     for (const char* language : {"EN", "RU"})
     {
-        std::map<std::string, std::string> texts = Texts(language);
+        std::map<std::string, std::string> texts = ContentTexts(language);
         UseTexts(texts);
         if (m_Manager->IsInitialised())
             m_Manager->LocalizeEverything();

@@ -12,6 +12,7 @@
 #include "player/profile/IPlayerHost.h"
 #include "support/HeadlessGl.h"
 #include "support/LogCapture.h"
+#include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
 #include "ui/adventure/WinDropMessage.h"
 #include "ui/framework/TextButton.h"
@@ -32,21 +33,6 @@ using namespace RUI;
 
 namespace
 {
-
-std::map<std::string, std::string> LanguageTexts(const std::string& language)
-{
-    std::map<std::string, std::string> table;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(ORV_CONTENT_ROOT) + "/texts/" + language))
-    {
-        if (entry.path().extension() != ".json")
-            continue;
-        std::ifstream file(entry.path());
-        const nlohmann::json texts = nlohmann::json::parse(file);
-        for (const auto& [key, text] : texts.items())
-            table[key] = text.get<std::string>();
-    }
-    return table;
-}
 
 /// The hub with a player, whose name the difficulty message writes.
 class HostWithPlayer : public StandInHost
@@ -75,7 +61,7 @@ protected:
         m_Player = std::make_unique<PlayerInfo>(m_Hub.m_Bus, m_PlayerHost);
         m_Hub.m_Player = m_Player.get();
         RUI::IGuiHost::SetCurrent(&m_Hub);
-        UseTexts(LanguageTexts("EN"));
+        UseTexts(ContentTexts("EN"));
         m_Window = AddContentWindow<WinDropMessage>(WinType::WinDropMessage, "ui/windows/DropMessage.xml");
         Start();
     }
@@ -149,7 +135,7 @@ TEST_F(DropMessage, OnlyStonesAndScrollsWithASummonAreAnnounced)
         EXPECT_TRUE(title.ends_with(" x3")) << title;
         EXPECT_FALSE(m_Window->Description()->GetText().empty());
         EXPECT_FALSE(m_Window->MonsterDrop()->ActiveSelf());
-        EXPECT_EQ(Caption(), LanguageTexts("EN")["Ok"]);
+        EXPECT_EQ(Caption(), ContentTexts("EN")["Ok"]);
         TapOk();
         EXPECT_FALSE(IsOpen());
         EXPECT_TRUE(closed);
@@ -185,8 +171,8 @@ TEST_F(DropMessage, GoOnTheNewPlanetRunsItsCallbackOnceAndAnotherFillKeepsIt)
     int travels = 0;
     ASSERT_TRUE(m_Manager->ShowNewStory(Planet(), [&travels] { ++travels; }));
     Step(2);
-    EXPECT_EQ(Caption(), LanguageTexts("EN")["Go"]);
-    EXPECT_EQ(m_Window->Description()->GetText(), LanguageTexts("EN")["NewStoryUnlocked"]);
+    EXPECT_EQ(Caption(), ContentTexts("EN")["Go"]);
+    EXPECT_EQ(m_Window->Description()->GetText(), ContentTexts("EN")["NewStoryUnlocked"]);
     TapOk();
     EXPECT_EQ(travels, 1);
     // Opened again without a new callback: the old one is spent.
@@ -208,7 +194,7 @@ TEST_F(DropMessage, TheDifficultyMessageNamesThePlanetDifficultyAndPlayer)
     const std::string text = m_Window->Description()->GetText();
     for (const char* part : {"Mira", "Hard", "2"})
         EXPECT_NE(text.find(part), std::string::npos) << text;
-    EXPECT_EQ(Caption(), LanguageTexts("EN")["Ok"]);
+    EXPECT_EQ(Caption(), ContentTexts("EN")["Ok"]);
     TapOk();
     EXPECT_EQ(closes, 1);
 }
@@ -221,7 +207,7 @@ TEST_F(DropMessage, BothMessagesFitTheScreenInEveryLanguage)
     ASSERT_EQ(m_Player->SummonHero("Imp_Fire", 3, 7, GeneralQuality::Common, imp), VeskErrors::NoError);
     for (const char* language : {"EN", "RU", "PT", "ES"})
     {
-        std::map<std::string, std::string> texts = LanguageTexts(language);
+        std::map<std::string, std::string> texts = ContentTexts(language);
         for (const char* key : {"NewStoryUnlocked", "DifficultyComplete", "InventoryFull", "tap_continue"})
             EXPECT_TRUE(texts.count(key)) << language << " lacks " << key;
         UseTexts(texts);
