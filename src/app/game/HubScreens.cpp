@@ -2,8 +2,8 @@
 
 #include "battle/gestures/InputController.h"
 #include "battle/manager/BattleManager.h"
-#include "engine/render/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/system/Links.h"
 #include "foundation/types/MatchResult.h"
 #include "gamedata/localization/LocalizeHelper.h"
