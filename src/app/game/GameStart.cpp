@@ -28,6 +28,7 @@
 #include "ui/settings/WinFAQ.h"
 #include "ui/settings/WinLanguage.h"
 #include "ui/settings/WinSettings.h"
+#include "ui/summon/GUISummonWindow.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/tutorial/WinStoryMessage.h"
 
@@ -77,6 +78,7 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
     windows.SetWindow(RUI::WinType::WinMessageAndQuestion,
                       Place<RUI::WinMessageAndQuestion>(loader, "ui/windows/MessageBox.xml"));
     windows.SetWindow(RUI::WinType::WinStoryMessage, Place<RUI::WinStoryMessage>(loader, "ui/windows/StoryDialog.xml"));
+    windows.SetWindow(RUI::WinType::WinSummon, Place<RUI::GUISummonWindow>(loader, "ui/windows/SummonWindow.xml"));
     windows.SetWindow(RUI::WinType::WinLocker, Place<RUI::GUIInvisibleLocker>(loader, "ui/windows/Locker.xml"));
     windows.SetWindow(RUI::WinType::Dungeons, Place<RUI::WinDungeons>(loader, "ui/windows/Dungeons.xml"));
     windows.SetWindow(RUI::WinType::WinPreArena, Place<RUI::WinPreArena>(loader, "ui/windows/PreArena.xml"));

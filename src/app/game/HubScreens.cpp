@@ -120,6 +120,11 @@ void HubScreens::StartTutorialPractice()
     m_Hub.StartTutorialPractice();
 }
 
+void HubScreens::HideHPBars(bool hide)
+{
+    m_Hub.HideHPBars(hide);
+}
+
 VeskErrors HubScreens::TryToLaunchStoryBattle()
 {
     return static_cast<VeskErrors>(m_Hub.TryToLaunchStoryBattle());

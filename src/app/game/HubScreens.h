@@ -63,6 +63,7 @@ public:
     float LastDeltaTime() const override;
     void CancelArena() override;
     void StartTutorialPractice() override;
+    void HideHPBars(bool hide) override;
 
     // The home page asks the hub
     VeskErrors TryToLaunchStoryBattle() override;

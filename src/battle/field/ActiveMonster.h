@@ -46,6 +46,9 @@ public:
     Engine::Node* GetParent() const { return m_Parent.Get(); }
     /// The parent's world position (zero without a parent).
     glm::vec3 GetInitialPosition() const;
+    /// Where the model stands under its parent; taken when the model arrives.
+    void SetInitialOffset(const glm::vec3& offset) { m_InitialOffset = offset; }
+    const glm::vec3& GetInitialOffset() const { return m_InitialOffset; }
 
     void ChangeLayer(int newLayer);
     /// Moves the model to that layer once it has arrived.

@@ -39,6 +39,8 @@ public:
     virtual void PrepareForHorizontalMode() {}
     virtual void PrepareForVerticalMode() {}
     virtual void SetPageCamera(PageType /*page*/, bool /*active*/) {}
+    /// Hides or shows the bars over the monsters on the field (a full-screen show hides them).
+    virtual void HideHPBars(bool /*hide*/) {}
 
     virtual void PlayMessageSound() {}
     virtual void PlayRuneUpgradeFailed() {}
