@@ -549,19 +549,15 @@ void EvolutionPage::BuySummons(int count)
 
 void EvolutionPage::PowerUpBtnClicked(GUIButtonBase* /*button*/)
 {
-    GUIMan* windows = Windows();
-    if (!windows)
-        return;
-    if (!m_MyMonsterSelected)
-    {
-        windows->ShowLocalizedMessage("SelectMonster");
-        return;
-    }
-    windows->ShowQuestion(
-        "EvolveConfirmation", [this] { PowerUpConfirmed(); }, nullptr);
+    AskToConfirm(&EvolutionPage::PowerUpConfirmed);
 }
 
 void EvolutionPage::EvolveBtnClicked(GUIButtonBase* /*button*/)
+{
+    AskToConfirm(&EvolutionPage::EvolveConfirmed);
+}
+
+void EvolutionPage::AskToConfirm(void (EvolutionPage::*confirmed)())
 {
     GUIMan* windows = Windows();
     if (!windows)
@@ -571,8 +567,9 @@ void EvolutionPage::EvolveBtnClicked(GUIButtonBase* /*button*/)
         windows->ShowLocalizedMessage("SelectMonster");
         return;
     }
+    // Power-up and evolution share one question.
     windows->ShowQuestion(
-        "EvolveConfirmation", [this] { EvolveConfirmed(); }, nullptr);
+        "EvolveConfirmation", [this, confirmed] { (this->*confirmed)(); }, nullptr);
 }
 
 std::vector<MyMonster*> EvolutionPage::MaterialsInOrder()

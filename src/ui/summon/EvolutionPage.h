@@ -120,6 +120,7 @@ private:
     void RecomputePowerUp();
     void ShowFaces(bool evolve, bool power);
     void BuySummons(int count);
+    void AskToConfirm(void (EvolutionPage::*confirmed)());
     void PowerUpConfirmed();
     void EvolveConfirmed();
     void MyMonsterLevelChanged(MyMonster* monster, int delta);

@@ -9,34 +9,17 @@
 #include "player/balance/BasicParamsMeta.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/IPlayerHost.h"
+#include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
 #include "ui/summon/EvolutionPage.h"
 #include "ui/summon/GUISummonWindow.h"
 #include "ui/summon/IEvolutionPageHost.h"
 #include "ui/widgets/GUIMonsterButton.h"
 
-#include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace SummonTest
 {
-
-/// Every text of a language as the built content holds it.
-inline std::map<std::string, std::string> LanguageTexts(const std::string& language)
-{
-    std::map<std::string, std::string> table;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(ORV_CONTENT_ROOT) + "/texts/" + language))
-    {
-        if (entry.path().extension() != ".json")
-            continue;
-        std::ifstream file(entry.path());
-        const nlohmann::json texts = nlohmann::json::parse(file);
-        for (const auto& [key, text] : texts.items())
-            table[key] = text.get<std::string>();
-    }
-    return table;
-}
 
 /// The hub with a player.
 class HostWithPlayer : public StandInHost
@@ -80,7 +63,7 @@ protected:
         m_Player = std::make_unique<PlayerInfo>(m_HubHost.m_Bus, m_PlayerHost);
         m_HubHost.m_Player = m_Player.get();
         RUI::IGuiHost::SetCurrent(&m_HubHost);
-        UseTexts(LanguageTexts("EN"));
+        UseTexts(ContentTexts("EN"));
         m_Summon = AddContentWindow<RUI::GUISummonWindow>(RUI::WinType::WinSummon, "ui/windows/SummonWindow.xml");
         Engine::Node* panel = m_Loader->Instantiate("ui/windows/EvolutionPanel.xml", &m_Main->GetNode());
         panel->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({200, 0});
