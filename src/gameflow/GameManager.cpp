@@ -437,6 +437,11 @@ IBattleStage* GameManager::GetStage()
     return m_Stage.get();
 }
 
+IUnitBar* GameManager::MakeUnitBar()
+{
+    return Screens().MakeUnitBar();
+}
+
 bool GameManager::IsMonsterMine(const MonsterOnTheField* monster) const
 {
     return monster && monster->GetTeamNumber() == MyTeamNumber;

@@ -242,6 +242,7 @@ public:
     void PlayCameraZoom(MonsterOnTheField& caster) override;
     void PlayCameraShake(MonsterOnTheField& monster, MonsterOnTheField& target) override;
     IBattleStage* GetStage() override;
+    IUnitBar* MakeUnitBar() override;
 
     // IPlayerHost
     float LastRealTime() const override { return m_LastRealTime; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class DungeonLevel;
+class IUnitBar;
 class LevelDrop;
 struct Talk;
 
@@ -48,6 +49,8 @@ public:
     virtual void SetGestureInput(bool /*on*/) {}
     /// A new language table arrived: every window writes its texts again.
     virtual void LocalizeEverything() {}
+    /// A pooled bar for a monster's head, or null without screens.
+    virtual IUnitBar* MakeUnitBar() { return nullptr; }
 };
 
 } // namespace Game

@@ -5,10 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Links.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/assets/PrefabManagerUI.h"
 #include "foundation/types/MatchResult.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "gameflow/GameManager.h"
 #include "presentation/camera/CameraTracker.h"
+#include "ui/adventure/HPBar.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISplash.h"
 
@@ -73,6 +76,21 @@ void HubScreens::ShowQuestion(const std::string& key, std::function<void()> yes,
 void HubScreens::SetGestureInput(bool on)
 {
     InputController::SwitchGestureInput(on);
+}
+
+IUnitBar* HubScreens::MakeUnitBar()
+{
+    using Bar = PrefabManagerUI::PrefabInfoUIWithComponent<RUI::HPBar>;
+    auto info = std::dynamic_pointer_cast<Bar>(PrefabManagerUI::GetInstantiatedPrefab(
+        PrefabManagerUI::GUIPrefabs::HPBarPrefab, &PrefabManagerUI::GetPrefabInfoUIWithComponent<RUI::HPBar>, nullptr,
+        AssetOwner(&m_Windows), nullptr));
+    RUI::HPBar* bar = info ? info->m_Component : nullptr;
+    if (!bar)
+        return nullptr;
+    // The bars stand in the world, drawn by the world's camera.
+    if (auto* canvas = bar->GetComponent<Engine::Canvas>(); canvas && CameraTracker::m_Camera)
+        canvas->SetWorldCamera(CameraTracker::m_Camera.Get());
+    return bar;
 }
 
 void HubScreens::ShowDamagedSave(const std::string& path)

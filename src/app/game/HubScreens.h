@@ -54,6 +54,7 @@ public:
     void ShowDamagedSave(const std::string& path) override;
     void SetGestureInput(bool on) override;
     void LocalizeEverything() override;
+    IUnitBar* MakeUnitBar() override;
 
     // The windows ask the hub
     Game::Main::EventManager* GetEventManager() override;

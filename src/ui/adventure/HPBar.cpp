@@ -63,6 +63,7 @@ void HPBar::VisitFields(Engine::FieldVisitor& v)
 void HPBar::Awake()
 {
     PrefabObjectUI::Awake();
+    m_WorldScale = GetTransform().LocalScale();
     if (m_GestureObject)
         m_GestureObject->SetActive(false);
     // A bar in the world is drawn by the screens' camera; the boss bars have no canvas of their own.
@@ -106,7 +107,16 @@ void HPBar::SetMobHeight(float height, bool force)
     if (!force && std::abs(height - m_BarHeight.y) <= 0.001f)
         return;
     m_BarHeight = {0.0f, height, 0.0f};
+    PlaceAtHeight();
+}
+
+void HPBar::PlaceAtHeight()
+{
     GetTransform().SetLocalPosition(m_BarHeight);
+    // A rectangle with no rectangle above it takes its place from its anchored position, which the layout applies
+    // again every frame.
+    if (auto* rect = GetComponent<Engine::RectTransform>())
+        rect->SetAnchoredPosition({m_BarHeight.x, m_BarHeight.y});
 }
 
 void HPBar::SetGesture(GestureType type)
@@ -236,7 +246,9 @@ void HPBar::AttachTo(IMonsterModel* model)
     if (!parent)
         return;
     GetTransform().SetLocalPositionAndRotation(m_BarHeight, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    GetTransform().SetLocalScale(glm::vec3(1.0f));
+    PlaceAtHeight();
+    // The template's scale turns canvas units into world units over a monster's head.
+    GetTransform().SetLocalScale(m_WorldScale);
 }
 
 void HPBar::Return()

@@ -74,6 +74,10 @@ protected:
 private:
     using BuffIcon = PrefabManagerUI::PrefabInfoUIWithComponent<OneBuff>;
 
+    /// The template's own scale, kept when the bar is attached to a model.
+    glm::vec3 m_WorldScale{1.0f};
+
+    void PlaceAtHeight();
     void AnimateHP();
     void Shake();
     void ShowFlag(ActionFlags flag);
