@@ -11,6 +11,7 @@
 #include "player/profile/IPlayerHost.h"
 #include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
+#include "ui/framework/WinMessageAndQuestion.h"
 #include "ui/summon/EvolutionPage.h"
 #include "ui/summon/GUISummonWindow.h"
 #include "ui/summon/IEvolutionPageHost.h"
@@ -54,6 +55,7 @@ protected:
         gems->m_ElementType.assign(6, true);
         gems->m_SummonChances = {100, 0, 0, 0, 0, 0};
         meta->m_SummonClass.m_Summons.push_back(gems);
+        meta->m_HeroSlots.m_Params.m_Default = 100;
         BasicParams::InitParams(meta);
         m_Scroll = summon.get();
         m_GemSummon = gems.get();
@@ -62,6 +64,7 @@ protected:
         SkillCatalogue::PrepareAttackLogics(AttackLogicsList::Read(Game::JsonValue::parse(skills)));
         m_Player = std::make_unique<PlayerInfo>(m_HubHost.m_Bus, m_PlayerHost);
         m_HubHost.m_Player = m_Player.get();
+        m_Player->CalculateAvailableSlots();
         RUI::IGuiHost::SetCurrent(&m_HubHost);
         UseTexts(ContentTexts("EN"));
         m_Summon = AddContentWindow<RUI::GUISummonWindow>(RUI::WinType::WinSummon, "ui/windows/SummonWindow.xml");

@@ -1,0 +1,212 @@
+#include "battle/field/ActiveMonster.h"
+#include "battle/field/IMonsterModel.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/GUIButtonWithPrice.h"
+#include "ui/framework/TextButton.h"
+#include "ui/summon/SummonScene.h"
+#include "ui/widgets/GUIAbilitiesView.h"
+#include "ui/widgets/GUIMonsterButton.h"
+#include "ui/widgets/GUIPowerUpNumbers.h"
+#include "ui/widgets/GUISpellButton.h"
+
+#include <gtest/gtest.h>
+
+// The summon result as the evolution panel's Summon buttons and the profile's actions open it: what it shows, the
+// models on its stage, and what skipping, Back and closing do.
+
+using namespace RUI;
+using SummonTest::SummonScene;
+
+namespace
+{
+
+/// A model that remembers where it was put, on which layer, and whether it was given back.
+class StageModel : public IMonsterModel
+{
+public:
+    void PlaceUnderParent(const glm::vec3& position) override { m_Position = position; }
+    void SetVisible(bool) override {}
+    bool IsVisible() const override { return true; }
+    void SetLocalScale(const glm::vec3&) override {}
+    void SetLocalEulerAngles(const glm::vec3&) override {}
+    void SetRenderLayer(int layer) override { m_Layer = layer; }
+    void ApplyElement(ElementType) override {}
+    void SetRunningSpeed(float) override {}
+    void PlayTakeDamage() override {}
+    bool HasDeathAnimation() const override { return false; }
+    void SetDeadPose(bool) override {}
+    bool CanLookAtTargets() const override { return false; }
+    void LookAlong(const glm::vec3&) override {}
+    float GetHPBarHeight() const override { return 2; }
+    glm::vec3 GetUp() const override { return {0, 1, 0}; }
+    glm::vec3 GetLocalPosition() const override { return m_Position; }
+    void SetPositionForAnimation(const glm::vec3&, const glm::quat&) override {}
+    void Return() override { m_Returned = true; }
+
+    glm::vec3 m_Position{-99.0f};
+    int m_Layer = 0;
+    bool m_Returned = false;
+};
+
+/// Hands a model at once to every request and keeps them all.
+class StageLoader : public IModelLoader
+{
+public:
+    void RequestModel(const Monster&, Loaded loaded) override
+    {
+        auto model = std::make_shared<StageModel>();
+        m_Models.push_back(model);
+        loaded(model);
+    }
+    std::vector<std::shared_ptr<StageModel>> m_Models;
+};
+
+class SummonWindow : public SummonScene
+{
+protected:
+    void SetUp() override
+    {
+        SummonScene::SetUp();
+        ActiveMonster::SetModelLoader(&m_Loader);
+        m_Page->OpenSummonWindow(*m_Player);
+        m_Page->Show(true);
+        m_Page->SelectScroll(*m_Tiles[0], *m_Scroll);
+        Step();
+    }
+    void TearDown() override
+    {
+        ActiveMonster::SetModelLoader(nullptr);
+        SummonScene::TearDown();
+    }
+    int ShownModels() const
+    {
+        int live = 0;
+        for (const auto& model : m_Loader.m_Models)
+            live += model->m_Returned ? 0 : 1;
+        return live;
+    }
+    bool StageCameraOn() const
+    {
+        auto* camera = m_Summon->Stage()->GetComponentInChildren<Engine::Camera>();
+        return camera && camera->Enabled();
+    }
+    /// Steps until the condition holds, at most that many seconds of frames; the frames it took.
+    template <class F>
+    int StepUntil(F done, float seconds)
+    {
+        int frames = 0;
+        for (; frames < static_cast<int>(seconds * 30.0f) && !done(); ++frames)
+            Step();
+        return frames;
+    }
+
+    StageLoader m_Loader;
+};
+
+TEST_F(SummonWindow, OneSummonShowsOneModelWithItsNumbersAndTenShowTen)
+{
+    m_Player->SetResources(ResourceType::CommonScroll, 11);
+    const int before = static_cast<int>(m_Player->GetAllMonsters().size());
+    Tap(m_Page->m_BtnSummon.Get());
+    ASSERT_TRUE(m_Summon->isCanvasVisible());
+    EXPECT_FALSE(m_Main->isCanvasVisible()) << "the main window hides beneath";
+    EXPECT_EQ(m_HubHost.m_BarsHidden, 1);
+    ASSERT_EQ(static_cast<int>(m_Player->GetAllMonsters().size()), before + 1);
+    MyMonster* summoned = m_Player->GetAllMonsters().rbegin()->second;
+    EXPECT_TRUE(m_Summon->MonsterInfo()->GetNode().ActiveSelf());
+    EXPECT_TRUE(m_Summon->SummonNumbers()->GetNode().ActiveSelf());
+    EXPECT_TRUE(m_Summon->AbilitiesView()->GetNode().ActiveSelf());
+    EXPECT_FALSE(m_Summon->Summon10x()->ActiveSelf());
+    EXPECT_EQ(m_Summon->SummonNumbers()->m_InitialNumbers[0]->GetText(),
+              std::to_string(summoned->GetBaseCharacteristics(Characteristic::Hitpoints)));
+    EXPECT_EQ(m_Summon->ModelCount(), 0u) << "the model comes after the camera's show";
+    FinishResult();
+    EXPECT_EQ(m_Loader.m_Models.size(), 1u);
+    EXPECT_EQ(ShownModels(), 0) << "closing leaves no model";
+    EXPECT_FALSE(StageCameraOn());
+    EXPECT_EQ(m_HubHost.m_BarsHidden, 0);
+    EXPECT_TRUE(m_Main->isCanvasVisible());
+
+    m_Loader.m_Models.clear();
+    Tap(m_Page->m_BtnSummon10x.Get());
+    ASSERT_TRUE(m_Summon->isCanvasVisible());
+    EXPECT_TRUE(m_Summon->Summon10x()->ActiveSelf());
+    EXPECT_FALSE(m_Summon->MonsterInfo()->GetNode().ActiveSelf());
+    EXPECT_FALSE(m_Summon->AbilitiesView()->GetNode().ActiveSelf());
+    ASSERT_EQ(m_Summon->Summon10xButtons().size(), 10u);
+    for (GUIMonsterButton* tile : m_Summon->Summon10xButtons())
+        EXPECT_NE(tile->ShownMonster(), nullptr);
+    EXPECT_EQ(m_Player->GetResources(ResourceType::CommonScroll), 0);
+    StepUntil([this] { return m_Summon->ModelCount() == 10; }, 6.0f);
+    Step(2);
+    ASSERT_EQ(m_Loader.m_Models.size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i)
+    {
+        EXPECT_EQ(m_Loader.m_Models[i]->m_Position, GUISummonWindow::mCells[i]) << i;
+        EXPECT_EQ(m_Loader.m_Models[i]->m_Layer, GUISummonWindow::STAGE_LAYER) << i;
+    }
+    EXPECT_TRUE(StageCameraOn());
+    FinishResult();
+    EXPECT_EQ(ShownModels(), 0);
+}
+
+TEST_F(SummonWindow, SkipShortensTheShowAndBackSkipsUntilOkTakesInput)
+{
+    m_Player->SetResources(ResourceType::CommonScroll, 2);
+    Tap(m_Page->m_BtnSummon.Get());
+    const int full = StepUntil([this] { return m_Summon->CanShowHint(); }, 10.0f);
+    EXPECT_GT(full, 6 * 30) << "five seconds of camera, one of waiting, the fade";
+    FinishResult();
+
+    Tap(m_Page->m_BtnSummon.Get());
+    Step(3);
+    // Back in the middle of the show hurries it instead of closing the window under its sequence.
+    Key(Engine::Key::Escape);
+    EXPECT_TRUE(m_Summon->isCanvasVisible());
+    const int skipped = StepUntil([this] { return m_Summon->CanShowHint(); }, 10.0f);
+    EXPECT_LT(skipped, 2 * 30);
+    EXPECT_EQ(ShownModels(), 1);
+    Key(Engine::Key::Escape);
+    EXPECT_FALSE(m_Summon->isCanvasVisible()) << "once OK takes input, Back leaves";
+    EXPECT_EQ(ShownModels(), 0);
+}
+
+TEST_F(SummonWindow, ANewResultOrAClosingCancelsTheRunningShow)
+{
+    m_Player->SetResources(ResourceType::CommonScroll, 2);
+    Tap(m_Page->m_BtnSummon.Get());
+    StepUntil([this] { return m_Summon->ModelCount() == 1; }, 6.0f);
+    ASSERT_TRUE(m_Summon->IsSequenceRunning());
+    // A second result while the first is on: its models go back and only the new show runs.
+    Tap(m_Summon->SkipButton());
+    MyMonster* monster = m_Player->GetAllMonsters().begin()->second;
+    m_HubHost.m_Bus.MonsterAwakened(monster);
+    Step(2);
+    EXPECT_EQ(ShownModels(), 1) << "the awakened monster only";
+    EXPECT_TRUE(m_Summon->IsSequenceRunning());
+    m_Summon->CloseWindow();
+    Step(2);
+    EXPECT_FALSE(m_Summon->IsSequenceRunning());
+    EXPECT_EQ(ShownModels(), 0);
+    Step(8 * 30);
+    EXPECT_EQ(ShownModels(), 0) << "nothing of the cancelled show comes back";
+    EXPECT_FALSE(m_Summon->isCanvasVisible());
+}
+
+TEST_F(SummonWindow, AFailedSummonStillStopsListening)
+{
+    m_Player->SetResources(ResourceType::CommonScroll, 0);
+    Tap(m_Page->m_BtnSummon.Get());
+    ASSERT_TRUE(BoxOpen());
+    EXPECT_FALSE(m_Summon->isCanvasVisible());
+    // A summon from elsewhere (a reward) is no show of this window.
+    MyMonster* gift = nullptr;
+    ASSERT_EQ(m_Player->SummonHero("Imp_Fire", 1, 1, GeneralQuality::Common, gift), VeskErrors::NoError);
+    m_Player->SetResources(ResourceType::CommonScroll, 1);
+    ASSERT_EQ(m_Player->SummonHero(*m_Scroll, 1), VeskErrors::NoError);
+    Step(2);
+    EXPECT_FALSE(m_Summon->isCanvasVisible());
+}
+
+} // namespace
