@@ -18,6 +18,8 @@
 #include "presentation/icons/IconTablesFile.h"
 #include "ui/adventure/WinBattle.h"
 #include "ui/dungeons/WinDungeons.h"
+#include "ui/dungeons/WinPlanetDropInfo.h"
+#include "ui/dungeons/WinPlanets.h"
 #include "ui/dungeons/WinPreArena.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISmallMessage.h"
@@ -81,6 +83,8 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
     windows.SetWindow(RUI::WinType::WinSummon, Place<RUI::GUISummonWindow>(loader, "ui/windows/SummonWindow.xml"));
     windows.SetWindow(RUI::WinType::WinLocker, Place<RUI::GUIInvisibleLocker>(loader, "ui/windows/Locker.xml"));
     windows.SetWindow(RUI::WinType::Dungeons, Place<RUI::WinDungeons>(loader, "ui/windows/Dungeons.xml"));
+    windows.SetWindow(RUI::WinType::WinPlanets, Place<RUI::WinPlanets>(loader, "ui/windows/Planets.xml"));
+    windows.SetWindow(RUI::WinType::WinPlanetsDrop, Place<RUI::WinPlanetDropInfo>(loader, "ui/windows/PlanetDrop.xml"));
     windows.SetWindow(RUI::WinType::WinPreArena, Place<RUI::WinPreArena>(loader, "ui/windows/PreArena.xml"));
     windows.SetWindow(RUI::WinType::Settings, Place<RUI::WinSettings>(loader, "ui/windows/Settings.xml"));
     windows.SetWindow(RUI::WinType::WinFAQ, Place<RUI::WinFAQ>(loader, "ui/windows/FAQ.xml"));

@@ -23,6 +23,8 @@
 #include "support/HeadlessGl.h"
 #include "ui/WindowScene.h"
 #include "ui/dungeons/IAdventureHost.h"
+#include "ui/framework/TextButton.h"
+#include "ui/framework/WinMessageAndQuestion.h"
 
 #include <chrono>
 #include <filesystem>
@@ -198,6 +200,14 @@ protected:
         UseTexts(LanguageTexts(language));
         m_Manager->LocalizeEverything();
         Step();
+    }
+    /// Taps Ok of the message box.
+    void TapOk()
+    {
+        auto* box =
+            dynamic_cast<RUI::WinMessageAndQuestion*>(m_Manager->GetWindowByType(RUI::WinType::WinMessageAndQuestion));
+        ClickOn(*box->ButtonOk()->m_RectTransform());
+        Step(2);
     }
     bool MessageShown() const
     {

@@ -51,13 +51,6 @@ protected:
         Step(2);
     }
 
-    void TapOk()
-    {
-        auto* box = dynamic_cast<WinMessageAndQuestion*>(m_Manager->GetWindowByType(WinType::WinMessageAndQuestion));
-        ClickOn(*box->ButtonOk()->m_RectTransform());
-        Step(2);
-    }
-
     WinDungeons* m_Window = nullptr;
 };
 
