@@ -355,4 +355,12 @@ TEST(Playtest, BattleFightsTheFirstStoryLevelAndReturnsToTheHomePage)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
+// The planets map reached by real taps: a closed planet is refused, an open one travels, Escape leaves at once.
+TEST(Playtest, ThePlanetsMapRefusesAClosedPlanetAndTravelsToAnOpenOne)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/planets.txt")), "", "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+}
+
 } // namespace

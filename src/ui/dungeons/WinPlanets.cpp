@@ -75,6 +75,7 @@ void WinPlanets::InInitWindow()
             Engine::Node& original = m_PlanetButtons[column]->GetNode();
             Engine::Node* copy = Engine::Node::Instantiate(original, original.Parent());
             copy->GetTransform().SetLocalScale(glm::vec3(1.0f));
+            copy->SetName("P" + std::to_string(2 * k + column));
             const glm::vec2 p = column == 0 ? p0 : p1;
             copy->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(
                 {p.x, p.y + 2.0f * static_cast<float>(k) * dy});
