@@ -30,6 +30,7 @@
 #include "ui/settings/WinFAQ.h"
 #include "ui/settings/WinLanguage.h"
 #include "ui/settings/WinSettings.h"
+#include "ui/store/WinBuyWindow.h"
 #include "ui/summon/GUISummonWindow.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/tutorial/WinStoryMessage.h"
@@ -90,6 +91,9 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
     windows.SetWindow(RUI::WinType::WinFAQ, Place<RUI::WinFAQ>(loader, "ui/windows/FAQ.xml"));
     windows.SetWindow(RUI::WinType::WinElements, Place<RUI::WinElements>(loader, "ui/windows/Elements.xml"));
     windows.SetWindow(RUI::WinType::Language, Place<RUI::WinLanguage>(loader, "ui/windows/Language.xml"));
+    windows.SetWindow(RUI::WinType::WinPurchase, Place<RUI::WinBuyWindow>(loader, "ui/windows/BuyWindow.xml"));
+    windows.SetWindow(RUI::WinType::PurchaseSelection,
+                      Place<RUI::WinPurchaseSelection>(loader, "ui/windows/SlotOffer.xml"));
     windows.SetSmallMessage(Place<RUI::GUISmallMessage>(loader, "ui/windows/Toast.xml"));
     return Place<RUI::GUISplash>(loader, "ui/windows/Splash.xml");
 }
