@@ -296,6 +296,7 @@ void GameManager::StartTheGame()
     else
         ShowIdlingHeroes();
     HideSplash();
+    Engine::Log::Info("The game is ready, {:.2f} s after the start", Engine::Time::RealtimeSinceStartup());
 }
 
 void GameManager::ShowSplash(bool main)
