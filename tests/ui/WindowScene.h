@@ -94,7 +94,9 @@ public:
     std::map<RUI::PageType, bool> m_PageCameras;
 
     Game::Main::EventManager* GetEventManager() override { return &m_Bus; }
-    PlayerInfo* GetPlayerInfo() override { return nullptr; }
+    /// The profile the windows act on, when a test gives one.
+    PlayerInfo* m_Player = nullptr;
+    PlayerInfo* GetPlayerInfo() override { return m_Player; }
     bool CanShowEventMessages() const override { return m_EventMessages; }
     double LastRealTime() const override { return Engine::Time::RealtimeSinceStartup(); }
     float LastDeltaTime() const override { return Engine::Time::DeltaTime(); }

@@ -26,6 +26,9 @@
 #include "ui/framework/GUISplash.h"
 #include "ui/framework/WinMessageAndQuestion.h"
 #include "ui/home/WinMain.h"
+#include "ui/runes/WinChancesTable.h"
+#include "ui/runes/WinRuneUpgrade.h"
+#include "ui/runes/WinRunes.h"
 #include "ui/settings/WinElements.h"
 #include "ui/settings/WinFAQ.h"
 #include "ui/settings/WinLanguage.h"
@@ -33,6 +36,7 @@
 #include "ui/store/WinBuyWindow.h"
 #include "ui/summon/GUISummonWindow.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
+#include "ui/tutorial/RunesTutorial.h"
 #include "ui/tutorial/WinStoryMessage.h"
 
 #include <stdexcept>
@@ -82,6 +86,9 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
                       Place<RUI::WinMessageAndQuestion>(loader, "ui/windows/MessageBox.xml"));
     windows.SetWindow(RUI::WinType::WinStoryMessage, Place<RUI::WinStoryMessage>(loader, "ui/windows/StoryDialog.xml"));
     windows.SetWindow(RUI::WinType::WinSummon, Place<RUI::GUISummonWindow>(loader, "ui/windows/SummonWindow.xml"));
+    windows.SetWindow(RUI::WinType::Rune, Place<RUI::WinRunes>(loader, "ui/windows/Runes.xml"));
+    windows.SetWindow(RUI::WinType::RuneUpgrade, Place<RUI::WinRuneUpgrade>(loader, "ui/windows/RuneUpgrade.xml"));
+    windows.SetWindow(RUI::WinType::ChancesTable, Place<RUI::WinChancesTable>(loader, "ui/windows/ChancesTable.xml"));
     windows.SetWindow(RUI::WinType::WinLocker, Place<RUI::GUIInvisibleLocker>(loader, "ui/windows/Locker.xml"));
     windows.SetWindow(RUI::WinType::Dungeons, Place<RUI::WinDungeons>(loader, "ui/windows/Dungeons.xml"));
     windows.SetWindow(RUI::WinType::WinPlanets, Place<RUI::WinPlanets>(loader, "ui/windows/Planets.xml"));
@@ -151,6 +158,8 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     RUI::GUISplash* splash = PlaceWindows(loader, *windows);
     m_Screens = std::make_unique<HubScreens>(*hub, *windows, splash,
                                              HubScreens::Links{settings.privacyPolicyHost, settings.forumHost});
+    m_RunesTutorial = std::make_unique<RUI::RunesTutorial>(windows);
+    RUI::WinStoryMessage::SetRunesTutorial(m_RunesTutorial.get());
     hub->SetScreens(m_Screens.get());
     RoutineHost::Set(hub);
     RUI::IGuiHost::SetCurrent(m_Screens.get());
@@ -163,6 +172,7 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
 GameStart::~GameStart()
 {
     RUI::ISettingsHost::SetCurrent(nullptr);
+    RUI::WinStoryMessage::SetRunesTutorial(nullptr);
     RUI::IBattleScreenHost::SetCurrent(nullptr);
     RUI::IAdventureHost::SetCurrent(nullptr);
     RUI::IHomeHost::SetCurrent(nullptr);

@@ -18,6 +18,11 @@ class GameManager;
 class GamePlanet;
 } // namespace Game
 
+namespace RUI
+{
+class RunesTutorial;
+}
+
 namespace App
 {
 
@@ -40,6 +45,7 @@ private:
     Engine::Handle<Game::GameManager> m_Hub;
     Engine::Handle<Game::GamePlanet> m_Planet;
     std::unique_ptr<HubScreens> m_Screens;
+    std::unique_ptr<RUI::RunesTutorial> m_RunesTutorial;
 };
 
 } // namespace App

@@ -158,9 +158,9 @@ public:
 
     // Other windows.
     void ShowOneHeroInfo(const Monster& monster);
-    void ShowRuneInfo(std::shared_ptr<Rune> rune, Callback callback);
-    void ShowEngravedRuneInfo(std::shared_ptr<Rune> rune, Callback callback);
-    bool ShowRuneDrop(std::shared_ptr<Rune> rune, Callback closeCallback, bool showSell);
+    void ShowRuneInfo(std::shared_ptr<Game::Main::Rune> rune, Callback callback);
+    void ShowEngravedRuneInfo(std::shared_ptr<Game::Main::Rune> rune, Callback callback);
+    bool ShowRuneDrop(std::shared_ptr<Game::Main::Rune> rune, Callback closeCallback, bool showSell);
     bool ShowEventsWindow(Callback closeCallback);
     bool ShowDailyBonus(Callback closeCallback, PrepareType windowAction);
     /// Fills the account-conflict window from a failed bind and opens it over the current window, hiding that one.

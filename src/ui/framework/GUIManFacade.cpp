@@ -206,19 +206,19 @@ void GUIMan::ShowOneHeroInfo(const Monster& monster)
         window->ShowOneHeroInfo(monster);
 }
 
-void GUIMan::ShowRuneInfo(std::shared_ptr<Rune> rune, Callback callback)
+void GUIMan::ShowRuneInfo(std::shared_ptr<Game::Main::Rune> rune, Callback callback)
 {
     if (auto* window = ScreenWindow<IRuneWindow>(WinType::Rune))
         window->ShowRuneInfo(std::move(rune), std::move(callback));
 }
 
-void GUIMan::ShowEngravedRuneInfo(std::shared_ptr<Rune> rune, Callback callback)
+void GUIMan::ShowEngravedRuneInfo(std::shared_ptr<Game::Main::Rune> rune, Callback callback)
 {
     if (auto* window = ScreenWindow<IRuneWindow>(WinType::Rune))
         window->ShowEngravedRuneInfo(std::move(rune), std::move(callback));
 }
 
-bool GUIMan::ShowRuneDrop(std::shared_ptr<Rune> rune, Callback closeCallback, bool showSell)
+bool GUIMan::ShowRuneDrop(std::shared_ptr<Game::Main::Rune> rune, Callback closeCallback, bool showSell)
 {
     GUIWindow* runeWindow = GetWindowByType(WinType::Rune);
     if (auto* window = dynamic_cast<IRuneWindow*>(runeWindow))

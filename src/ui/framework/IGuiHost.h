@@ -44,6 +44,7 @@ public:
 
     virtual void PlayMessageSound() {}
     virtual void PlayRuneUpgradeFailed() {}
+    virtual void PlayRuneUpgradeSuccess() {}
 
     /// The hub of the run, or null before it exists.
     static IGuiHost* Current();

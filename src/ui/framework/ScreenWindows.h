@@ -17,13 +17,16 @@ class DungeonLevel;
 class LevelDrop;
 class Monster;
 class MyMonster;
-class Rune;
 class ShopBundle;
 class ShopProduct;
 
 namespace Engine
 {
 class RectTransform;
+}
+namespace Game::Main
+{
+class Rune;
 }
 
 /// What the manager's Show… operations ask of the windows of the home, store, adventure and battle screens. Each
@@ -82,9 +85,9 @@ class IRuneWindow
 {
 public:
     virtual ~IRuneWindow() = default;
-    virtual void ShowRuneInfo(std::shared_ptr<Rune> rune, std::function<void()> callback) = 0;
-    virtual void ShowEngravedRuneInfo(std::shared_ptr<Rune> rune, std::function<void()> callback) = 0;
-    virtual void ShowRuneDrop(std::shared_ptr<Rune> rune, bool showSell) = 0;
+    virtual void ShowRuneInfo(std::shared_ptr<Game::Main::Rune> rune, std::function<void()> callback) = 0;
+    virtual void ShowEngravedRuneInfo(std::shared_ptr<Game::Main::Rune> rune, std::function<void()> callback) = 0;
+    virtual void ShowRuneDrop(std::shared_ptr<Game::Main::Rune> rune, bool showSell) = 0;
 };
 
 class IMatchOverWindow
