@@ -18,6 +18,7 @@ ORV_REGISTER_COMPONENT(HeroAnimation);
 namespace
 {
 constexpr float DEFAULT_BAR_HEIGHT = 3.0f;
+constexpr const char* OWN_SHADOW = "Shadow";
 constexpr float LEAST_SHADOW_SCALE = 0.1f;
 constexpr float STANDING_DISTANCE = 0.01f;
 constexpr float ARRIVAL_SQUARED_DISTANCE = 0.1f;
@@ -29,8 +30,9 @@ void HeroAnimation::Awake()
     m_HeroColoring = GetComponent<HeroColoring>();
     m_ModelInfo = GetComponent<HeroModelInfo>();
 
-    // Screens and tests without an asset manager show the model without its shadow.
-    if (PrefabManager::m_Instance)
+    // Screens and tests without an asset manager show the model without its shadow; a model that brings its own
+    // disc needs none.
+    if (PrefabManager::m_Instance && !GetNode().FindInDescendants(OWN_SHADOW))
         m_Shadow = PrefabManager::GetShadow(&GetNode());
     if (m_ModelInfo && m_ModelInfo->m_ShadowScale > LEAST_SHADOW_SCALE && m_Shadow && m_Shadow->m_GameObject)
         m_Shadow->m_GameObject->GetTransform().SetLocalScale(glm::vec3(m_ModelInfo->m_ShadowScale));
