@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "gamedata/localization/LocalizeHelper.h"
+#include "ui/collection/ScreenLocker.h"
 #include "ui/framework/ComplexToggle_New.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/TextToggle.h"
@@ -55,6 +56,7 @@ void WinMain::VisitFields(Engine::FieldVisitor& v)
     v.Refs("m_VertContainers", m_VertContainers);
     v.Ref("m_Profile", m_Profile);
     v.Ref("m_VerticalModeBackImage", m_VerticalModeBackImage);
+    v.Ref("m_ScreenLocker", m_ScreenLocker);
 }
 
 std::shared_ptr<Engine::Sprite> WinMain::IconOf(int page) const
@@ -211,6 +213,15 @@ void WinMain::ConcealElements()
     if (m_Profile)
         m_Profile->Show(false);
     ForEach(m_ShownContainers, [](GUIPageContainer& c) { c.ConcealSwitcher(); });
+}
+
+void WinMain::OfferSlotsToPlaceMonster(MyMonster& monster, PlayerInfo& player)
+{
+    if (!m_ScreenLocker)
+        return;
+    SwitchPage(PageType::Game);
+    m_ScreenLocker->SetManager(m_MyManager());
+    m_ScreenLocker->SelectHeroLocation(monster, player);
 }
 
 Engine::RectTransform* WinMain::GetSlotTransform(int slot)

@@ -6,6 +6,9 @@
 #include <memory>
 #include <vector>
 
+class MyMonster;
+class PlayerInfo;
+
 namespace Engine
 {
 class UiImage;
@@ -17,6 +20,7 @@ namespace RUI
 
 class GUIPageContainer;
 class GUIPageWindow;
+class ScreenLocker;
 class GUIPlayerInfo;
 class TextToggle;
 
@@ -39,6 +43,8 @@ public:
     Engine::Handle<GUIPlayerInfo> m_Profile;
     /// Covers the planet behind every page but the home page.
     Engine::Handle<Engine::UiImage> m_VerticalModeBackImage;
+    /// The team-slot picker's overlay, above every page and tab bar.
+    Engine::Handle<ScreenLocker> m_ScreenLocker;
 
     /// A control hook: keeps the window invisible whatever the manager asks.
     static void ChangeForceHide() { s_ForceHideWindow = !s_ForceHideWindow; }
@@ -58,6 +64,8 @@ public:
     /// The containers of the current layout.
     const std::vector<Engine::Handle<GUIPageContainer>>* ShownContainers() const { return m_ShownContainers; }
     void PageChange(PageType /*page*/) {}
+    /// Shows the planet and lets the player choose the team slot the monster goes to.
+    void OfferSlotsToPlaceMonster(MyMonster& monster, PlayerInfo& player);
 
     // IMainWindow.
     void SwitchPage(PageType page) override;
