@@ -10,6 +10,7 @@
 #include "player/balance/BasicParamsMeta.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/IPlayerHost.h"
+#include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
 #include "ui/collection/GUIHeroBar.h"
 #include "ui/collection/GUIPageMonsters.h"
@@ -19,11 +20,8 @@
 #include "ui/home/WinMain.h"
 #include "ui/widgets/GUIMonsterButton.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -68,18 +66,11 @@ public:
     void ReturnCamera() override { ++m_CameraReturns; }
 };
 
-/// The texts of one language, from every file of the built content's folder.
-inline Game::LocalTable ContentTexts(const std::string& language)
+/// One language of the built content, ready to install.
+inline std::shared_ptr<const Game::LocalTable> LanguageTable(const std::string& language)
 {
-    Game::LocalTable table;
-    for (const auto& file : std::filesystem::directory_iterator(std::string(ORV_CONTENT_ROOT) + "/texts/" + language))
-    {
-        std::ifstream in(file.path());
-        const nlohmann::json texts = nlohmann::json::parse(in);
-        for (const auto& [key, text] : texts.items())
-            table[key] = text.get<std::string>();
-    }
-    return table;
+    const std::map<std::string, std::string> texts = ContentTexts(language);
+    return std::make_shared<const Game::LocalTable>(texts.begin(), texts.end());
 }
 
 /// The real main window with its monsters page over a player of the fixture lists, in the narrow layout, with the
@@ -113,7 +104,7 @@ protected:
         m_Host2.m_Player = m_Player.get();
         RUI::IGuiHost::SetCurrent(&m_Host2);
         RUI::ITeamField::SetCurrent(&m_Field);
-        Game::LocalizeHelper::Prepare(std::make_shared<const Game::LocalTable>(ContentTexts("EN")));
+        Game::LocalizeHelper::Prepare(LanguageTable("EN"));
         m_Main->GetNode().SetActive(false);
         m_Win = AddContentWindow<RUI::WinMain>(RUI::WinType::Main, "ui/home/MainWindow.xml");
         Engine::Screen::SetSize(500, 900);

@@ -141,7 +141,7 @@ TEST_F(MonstersPage, TheModesSwapListAndPanelAndTheCountCaptionFollowsTheMode)
     EXPECT_EQ(Bar()->GetMyMonsterSelected(), m_Player->GetSortedMonsters().front()) << "a monster is chosen again";
     EXPECT_EQ(Part<Engine::Text>("Column/Content/Monsters/Count")->GetText(), "Team : 60/100");
 
-    Game::LocalizeHelper::Prepare(std::make_shared<const Game::LocalTable>(ContentTexts("RU")));
+    Game::LocalizeHelper::Prepare(LanguageTable("RU"));
     m_Manager->LocalizeEverything();
     EXPECT_EQ(Part<Engine::Text>("Column/Content/Monsters/Count")->GetText(), "Отряд : 60/100")
         << "the caption follows the language";
@@ -177,7 +177,7 @@ TEST_F(MonstersPage, LooksRightInBothLayoutsAndLanguagesInEveryMode)
     OpenMonstersPage();
     for (const char* language : {"EN", "RU"})
     {
-        Game::LocalizeHelper::Prepare(std::make_shared<const Game::LocalTable>(ContentTexts(language)));
+        Game::LocalizeHelper::Prepare(LanguageTable(language));
         m_Manager->LocalizeEverything();
         for (const auto& [width, layout] : {std::pair{500, "narrow"}, std::pair{1500, "wide"}})
         {
