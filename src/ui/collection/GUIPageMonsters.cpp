@@ -15,7 +15,6 @@
 #include "player/monsters/MyMonster.h"
 #include "ui/collection/GUIHeroBar.h"
 #include "ui/collection/GUIScrollInfo.h"
-#include "ui/collection/IEvolutionPanel.h"
 #include "ui/framework/ComplexToggle_New.h"
 #include "ui/framework/GUIButtonBase.h"
 #include "ui/framework/GUIMan.h"
@@ -24,6 +23,7 @@
 #include "ui/framework/IGuiHost.h"
 #include "ui/framework/VeskScroll.h"
 #include "ui/home/WinMain.h"
+#include "ui/summon/EvolutionPage.h"
 
 #include <algorithm>
 #include <array>
@@ -69,9 +69,17 @@ PlayerInfo* GUIPageMonsters::Player() const
     return Parent() ? Parent()->GetPlayerInfo() : nullptr;
 }
 
-IEvolutionPanel* GUIPageMonsters::EvolutionPanel() const
+GUIMan* GUIPageMonsters::GetWindows()
 {
-    return m_EvolutionPage ? m_EvolutionPage->GetComponent<IEvolutionPanel>() : nullptr;
+    return Parent() ? Parent()->m_MyManager() : nullptr;
+}
+
+GUIMonsterButton* GUIPageMonsters::FindSummonTile(const Summon& summon)
+{
+    for (GUIScrollInfo* tile : m_VisibleScrolls)
+        if (tile->m_Summon == &summon)
+            return tile;
+    return nullptr;
 }
 
 void GUIPageMonsters::Awake()
@@ -112,7 +120,7 @@ void GUIPageMonsters::InInitPage()
     }
     if (m_HeroBar)
         m_HeroBar->Init(*this);
-    if (IEvolutionPanel* panel = EvolutionPanel())
+    if (EvolutionPage* panel = EvolutionPanel())
         panel->Init(*this);
     if (m_ToggleSwitcher)
         for (const auto& toggle : m_ToggleSwitcher->m_Toggles)
@@ -142,7 +150,7 @@ void GUIPageMonsters::ShowSubWindowsForMode(PageMode mode)
         else
             m_HeroBar->Hide();
     }
-    if (IEvolutionPanel* panel = EvolutionPanel())
+    if (EvolutionPage* panel = EvolutionPanel())
         panel->Show(mode != PageMode::Page_General);
 }
 
@@ -153,7 +161,7 @@ void GUIPageMonsters::SetNewMode(PageMode newMode)
     PlayerInfo* player = Player();
     if (!player)
         return;
-    IEvolutionPanel* panel = EvolutionPanel();
+    EvolutionPage* panel = EvolutionPanel();
     switch (newMode)
     {
     case PageMode::Page_Summon:
@@ -195,7 +203,7 @@ void GUIPageMonsters::UpdateMonsters(PlayerInfo* player, bool clear)
         return;
     if (m_HeroBar)
         m_HeroBar->ClearSelectedMonster();
-    if (IEvolutionPanel* panel = EvolutionPanel())
+    if (EvolutionPage* panel = EvolutionPanel())
         panel->ClearAnySelections(clear);
     m_MyMonsters = player->GetSortedMonsters();
     m_MoreSlotsTile = static_cast<int>(m_MyMonsters.size()) > MORE_SLOTS_MIN_MONSTERS &&
@@ -213,7 +221,7 @@ void GUIPageMonsters::UpdateScrolls(PlayerInfo* player)
         return;
     if (m_HeroBar)
         m_HeroBar->ClearSelectedMonster();
-    if (IEvolutionPanel* panel = EvolutionPanel())
+    if (EvolutionPage* panel = EvolutionPanel())
         panel->ClearAnySelections(true);
     m_Scrolls.clear();
     for (const auto& summon : BasicParams::Meta().m_SummonClass.m_Summons)
@@ -291,14 +299,8 @@ void GUIPageMonsters::MarkTile(GUIMonsterButton& tile)
             m_HeroBar->SetSelectedButtonAfterUpdateScroll(tile);
         return;
     }
-    IEvolutionPanel* panel = EvolutionPanel();
-    if (m_PageMode != PageMode::Page_Evolution || !panel)
-        return;
-    if (panel->GetMyMonsterSelected() == monster)
-        panel->SetSelectedButtonAfterUpdateScroll(tile);
-    else if (std::ranges::find(panel->GetMyMonsterSelectedMaterials(), monster) !=
-             panel->GetMyMonsterSelectedMaterials().end())
-        tile.Select(GUIPrefabs::MaterialMonsterSelection);
+    if (m_PageMode == PageMode::Page_Evolution && m_EvolutionPage)
+        m_EvolutionPage->MarkTile(tile);
 }
 
 GUIScrollInfo* GUIPageMonsters::MakeScrollTile(int dataIndex)
@@ -313,13 +315,18 @@ GUIScrollInfo* GUIPageMonsters::MakeScrollTile(int dataIndex)
     auto* tile = TakeTile<GUIScrollInfo>(GUIPrefabs::ScrollInfo, this, content);
     if (!tile)
         return nullptr;
-    const Summon* summon = m_Scrolls[static_cast<std::size_t>(dataIndex)];
+    Summon* summon = m_Scrolls[static_cast<std::size_t>(dataIndex)];
     tile->ShowSummon(*summon, *player);
-    if (IEvolutionPanel* panel = EvolutionPanel())
+    if (EvolutionPage* panel = EvolutionPanel())
     {
-        tile->m_OnBtnClickClbck.Add(this, [panel](GUIButtonBase* button) { panel->SelectScroll(button); });
-        if (panel->GetSummonSelected() == summon)
-            tile->Select(GUIPrefabs::MainMonsterSelection);
+        tile->m_OnBtnClickClbck.Add(this,
+                                    [panel](GUIButtonBase* button)
+                                    {
+                                        auto* scroll = dynamic_cast<GUIScrollInfo*>(button);
+                                        if (scroll && scroll->m_Summon)
+                                            panel->SelectScroll(*scroll, *scroll->m_Summon);
+                                    });
+        panel->MarkSummonTile(*tile, *summon);
     }
     return tile;
 }
@@ -401,7 +408,7 @@ void GUIPageMonsters::SelectMonster(GUIButtonBase* button)
     }
     if (m_PageMode == PageMode::Page_Evolution)
     {
-        if (IEvolutionPanel* panel = EvolutionPanel())
+        if (EvolutionPage* panel = EvolutionPanel())
             panel->SelectMonster(*tile);
     }
     else if (m_PageMode == PageMode::Page_General && m_HeroBar)
@@ -641,7 +648,7 @@ void GUIPageMonsters::Localize()
 {
     if (m_HeroBar)
         m_HeroBar->Localize();
-    if (IEvolutionPanel* panel = EvolutionPanel())
+    if (EvolutionPage* panel = EvolutionPanel())
         panel->Localize();
     for (std::size_t i = 0; i < m_AllToggles.size() && i < MODE_NAMES.size(); ++i)
         m_AllToggles[i]->SetText(Game::LocalizeHelper::LocalizeEnum(MODE_NAMES[i]));

@@ -3,6 +3,7 @@
 #include "player/profile/ResourceType.h"
 #include "ui/framework/WidgetInterfaces.h"
 #include "ui/home/GUIPageWindow.h"
+#include "ui/summon/IEvolutionPageHost.h"
 
 #include <span>
 #include <string>
@@ -18,12 +19,13 @@ namespace RUI
 {
 
 class GUIButtonBase;
+class GUIMan;
 class GUIHeroBar;
 class GUIMonsterButton;
 class GUINotification;
 class GUIScrollInfo;
 class GUIToggleSwitcher;
-class IEvolutionPanel;
+class EvolutionPage;
 class VeskScroll;
 
 /// The monsters page of the main window: the player's monsters (or the summon scrolls) in a recycling list beside
@@ -32,7 +34,7 @@ class VeskScroll;
 ///
 /// The list recycles its tiles, so the page and its panels remember monsters and summons, never tiles: whenever a
 /// tile is made it takes the marker of the monster it shows, and the panel that chose that monster gets it.
-class GUIPageMonsters : public GUIPageWindow, public IScrollHost
+class GUIPageMonsters : public GUIPageWindow, public IScrollHost, public IEvolutionPageHost
 {
 public:
     enum class PageMode : int
@@ -55,8 +57,8 @@ public:
 
     Engine::Handle<VeskScroll> m_Scroll;
     Engine::Handle<GUIHeroBar> m_HeroBar;
-    /// The summon and evolution panel: a node with a component that implements IEvolutionPanel.
-    Engine::Handle<Engine::Node> m_EvolutionPage;
+    /// The panel of the summon and evolution modes.
+    Engine::Handle<EvolutionPage> m_EvolutionPage;
     Engine::Handle<GUIToggleSwitcher> m_ToggleSwitcher;
     Engine::Handle<GUIButtonBase> m_ElementsBtn;
     std::vector<Engine::Handle<GUINotification>> m_BottomBarNotification;
@@ -73,6 +75,11 @@ public:
     void HideScrollElement(int index, VeskScroll& scroll) override;
     void ClearScrollElements(VeskScroll& scroll) override;
     float GetScale() override;
+
+    // The evolution panel's host.
+    GUIMan* GetWindows() override;
+    GUIMonsterButton* FindMonsterTile(const MyMonster& monster) override { return GetMonsterButton(&monster); }
+    GUIMonsterButton* FindSummonTile(const Summon& summon) override;
 
     // What the tutorial asks for: visible tiles only, searched from the first in view.
     GUIMonsterButton* GetMonsterButton(const MyMonster* monster) const;
@@ -107,7 +114,7 @@ public:
     void PlayerWasLoaded(PlayerInfo* player);
 
     PageMode Mode() const { return m_PageMode; }
-    IEvolutionPanel* EvolutionPanel() const;
+    EvolutionPage* EvolutionPanel() const { return m_EvolutionPage.Get(); }
     GUIHeroBar* HeroBar() const { return m_HeroBar.Get(); }
     std::span<GUIMonsterButton* const> VisibleMonsters() const { return m_VisibleMonsters; }
     std::span<GUIScrollInfo* const> VisibleScrolls() const { return m_VisibleScrolls; }

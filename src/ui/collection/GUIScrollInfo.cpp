@@ -55,7 +55,7 @@ void GUIScrollInfo::UpdateCurrentResources(const std::string& value, bool enough
     GUIColors::Paint(m_AvailableCount.Get(), enough ? GUIColors::DEFAULT : GUIColors::NOT_ENOUGHT_RESOURCES);
 }
 
-void GUIScrollInfo::ShowSummon(const Summon& summon, const PlayerInfo& player)
+void GUIScrollInfo::ShowSummon(Summon& summon, const PlayerInfo& player)
 {
     m_Summon = &summon;
     const auto* scroll = dynamic_cast<const ScrollSummon*>(&summon);

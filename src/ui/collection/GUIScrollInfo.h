@@ -18,16 +18,16 @@ public:
     Engine::Handle<Engine::Text> m_ScrollName;
     Engine::Handle<Engine::Text> m_AvailableText;
     Engine::Handle<Engine::Text> m_AvailableCount;
-    const Summon* m_Summon = nullptr;
+    Summon* m_Summon = nullptr;
 
     /// The name of nameKey's text, the grade range as given and the caption of the count followed by ": ".
     void PutMainData(const std::string& nameKey, const std::string& starsString, const std::string& availableKey);
     /// The count in white when enough, red otherwise.
     void UpdateCurrentResources(const std::string& value, bool enough);
-    void SetScrollInfo(const Summon* summon) { m_Summon = summon; }
+    void SetScrollInfo(Summon* summon) { m_Summon = summon; }
 
     /// Fills the whole tile for a summon: picture, texts and the player's count.
-    void ShowSummon(const Summon& summon, const PlayerInfo& player);
+    void ShowSummon(Summon& summon, const PlayerInfo& player);
     /// The player's count of the scroll the summon costs, coloured by whether one summon can be paid.
     void UpdateCurrentResources(const PlayerInfo& player);
 

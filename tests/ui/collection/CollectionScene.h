@@ -8,6 +8,7 @@
 #include "player/PlayerInfo.h"
 #include "player/balance/BasicParams.h"
 #include "player/balance/BasicParamsMeta.h"
+#include "player/balance/SummonClass.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/IPlayerHost.h"
 #include "ui/ContentTexts.h"
@@ -91,6 +92,16 @@ protected:
         WindowScene::SetUp();
         auto meta = std::make_shared<BasicParamsMeta>();
         meta->m_HeroSlots.m_Params.m_Default = 100;
+        for (const auto& [name, type] :
+             {std::pair{"CommonSummon", ResourceType::CommonScroll}, std::pair{"GemSummon", ResourceType::Gems}})
+        {
+            auto summon = std::make_shared<ScrollSummon>();
+            summon->m_Name = name;
+            summon->m_Price = Price(type, type == ResourceType::Gems ? 50 : 1);
+            summon->m_ElementType.assign(6, true);
+            summon->m_SummonChances = {100, 0, 0, 0, 0, 0};
+            meta->m_SummonClass.m_Summons.push_back(summon);
+        }
         BasicParams::InitParams(meta);
         InstallCollectionLists();
         m_Player = std::make_unique<PlayerInfo>(m_Host2.m_Bus, m_PlayerHost);

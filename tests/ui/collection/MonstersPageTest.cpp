@@ -7,6 +7,7 @@
 #include "ui/framework/GUIToggleSwitcher.h"
 #include "ui/framework/TextButton.h"
 #include "ui/framework/WinMessageAndQuestion.h"
+#include "ui/summon/EvolutionPage.h"
 
 #include <algorithm>
 
@@ -147,6 +148,52 @@ TEST_F(MonstersPage, TheModesSwapListAndPanelAndTheCountCaptionFollowsTheMode)
         << "the caption follows the language";
 }
 
+TEST_F(MonstersPage, ScrollTilesCountTheirScrollsAndFollowEveryChangeWhileOnScreen)
+{
+    m_Player->SetResourcesPrivate(ResourceType::CommonScroll, 0);
+    OpenMonstersPage();
+    ClickOn(*Page()->m_ToggleSwitcher->m_Toggles[1]->GetComponent<Engine::RectTransform>());
+    Step(5);
+    ASSERT_EQ(Page()->Mode(), GUIPageMonsters::PageMode::Page_Summon);
+    ASSERT_EQ(Page()->VisibleScrolls().size(), 2u);
+    EXPECT_TRUE(Page()->VisibleMonsters().empty());
+    GUIScrollInfo* common = Page()->GetSummonScrollButton(ResourceType::CommonScroll);
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(common->m_AvailableCount->GetText(), "0");
+    EXPECT_EQ(common->m_AvailableText->GetText(), "Scrolls: ");
+    EXPECT_EQ(common->m_Level->GetText(), "1-1") << "the grade range";
+
+    m_Player->SetResources(ResourceType::CommonScroll, 3);
+    EXPECT_EQ(common->m_AvailableCount->GetText(), "3") << "a gain refreshes the tile on screen";
+
+    ClickOn(*Page()->m_ToggleSwitcher->m_Toggles[0]->GetComponent<Engine::RectTransform>());
+    Step(5);
+    EXPECT_TRUE(Page()->VisibleScrolls().empty());
+    EXPECT_FALSE(Page()->VisibleMonsters().empty()) << "leaving the scrolls rebuilds the monster list";
+}
+
+TEST_F(MonstersPage, MainMonsterAndMaterialsKeepTheirMarkersOnTheirOwnTilesAcrossScrolling)
+{
+    OpenMonstersPage();
+    ClickOn(*Page()->m_ToggleSwitcher->m_Toggles[2]->GetComponent<Engine::RectTransform>());
+    Step(5);
+    const auto& sorted = m_Player->GetSortedMonsters();
+    MyMonster* main = sorted[2];
+    MyMonster* material = sorted[5];
+    TapTile(main);
+    TapTile(material);
+    EXPECT_EQ(Page()->EvolutionPanel()->GetMyMonsterSelected(), main);
+    EXPECT_EQ(MarkedMonsters(), (std::vector<MyMonster*>{main, material}));
+
+    for (int i = 0; i < 4; ++i)
+        SwipeListLeft();
+    EXPECT_TRUE(MarkedMonsters().empty()) << "recycled tiles carry no marker";
+    for (int i = 0; i < 6; ++i)
+        SwipeListRight();
+    EXPECT_EQ(MarkedMonsters(), (std::vector<MyMonster*>{main, material}));
+    EXPECT_EQ(Page()->EvolutionPanel()->GetMyMonsterSelected(), main);
+}
+
 TEST_F(MonstersPage, TheMoreSlotsTileNeedsMoreThanTenMonstersAndExtensionsLeftToBuy)
 {
     auto meta = std::make_shared<BasicParamsMeta>(BasicParams::Meta());
@@ -183,7 +230,7 @@ TEST_F(MonstersPage, LooksRightInBothLayoutsAndLanguagesInEveryMode)
         {
             auto& gl = TestSupport::HeadlessGl::Get(width, 900);
             Resize(width, 900);
-            for (int mode : {0, 1})
+            for (int mode : {0, 1, 2})
             {
                 SCOPED_TRACE(std::string(language) + " " + layout + " mode " + std::to_string(mode));
                 Page()->m_ToggleSwitcher->SwitchTo(mode);
