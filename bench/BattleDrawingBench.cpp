@@ -102,6 +102,9 @@ void BM_DrawBattle(benchmark::State& state)
         state.counters["draw calls"] = perFrame(calls);
         state.counters["renderers"] = perFrame(renderers);
         state.counters["fighting"] = hub->IsFighting() ? 1 : 0;
+        // The bars go back to their pools while the pools still exist.
+        battle.ClearTeam(Game::GameManager::MyTeamNumber);
+        battle.ClearTeam(Game::GameManager::EnemyTeamNumber);
         Engine::World::Reset();
     }
     made.reset();
