@@ -78,6 +78,17 @@ void HubScreens::SetGestureInput(bool on)
     InputController::SwitchGestureInput(on);
 }
 
+void HubScreens::PrepareForHorizontalMode()
+{
+    // The wide layout shows the world in the middle band only.
+    CameraTracker::PrepareForHorizontalMode(RUI::GUIMan::GetRefAspectForCurrMode());
+}
+
+void HubScreens::PrepareForVerticalMode()
+{
+    CameraTracker::PrepareForVerticalMode();
+}
+
 IUnitBar* HubScreens::MakeUnitBar()
 {
     using Bar = PrefabManagerUI::PrefabInfoUIWithComponent<RUI::HPBar>;

@@ -64,6 +64,8 @@ public:
     float LastDeltaTime() const override;
     void CancelArena() override;
     void StartTutorialPractice() override;
+    void PrepareForHorizontalMode() override;
+    void PrepareForVerticalMode() override;
     void HideHPBars(bool hide) override;
 
     // The home page asks the hub
