@@ -19,11 +19,10 @@ pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle hogweed)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+# A real HTTP server on loopback: the development back end and the network tests.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(ORV_TESTS)
     find_package(GTest REQUIRED)
-    # A real HTTP(S) server on loopback for the network tests.
-    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
     include(GoogleTest)
-    pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 find_package(benchmark QUIET)

@@ -19,6 +19,8 @@
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "gamedata/GameDataSettings.h"
 #include "gamedata/json/JsonFileSaver.h"
+#include "gameflow/GameManager.h"
+#include "services/ServicesSettings.h"
 
 #include <fmt/format.h>
 #include <system_error>
@@ -57,7 +59,8 @@ std::filesystem::path GameHost::ContentRoot()
     return exe.parent_path().parent_path() / "content";
 }
 
-GameHost::GameHost(const Options& options, bool headless) : m_Headless(headless), m_Scene(options.scene)
+GameHost::GameHost(const Options& options, bool headless)
+    : m_Headless(headless), m_Scene(options.scene), m_Link(options.link)
 {
     m_Folders = options.dataDir.empty() ? Engine::DataFolders::FromEnvironment()
                                         : Engine::DataFolders::UnderRoot(options.dataDir);
@@ -89,6 +92,8 @@ GameHost::GameHost(const Options& options, bool headless) : m_Headless(headless)
     // Before any encrypted file is read.
     Game::Utils::Json::JsonFileSaver::Configure(ToGameData(m_Settings));
     Engine::Reachability::Set(m_Settings.networkReachable);
+    Game::Network::ServicesSettings::Set(
+        {m_Settings.gameApi, m_Settings.gameAuth, m_Settings.socialApi, m_Settings.socialAuth, m_Settings.sumCheck});
     if (!m_Settings.certificateFile.empty())
         Engine::HttpClient::Main().SetCertificateFile(m_Settings.certificateFile);
 
@@ -150,7 +155,11 @@ void GameHost::LoadFirstScene()
     if (!m_Scene.empty())
         m_Loader->LoadScene(m_Scene);
     else
+    {
         m_Game = std::make_unique<GameStart>(*m_Loader, m_Folders.data, m_Settings);
+        // Before the hub starts, so that the link counts before the profile loads.
+        m_Game->Hub().SetLaunchLink(m_Link);
+    }
 }
 
 void GameHost::InstallAtlases()

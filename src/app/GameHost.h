@@ -63,6 +63,7 @@ private:
 
     bool m_Headless;
     std::string m_Scene;
+    std::string m_Link;
     Engine::DataFolders m_Folders;
     std::unique_ptr<Engine::FolderLock> m_Lock;
     /// Seals the account secrets among the preferences.

@@ -2,6 +2,7 @@
 
 #include "engine/io/Files.h"
 #include "gamedata/GameDataSettings.h"
+#include "services/ServicesSettings.h"
 
 #include <fmt/format.h>
 #include <functional>
@@ -48,6 +49,11 @@ bool ReadHost(const Json& v, std::string& out)
     return out.empty() || out.starts_with("https://") || out.starts_with("http://");
 }
 
+bool ReadEndpoint(const Json& v, std::string& out)
+{
+    return ReadString(v, out) && (out.empty() || Game::Network::ServicesSettings::IsAllowedAddress(out));
+}
+
 bool ReadHex(const Json& v, std::string& out, const char* name)
 {
     if (!ReadString(v, out))
@@ -69,6 +75,17 @@ const SettingKey KEYS[] = {
     {"networkReachable", "true or false", [](const Json& v, Settings& s) { return ReadBool(v, s.networkReachable); }},
     {"contentServer", "an http or https address, or empty",
      [](const Json& v, Settings& s) { return ReadHost(v, s.contentServer); }},
+    {"gameApi", "an https address (http only to this machine), or empty",
+     [](const Json& v, Settings& s) { return ReadEndpoint(v, s.gameApi); }},
+    {"gameAuth", "an https address (http only to this machine), or empty",
+     [](const Json& v, Settings& s) { return ReadEndpoint(v, s.gameAuth); }},
+    {"socialApi", "an https address (http only to this machine), or empty",
+     [](const Json& v, Settings& s) { return ReadEndpoint(v, s.socialApi); }},
+    {"socialAuth", "an https address (http only to this machine), or empty",
+     [](const Json& v, Settings& s) { return ReadEndpoint(v, s.socialAuth); }},
+    {"sumCheck", "24 lower-case letters and underscores",
+     [](const Json& v, Settings& s)
+     { return ReadString(v, s.sumCheck) && Game::Network::ServicesSettings::IsValidSumCheck(s.sumCheck); }},
     {"listKey", "16 hexadecimal digits", [](const Json& v, Settings& s) { return ReadHex(v, s.listKey, "listKey"); }},
     {"listIv", "16 hexadecimal digits", [](const Json& v, Settings& s) { return ReadHex(v, s.listIv, "listIv"); }},
     {"privacyPolicyHost", "an http or https address, or empty",

@@ -27,6 +27,14 @@ struct Settings
     /// The key and vector of the encrypted game-data texts, 16 hexadecimal digits each.
     std::string listKey;
     std::string listIv;
+    /// Root addresses of the back-end's game API and game authentication and of the social service's API and
+    /// authentication; empty: unset. Plain http only to this machine.
+    std::string gameApi;
+    std::string gameAuth;
+    std::string socialApi;
+    std::string socialAuth;
+    /// The client check the back-end expects: 24 lower-case letters and underscores.
+    std::string sumCheck = "orvandel_client_checksum";
     /// A file of trusted certificates in place of the system's; empty: the system's.
     std::string certificateFile;
     /// The privacy-policy and forum pages that the settings window opens ("http://host"); empty: unset, and the

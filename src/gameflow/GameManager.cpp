@@ -46,6 +46,8 @@
 #include "presentation/camera/CameraTracker.h"
 #include "presentation/effects/AnimationsManager.h"
 #include "presentation/numbers/GeneratedNumber.h"
+#include "services/ServicesManager.h"
+#include "services/referrals/SocialManager.h"
 #include "services/saves/DeltaSaver.h"
 
 #include <algorithm>
@@ -135,6 +137,8 @@ void GameManager::PrepareTheGame()
     // The preferences are open by now (the app opens them before the first scene), so the journal finds its
     // stored parts.
     m_DeltaSaver = std::make_unique<Utils::Saves::DeltaSaver>(*m_EventManager);
+    m_ServicesManager = std::make_unique<Network::ServicesManager>(*this, *m_EventManager);
+    m_SocialManager = std::make_unique<Game::Scripts::Main::SocialManager>(*m_EventManager, *m_ServicesManager);
     m_GameEventsManager = std::make_unique<Game::Events::GameEventsManager>();
     m_EventManager->AddListsLoadedListener(this, [this] { OnListsLoaded(); });
     m_EventManager->AddListLoadedListener(this,
@@ -146,6 +150,10 @@ void GameManager::PrepareTheGame()
     m_EventManager->AddPlayerGameEventsChangedListener(this, [this](auto&&...) { SaveGameProgressWithDelay(); });
     SubscribeForEvents();
     SubscribeForLeaderboards();
+    SubscribeForAccounts();
+    // An address the game was opened with counts before the profile loads.
+    if (!m_LaunchLink.empty())
+        m_EventManager->OnDynamicLinkReceived(std::exchange(m_LaunchLink, std::string()));
     Network::ListReaders readers;
     Game::Player::AddPlayerListReaders(readers);
     Game::Battle::AddBattleListReaders(readers);
@@ -264,7 +272,7 @@ void GameManager::WorldIsReady_PrepareThePlayer()
     const auto& team = m_PlayerInfo->GetTeam();
     m_BattleManager->PlaceArmy(MyTeamNumber, std::vector<MyMonster*>(team.begin(), team.end()));
     StartTheGame();
-    Services().InitChat();
+    InitChat();
 }
 
 void GameManager::LoadProgress()
@@ -274,19 +282,15 @@ void GameManager::LoadProgress()
     {
         if (m_Saves && !m_Saves->KeptAsidePath().empty())
             Screens().ShowDamagedSave(m_Saves->KeptAsidePath());
+        // The journals are in memory already: the previous account's changes must not reach the new one.
+        m_DeltaSaver->Clear();
         m_PlayerInfo->MakeNewProfile();
         m_ProfileLoaded = true;
         return;
     }
     m_PlayerInfo->SetData(*data);
     m_ProfileLoaded = true;
-    if (!m_PlayerInfo->DoINeedTutorial() && !Services().HasLogin())
-    {
-        Engine::Log::Warning("Completed tutorial, but not registered");
-        Services().Registration();
-    }
-    else
-        Services().CheckAcc(m_PlayerInfo->GetContext());
+    StartUpAccountCall();
 }
 
 void GameManager::StartTheGame()
@@ -356,7 +360,7 @@ void GameManager::OnApplicationPause(bool paused)
         return;
     }
     Services().CancelAllLocalNotifications();
-    Services().InitChat();
+    InitChat();
     if (!m_Paused)
         return;
     m_Paused = false;

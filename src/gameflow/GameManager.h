@@ -4,6 +4,7 @@
 #include "battle/manager/IBattleHost.h"
 #include "engine/core/Component.h"
 #include "foundation/assets/IAssetManagerHost.h"
+#include "foundation/events/BusTypes.h"
 #include "foundation/types/GameMode.h"
 #include "gamedata/loader/Loader.h"
 #include "gamedata/localization/ILocalizeHost.h"
@@ -12,7 +13,9 @@
 
 #include <array>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace VeskNet
@@ -26,6 +29,18 @@ class GameEventsManager;
 namespace Game::Utils::Saves
 {
 class DeltaSaver;
+}
+namespace Game::Network
+{
+class ServicesManager;
+}
+namespace Game::Network::Orvandel::Api
+{
+struct OrvandelInfo;
+}
+namespace Game::Scripts::Main
+{
+class SocialManager;
 }
 class AnimationsManager;
 class ArenaManager;
@@ -107,6 +122,8 @@ public:
     void SetServices(IHubServices* services) { m_Services = services; }
     /// The planet, made by the app with this hub as its walk host; optional.
     void SetWorld(WorldController* world) { m_WorldController = world; }
+    /// The address the game was opened with (--link); raised as the link event before the profile loads.
+    void SetLaunchLink(std::string url) { m_LaunchLink = std::move(url); }
 
     static GameManager* GetGameManager() { return m_Instance; }
     Game::Main::EventManager* GetEventManager() override;
@@ -118,6 +135,20 @@ public:
     /// The change journal; null before the hub starts.
     Game::Utils::Saves::DeltaSaver* GetDeltaSaver() const { return m_DeltaSaver.get(); }
     IGameScreens* GetScreens() const { return m_Screens; }
+    /// The back-end clients and the online switch; null before the hub starts.
+    Network::ServicesManager* GetServicesManager() const { return m_ServicesManager.get(); }
+    /// Referral progress and claims; null before the hub starts.
+    Game::Scripts::Main::SocialManager* GetSocialManager() const { return m_SocialManager.get(); }
+
+    // Accounts (GameManagerAccounts.cpp)
+    /// Gets the chat its credentials: with a stored chat password it starts the chat, else it asks the social
+    /// service for the password when a social account and token are stored.
+    void InitChat();
+    /// An invitation link: its sender becomes the inviter while no login and no inviter are stored.
+    void OnDynamicLinkReceived(const std::string& url);
+    /// The social SDK authorised the player with these properties.
+    void VeskNetPlayerAuthorized(const std::map<std::string, std::string>& properties);
+    void IdentityPlayer();
     // Pass-throughs to the battle
     const std::vector<MonsterOnTheField*>& GetMyTeamMonsters() const;
     const std::vector<MonsterOnTheField*>& GetMyEnemyTeamMonsters() const;
@@ -284,6 +315,27 @@ private:
     IGameScreens& Screens() const;
     IHubServices& Services() const;
     void SubscribeForEvents();
+    void SubscribeForAccounts();
+    /// The start-up registration or account check; repeated once when the services first turn online.
+    void StartUpAccountCall();
+    /// Every SYNC_CHECK_PERIOD of game clock: the change journal, once the tutorial is done, a login is stored and
+    /// the last sync is older than SYNC_PERIOD (an unconfirmed earlier journal first).
+    void SyncCheck(float deltaTime);
+    void OnRegistered(const std::shared_ptr<Network::RegistrationServiceResponse>& response);
+    void OnSyncDelta(const std::shared_ptr<Network::Orvandel::SyncAccDeltaServiceResponse>& response);
+    void OnCodeRedeemed(const std::shared_ptr<Network::Orvandel::RedeemCodeServiceResponse>& response);
+    void OnBound(const std::shared_ptr<Network::Orvandel::BindNetworkServiceResponse>& response);
+    void OnUnbound(const std::shared_ptr<Network::Orvandel::UnbindNetworkServiceResponse>& response);
+    void OnResolve(const std::shared_ptr<Network::Orvandel::ResolveServiceResponse>& response);
+    void OnLoadAcc(const std::shared_ptr<Network::Orvandel::LoadAccServiceResponse>& response);
+    void OnReloadAcc(const std::shared_ptr<Network::Orvandel::ReloadAccServiceResponse>& response);
+    void OnVesknetRegistered(const std::shared_ptr<Network::Vesknet::VesknetRegistrationServiceResponse>& response);
+    void OnVesknetAuth(const std::shared_ptr<Network::Vesknet::VesknetAuthServiceResponse>& response);
+    /// Writes an account received from the back-end as the save and stores its login and key, then closes the
+    /// game. A reply without a usable account, or a save that cannot be written, changes nothing.
+    void ContinueWithAccount(const Network::Orvandel::Api::OrvandelInfo& info);
+    /// The save data of the profile as a JSON document.
+    JsonValue SaveDocument();
     void SubscribeForLeaderboards();
     /// Submits the sum of the grades of every owned monster of grade GradeMinimum or more.
     void UpdateMyMonstersLeaderboard();
@@ -310,6 +362,8 @@ private:
     std::unique_ptr<VeskNet::VeskNetEventsManager> m_EventManager;
     // Made right after the bus, so that its listeners run before the hub's on every shared event.
     std::unique_ptr<Game::Utils::Saves::DeltaSaver> m_DeltaSaver;
+    std::unique_ptr<Network::ServicesManager> m_ServicesManager;
+    std::unique_ptr<Game::Scripts::Main::SocialManager> m_SocialManager;
     std::unique_ptr<Game::Events::GameEventsManager> m_GameEventsManager;
     std::unique_ptr<Network::Loader> m_Loader;
     std::unique_ptr<ArenaManager> m_ArenaManager;
@@ -350,6 +404,9 @@ private:
     std::array<MyMonster*, 5> m_PracticeArmy{};
     float m_GoodFpsLastTime = 0.0f;
     float m_NextSyncCheck = 10.0f;
+    bool m_StartUpCallRefused = false;
+    std::string m_LaunchLink;
+    bool m_WrongAccReported = false;
     bool m_HighQuality = true;
     int m_CurrentSpeedValue = 0;
     float m_TimeScale = 1.0f;

@@ -67,6 +67,8 @@ void GameManager::Frame(float deltaTime, float realTime)
         }
     }
 
+    SyncCheck(m_LastDeltaTime);
+
     if (m_SaveInTime >= 0.0f)
     {
         m_SaveInTime -= m_LastDeltaTime;

@@ -29,4 +29,9 @@ void GameSaverStore::ClearSave()
     GameSaver::ClearSave();
 }
 
+bool GameSaverStore::SaveServerProfile(const JsonValue& profile)
+{
+    return GameSaver::SaveProgress(profile);
+}
+
 } // namespace Game

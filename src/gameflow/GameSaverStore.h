@@ -22,6 +22,7 @@ public:
     std::unique_ptr<Utils::Saves::SaveData> LoadProgress() override;
     void SaveProgress(const Utils::Saves::SaveData& data) override;
     void ClearSave() override;
+    bool SaveServerProfile(const JsonValue& profile) override;
     std::string KeptAsidePath() const override { return m_KeptAside; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/types/MatchResult.h"
+#include "foundation/util/VeskErrors.h"
 
 #include <functional>
 #include <string>
@@ -41,6 +42,8 @@ public:
     }
     /// Tells the player that the save could not be read and was kept aside at path; a new profile starts.
     virtual void ShowDamagedSave(const std::string& /*path*/) {}
+    /// The localised text of a result code in the message box.
+    virtual void ShowError(VeskErrors /*error*/) {}
     /// Plays the talks before a wave and calls done when the last line is closed.
     virtual void ShowTalks(const std::vector<Talk>& /*talks*/, std::function<void()> done) { done(); }
     /// The story hint of the planets window.

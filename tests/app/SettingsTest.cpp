@@ -35,6 +35,22 @@ TEST(Settings, ReadsEveryKey)
     EXPECT_EQ(s.logFiles, 5);
 }
 
+TEST(Settings, TheBackEndAddressesAndTheClientCheck)
+{
+    const App::Settings defaults = App::Settings::Parse("{}", "s.json");
+    EXPECT_TRUE(defaults.gameApi.empty());
+    EXPECT_EQ(defaults.sumCheck, "orvandel_client_checksum");
+    const App::Settings s = App::Settings::Parse(R"({"gameApi": "https://api.example/", "gameAuth":
+        "http://127.0.0.1:8080/game/auth", "socialApi": "http://localhost:9/s", "socialAuth": "http://[::1]:9/a",
+        "sumCheck": "another_check_of_a_games"})",
+                                                 "s.json");
+    EXPECT_EQ(s.gameApi, "https://api.example/");
+    EXPECT_EQ(s.gameAuth, "http://127.0.0.1:8080/game/auth");
+    EXPECT_EQ(s.socialApi, "http://localhost:9/s");
+    EXPECT_EQ(s.socialAuth, "http://[::1]:9/a");
+    EXPECT_EQ(s.sumCheck, "another_check_of_a_games");
+}
+
 TEST(Settings, BadFilesAreRefusedNamingTheKey)
 {
     struct Case
@@ -51,6 +67,10 @@ TEST(Settings, BadFilesAreRefusedNamingTheKey)
         {R"({"listKey": "123"})", "\"listKey\""},
         {R"({"listIv": "zz11223344556677"})", "\"listIv\""},
         {R"({"volume": 1.5})", "\"volume\""},
+        {R"({"gameApi": "http://backend.example/api"})", "\"gameApi\""}, // plain http only to this machine
+        {R"({"socialAuth": "http://127.0.0.1.example.org/"})", "\"socialAuth\""},
+        {R"({"sumCheck": "Orvandel_client_checksum"})", "\"sumCheck\""},
+        {R"({"sumCheck": "short"})", "\"sumCheck\""},
         {R"({"logFiles": 2.5})", "\"logFiles\""},
         {R"({"logMaxBytes": 10})", "\"logMaxBytes\""},
         {R"([1, 2])", "not a JSON object"},

@@ -71,6 +71,7 @@ public:
     void ShowArenaOver(MatchResult result, LevelDrop*) override { m_ArenaResult = result; }
     void SetStoryMatchOverMessage(int storyResult) override { m_StoryResult = storyResult; }
     void ShowDamagedSave(const std::string& path) override { m_DamagedSave = path; }
+    void ShowError(VeskErrors error) override { m_Errors.push_back(error); }
     void SetGestureInput(bool on) override { m_GestureInput = on; }
     void ShowTalks(const std::vector<Talk>& talks, std::function<void()> done) override
     {
@@ -83,6 +84,7 @@ public:
     std::optional<MatchResult> m_ArenaResult;
     int m_StoryResult = 0;
     std::string m_DamagedSave;
+    std::vector<VeskErrors> m_Errors;
     bool m_GestureInput = false;
     int m_TalkLines = 0;
 };

@@ -6,6 +6,7 @@
 #include "gamedata/json/JsonFileSaver.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/SaveData.h"
+#include "services/ServiceResponse.h"
 #include "support/LogCapture.h"
 
 #include <array>
@@ -71,6 +72,39 @@ TEST_F(DeltaSaverTest, MonstersKeepTheirLatestRecordAndRemovalsOnceEachInOrder)
     a->GetSaveData().ToJson(record);
     EXPECT_EQ(monsters["upsert"]["17"], record);
     EXPECT_EQ(monsters["delete"], JsonValue::parse("[9, 4]"));
+}
+
+TEST_F(DeltaSaverTest, AReusedIdLeavesTheRemovalsAndARepeatedRemovalListCountsOnce)
+{
+    DeltaSaver journal(m_Bus);
+    MyMonster* material = Monster(5, 1);
+    MyMonster* other = Monster(6, 1);
+    // A power-up removes its materials, raising the whole list once per material.
+    m_Bus.MonstersWereRemoved({material, other});
+    m_Bus.MonstersWereRemoved({material, other});
+    // The next summon gets a freed id.
+    MyMonster* summoned = Monster(5, 2);
+    m_Bus.NewMonsterWasSummoned({summoned});
+
+    const JsonValue delta = journal.GetDelta();
+    const JsonValue& monsters = delta["data"]["monsters"]["data"];
+    EXPECT_EQ(monsters["delete"], JsonValue::parse("[6]"));
+    ASSERT_TRUE(monsters["upsert"].contains("5"));
+    EXPECT_EQ(monsters["upsert"]["5"]["level"], 2);
+}
+
+TEST_F(DeltaSaverTest, ASuccessfulRegistrationWritesTheLoginAndAFailedOneNothing)
+{
+    DeltaSaver journal(m_Bus);
+    auto failed = std::make_shared<Game::Network::RegistrationServiceResponse>(VeskErrors::ServerError);
+    failed->Id = "nobody";
+    m_Bus.OnRegistered(failed);
+    EXPECT_EQ(journal.GetDelta(), JsonValue::parse(R"({"data":{}})"));
+
+    auto registered = std::make_shared<Game::Network::RegistrationServiceResponse>();
+    registered->Id = "ov7";
+    m_Bus.OnRegistered(registered);
+    EXPECT_EQ(journal.GetDelta()["data"]["playerInfoGeneral"]["data"]["upsert"]["login"], "ov7");
 }
 
 TEST_F(DeltaSaverTest, CountersChancesAndGeneralMembersUnderTheSaveFilesNames)

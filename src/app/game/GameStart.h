@@ -40,6 +40,8 @@ public:
     GameStart(const GameStart&) = delete;
     GameStart& operator=(const GameStart&) = delete;
 
+    Game::GameManager& Hub() const { return *m_Hub; }
+
 private:
     std::unique_ptr<IconTablesFile> m_Icons;
     Engine::Handle<Game::GameManager> m_Hub;

@@ -114,6 +114,11 @@ void HubScreens::LocalizeEverything()
     m_Windows.LocalizeEverything();
 }
 
+void HubScreens::ShowError(VeskErrors error)
+{
+    m_Windows.ShowError(error);
+}
+
 Game::Main::EventManager* HubScreens::GetEventManager()
 {
     return m_Hub.GetEventManager();

@@ -55,6 +55,7 @@ public:
     void SetGestureInput(bool on) override;
     void LocalizeEverything() override;
     IUnitBar* MakeUnitBar() override;
+    void ShowError(VeskErrors error) override;
 
     // The windows ask the hub
     Game::Main::EventManager* GetEventManager() override;

@@ -11,7 +11,9 @@
 #include "player/profile/SaveData.h"
 #include "player/quests/PlayerQuests.h"
 #include "player/runes/Rune.h"
+#include "services/ServiceResponse.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <span>
 
@@ -157,10 +159,15 @@ void DeltaSaver::OnMonsterChanged(MyMonster* monster)
 {
     if (!monster)
         return;
-    JsonValue& upsert = GetBlock(Block::Monsters)[OPERATION_UPSERT];
+    JsonValue& block = GetBlock(Block::Monsters);
+    JsonValue& upsert = block[OPERATION_UPSERT];
     if (!upsert.is_object())
         upsert = JsonValue::object();
     monster->GetSaveData().ToJson(upsert[std::to_string(monster->GetInstanceId())]);
+    // Instance ids are reused: a monster written now is no longer a removed one.
+    if (const auto removed = block.find(OPERATION_DELETE); removed != block.end() && removed->is_array())
+        removed->erase(std::remove(removed->begin(), removed->end(), JsonValue(monster->GetInstanceId())),
+                       removed->end());
 }
 
 void DeltaSaver::OnMonstersRemoved(const std::vector<MyMonster*>& monsters)
@@ -173,7 +180,10 @@ void DeltaSaver::OnMonstersRemoved(const std::vector<MyMonster*>& monsters)
         JsonValue& removed = block[OPERATION_DELETE];
         if (!removed.is_array())
             removed = JsonValue::array();
-        removed.push_back(monster->GetInstanceId());
+        // The removal event may repeat its whole list (once per material): each id stands once.
+        const JsonValue id(monster->GetInstanceId());
+        if (std::find(removed.begin(), removed.end(), id) == removed.end())
+            removed.push_back(id);
         if (JsonValue& upsert = block[OPERATION_UPSERT]; upsert.is_object())
             upsert.erase(std::to_string(monster->GetInstanceId()));
     }
@@ -297,6 +307,12 @@ void DeltaSaver::Subscribe()
                                     general["level"] = info->GetPlayerLevel();
                                     general["levelupTime"] = info->GetLastLevelUpTime();
                                 });
+    em.AddRegisteredListener(this,
+                             [this](const std::shared_ptr<Game::Network::RegistrationServiceResponse>& response)
+                             {
+                                 if (response && response->Error == VeskErrors::NoError)
+                                     GetGeneralPlayerBlock()["login"] = response->Id;
+                             });
     em.AddContextUpdateListener(this, [this](std::int64_t context) { GetGeneralPlayerBlock()["context"] = context; });
     em.AddResourcesChangedListener(this,
                                    [this](ResourceType, PlayerInfo* info, int)
@@ -367,6 +383,7 @@ void DeltaSaver::Unsubscribe()
     em.RemoveTaskProgressListener(this);
     em.RemoveStatChangedListener(this);
     em.RemoveLevelUpListener(this);
+    em.RemoveRegisteredListener(this);
     em.RemoveContextUpdateListener(this);
     em.RemoveResourcesChangedListener(this);
     em.RemovePlayerNameChangedListener(this);

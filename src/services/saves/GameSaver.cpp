@@ -60,7 +60,7 @@ int FreeIndex(const fs::path& folder, std::initializer_list<std::string> names)
     }
 }
 
-void WriteSave(const JsonValue& tree)
+bool WriteSave(const JsonValue& tree)
 {
     try
     {
@@ -71,10 +71,12 @@ void WriteSave(const JsonValue& tree)
             status = Engine::Files::WriteAtomic(folder / GameSaver::SAVE_FILE_NAME, text, SAVE_MODE);
         if (!status)
             Log::Error("SaveProgress: {}", status.error);
+        return static_cast<bool>(status);
     }
     catch (const std::exception& e)
     {
         Log::Error("SaveProgress: {}", e.what());
+        return false;
     }
 }
 
@@ -157,9 +159,9 @@ void GameSaver::SaveProgress(const SaveData& data)
     WriteSave(tree);
 }
 
-void GameSaver::SaveProgress(const JsonValue& profile)
+bool GameSaver::SaveProgress(const JsonValue& profile)
 {
-    WriteSave(profile);
+    return WriteSave(profile);
 }
 
 LoadedSave GameSaver::LoadProgress()
@@ -240,6 +242,20 @@ std::unique_ptr<SaveData> GameSaver::ProcessData(const JsonValue& tree)
     // Only now, after the version rules: a version-2 file has no "general" of its own.
     RequireParts(*data);
     return data;
+}
+
+bool GameSaver::IsLoadable(const JsonValue& tree)
+{
+    try
+    {
+        // Below the cleared version ProcessData would delete the file in place.
+        return ReadVersion(tree) >= SaveData::VERSION_CLEAR && ProcessData(tree) != nullptr;
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error("IsLoadable: {}", e.what());
+        return false;
+    }
 }
 
 SaveData GameSaver::ConvertOldSavedData(const JsonValue& old)

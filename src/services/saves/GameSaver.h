@@ -56,8 +56,8 @@ public:
 
     /// Writes the document as the whole file. A failure is only logged; the next save tries again.
     static void SaveProgress(const SaveData& data);
-    /// Writes a profile received from the back-end as it stands.
-    static void SaveProgress(const JsonValue& profile);
+    /// Writes a profile received from the back-end as it stands; false when the file could not be written.
+    static bool SaveProgress(const JsonValue& profile);
 
     /// Reads the file and applies the version rules. A missing file and one of version 1 or lower (which is
     /// deleted) give no document. A file that cannot be read, deciphered or mapped onto the document is moved
@@ -69,6 +69,8 @@ public:
     /// version-2 layout converted, any other read as the current layout. Throws std::invalid_argument naming the
     /// member when the tree does not map onto the document or lacks one of its parts.
     static std::unique_ptr<SaveData> ProcessData(const JsonValue& tree);
+    /// True when a tree received from elsewhere would load as a profile, without touching the save file.
+    static bool IsLoadable(const JsonValue& tree);
     /// The version-3 document of a version-2 tree.
     static SaveData ConvertOldSavedData(const JsonValue& old);
 
