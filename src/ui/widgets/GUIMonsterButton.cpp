@@ -143,7 +143,7 @@ void GUIMonsterInfo::UpdateMonsterValue(MyMonster& monster)
 {
     GUIMonsterButton::UpdateMonsterValue(monster);
     if (m_MonsterName && monster.GetMonster())
-        m_MonsterName->SetText(Game::LocalizeHelper::GetLocalizedMonsterName(monster.GetMonster()->GetName()));
+        m_MonsterName->SetText(Game::LocalizeHelper::GetLocalizedMonsterName(monster.GetNameForLocalization()));
     if (m_MonsterType)
         m_MonsterType->SetText(
             Game::LocalizeHelper::LocalizeMobType(Game::Utils::ToStringCached(monster.GetMonsterType())));
