@@ -316,9 +316,11 @@ public:
     /// Asks the device's record of bound networks.
     bool IsSocialNetworkConnected(SocialNetwork network) const;
 
+    /// The installed events catalogue, or nullptr before one is installed.
+    const Game::Events::GameEventsManager* GetEventsCatalogue() const;
+
 private:
     void OnEventEnded(const EventPtr& ev);
-    const Game::Events::GameEventsManager* GetEventsCatalogue() const;
     /// Reward items and shop products reach the driver of the latest profile made through these.
     void InstallEventHooks();
     void RemoveEventHooks();

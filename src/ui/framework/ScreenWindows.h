@@ -4,6 +4,7 @@
 #include "foundation/util/VeskErrors.h"
 #include "player/dungeons/Dungeon.h"
 #include "player/profile/ResourceType.h"
+#include "ui/framework/WindowTypes.h"
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -27,6 +28,10 @@ class RectTransform;
 namespace Game::Main
 {
 class Rune;
+}
+namespace Game::Events
+{
+class ScoresEventInfo;
 }
 
 /// What the manager's Show… operations ask of the windows of the home, store, adventure and battle screens. Each
@@ -128,12 +133,18 @@ public:
     virtual void SetLType(DungeonType type) = 0;
 };
 
-/// The one-event window: where event points fly to.
+/// The one-event window: where event points fly to, and how the event list and strip open it.
 class IOneEventWindow
 {
 public:
     virtual ~IOneEventWindow() = default;
     virtual Engine::RectTransform* IconForFlyingResources() = 0;
+    /// Fills the window for the scores event and opens it, the window below prepared as told; false when the
+    /// player does not run that event.
+    virtual bool OpenWithEvent(const Game::Events::ScoresEventInfo* /*eventInfo*/, PrepareType /*windowAction*/)
+    {
+        return false;
+    }
 };
 
 /// The pooled reward fly-in: at most six icons of the resource from a start offset to the widget's place, with
