@@ -50,7 +50,7 @@ protected:
         m_Player = std::make_unique<PlayerInfo>(m_Bus, m_Host);
         Game::LocalizeHelper::Prepare(
             std::make_shared<const Game::LocalTable>(Game::LocalTable{{"Level", "Level"},
-                                                                      {"Imp_Fire", "Ember Imp"},
+                                                                      {"Imp", "Ember Imp"},
                                                                       {"Attack", "Attacker"},
                                                                       {"Defense", "Defence"},
                                                                       {"Attack_d", "How hard every hit lands."}}));
