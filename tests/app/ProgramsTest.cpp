@@ -6,13 +6,17 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -108,9 +112,34 @@ private:
     pid_t m_Pid = -1;
 };
 
+/// The X pointer is one for the whole display, and the window tests may run side by side on it: each test that moves
+/// it holds this lock, taken on a file that every test process sees, for as long as it uses the pointer.
+class PointerLock
+{
+public:
+    PointerLock()
+        : m_Fd(::open((std::filesystem::temp_directory_path() / "orvandel-tests-pointer.lock").c_str(),
+                      O_RDWR | O_CREAT, 0666))
+    {
+        if (m_Fd >= 0)
+            ::flock(m_Fd, LOCK_EX);
+    }
+    ~PointerLock()
+    {
+        if (m_Fd >= 0)
+            ::close(m_Fd);
+    }
+    PointerLock(const PointerLock&) = delete;
+    PointerLock& operator=(const PointerLock&) = delete;
+
+private:
+    int m_Fd;
+};
+
 TEST(Programs, WindowAnswersClicksTypingDragsAndResizes)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display; scripts/test starts one";
+    const PointerLock pointer;
     Orv::Test::TempFolder folder;
     const auto log = folder / "state" / "orvandel.log";
     RunningGame game(folder.Path());
@@ -181,6 +210,7 @@ void DrawWithTheMouse(const std::string& window, const std::vector<std::pair<int
 TEST(Programs, AShapeDrawnWithTheMouseReleasesTheSuperAttackOfItsMonster)
 {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display; scripts/test starts one";
+    const PointerLock pointer;
     Orv::Test::TempFolder folder;
     const auto log = folder / "state" / "orvandel.log";
     RunningGame game(folder.Path(), {"--size", "500x900"});
