@@ -17,6 +17,8 @@
 #include "planet/world/GamePlanet.h"
 #include "presentation/icons/IconTablesFile.h"
 #include "ui/adventure/WinBattle.h"
+#include "ui/collection/GUIAllMonstersWindow.h"
+#include "ui/collection/GUIOneHeroWindow.h"
 #include "ui/dungeons/WinDungeons.h"
 #include "ui/dungeons/WinPlanetDropInfo.h"
 #include "ui/dungeons/WinPlanets.h"
@@ -105,6 +107,8 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
     windows.SetWindow(RUI::WinType::WinPurchase, Place<RUI::WinBuyWindow>(loader, "ui/windows/BuyWindow.xml"));
     windows.SetWindow(RUI::WinType::PurchaseSelection,
                       Place<RUI::WinPurchaseSelection>(loader, "ui/windows/SlotOffer.xml"));
+    windows.SetWindow(RUI::WinType::AllHeroes, Place<RUI::GUIAllMonstersWindow>(loader, "ui/windows/AllHeroes.xml"));
+    windows.SetWindow(RUI::WinType::OneHeroInfo, Place<RUI::GUIOneHeroWindow>(loader, "ui/windows/OneHeroInfo.xml"));
     windows.SetSmallMessage(Place<RUI::GUISmallMessage>(loader, "ui/windows/Toast.xml"));
     return Place<RUI::GUISplash>(loader, "ui/windows/Splash.xml");
 }

@@ -29,6 +29,7 @@
 #include "ui/framework/IGuiHost.h"
 #include "ui/framework/TextButton.h"
 #include "ui/home/WinMain.h"
+#include "ui/runes/GUIRunesView.h"
 #include "ui/widgets/GUIAbilitiesView.h"
 #include "ui/widgets/GUIMonsterButton.h"
 
@@ -90,9 +91,9 @@ IHeroBarView* GUIHeroBar::View(const Engine::Handle<Engine::Node>& node) const
     return node ? node->GetComponent<IHeroBarView>() : nullptr;
 }
 
-std::array<IHeroBarView*, 3> GUIHeroBar::Views() const
+std::array<IHeroBarView*, 2> GUIHeroBar::Views() const
 {
-    return {View(m_GUIMonsterStats), View(m_AwakeBar), View(m_RuneView)};
+    return {View(m_GUIMonsterStats), View(m_AwakeBar)};
 }
 
 void GUIHeroBar::Init(GUIPageMonsters& parent)
@@ -107,7 +108,7 @@ void GUIHeroBar::Init(GUIPageMonsters& parent)
             bus->AddMyMonsterActivatedListener(this, &GUIHeroBar::MyMonsterActiveStateChanged);
             bus->AddMyMonsterDeactivatedListener(this, &GUIHeroBar::MyMonsterActiveStateChanged);
         }
-    for (const auto* node : {&m_GUIMonsterStats, &m_AwakeBar, &m_RuneView})
+    for (const auto* node : {&m_GUIMonsterStats, &m_AwakeBar})
         if (*node)
             (*node)->SetActive(true);
     if (m_AbilitiesView)
@@ -119,6 +120,12 @@ void GUIHeroBar::Init(GUIPageMonsters& parent)
     for (IHeroBarView* view : Views())
         if (view)
             view->InitView(*this);
+    if (m_RuneView)
+    {
+        m_RuneView->GetNode().SetActive(true);
+        WinMain* main = parent.Parent();
+        m_RuneView->Init(this, main ? main->m_MyManager() : nullptr);
+    }
 }
 
 void GUIHeroBar::Init()
@@ -196,6 +203,8 @@ void GUIHeroBar::Localize()
     for (IHeroBarView* view : Views())
         if (view)
             view->Localize();
+    if (m_RuneView)
+        m_RuneView->Localize();
     LocalizeToggles();
     if (m_BtnActivate)
         m_BtnActivate->SetLocalizedText("Activate");
@@ -274,8 +283,8 @@ void GUIHeroBar::ShowHero(MyMonster& monster, bool active)
     UpdateExperienceProgress(&monster);
     if (m_MonsterInfo)
         m_MonsterInfo->UpdateMonsterValue(monster);
-    if (IHeroBarView* runes = View(m_RuneView))
-        runes->ShowMonster(monster);
+    if (m_RuneView)
+        m_RuneView->UpdateMonsterRunes(&monster);
     if (m_GUICheat)
         m_GUICheat->ShowMonster(&monster);
     if (CannotJoinTheTeam(monster))
@@ -403,8 +412,14 @@ void GUIHeroBar::SwitchPage(bool active)
             awake->SetBlockActive(active);
         break;
     case HeroBarType::HBar_Runes:
-        if (IHeroBarView* runes = View(m_RuneView))
-            runes->SetBlockActive(active);
+        if (!m_RuneView)
+            break;
+        m_RuneView->SetBlockActive(active);
+        if (active)
+        {
+            m_RuneView->ShowGroups();
+            m_RuneView->DeselectLeftRuneSlotByDefault();
+        }
         break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "ui/framework/WindowInterfaces.h"
+#include "ui/runes/IRuneHeroBar.h"
 
 #include <array>
 #include <string>
@@ -29,6 +30,7 @@ class GUIMonsterButton;
 class GUIMonsterInfo;
 class GUIPageMonsters;
 class GUIProgressBar;
+class GUIRunesView;
 class GUIToggleSwitcher;
 class IHeroBarView;
 class ITextable;
@@ -40,7 +42,7 @@ class TextButton;
 ///
 /// Every action and query works on the chosen *monster*, never on the tile that showed it: the page's list recycles
 /// tiles as it scrolls, so a remembered tile may show another monster by the time the player presses a button.
-class GUIHeroBar : public Engine::Component, public ILocalize
+class GUIHeroBar : public Engine::Component, public ILocalize, public IRuneHeroBar
 {
 public:
     enum class HeroBarType : int
@@ -63,7 +65,7 @@ public:
     Engine::Handle<TextButton> m_BtnDeactivate;
     Engine::Handle<GUIAbilitiesView> m_AbilitiesView;
     Engine::Handle<Engine::Node> m_AwakeBar;
-    Engine::Handle<Engine::Node> m_RuneView;
+    Engine::Handle<GUIRunesView> m_RuneView;
     Engine::Handle<Engine::Node> m_HeroModelView;
     Engine::Handle<Engine::Text> m_MyMonstersCount;
     std::vector<Engine::Handle<Engine::UiImage>> m_RuneSets;
@@ -89,7 +91,7 @@ public:
     void SelectedButtonWasReleased(const GUIMonsterButton& button);
     bool IsAnyoneSelected() const { return m_MyMonsterSelected != nullptr; }
     MyMonster* GetSelectedMonster() const { return m_MyMonsterSelected; }
-    MyMonster* GetMyMonsterSelected() const { return m_MyMonsterSelected; }
+    MyMonster* GetMyMonsterSelected() const override { return m_MyMonsterSelected; }
     GUIMonsterButton* SelectedTile() const { return m_SelectedMonster; }
     GUIPageMonsters* GetParent() const { return m_Parent; }
     HeroBarType OpenTab() const { return m_HeroBarType; }
@@ -119,7 +121,7 @@ private:
     void LocalizeToggles();
     void ReturnModel();
     IHeroBarView* View(const Engine::Handle<Engine::Node>& node) const;
-    std::array<IHeroBarView*, 3> Views() const;
+    std::array<IHeroBarView*, 2> Views() const;
 
     std::vector<ITextable*> m_AllToggles;
     GUIPageMonsters* m_Parent = nullptr;

@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "gamedata/localization/LocalizeHelper.h"
+#include "ui/collection/GUIHeroBar.h"
+#include "ui/collection/GUIPageMonsters.h"
 #include "ui/collection/ScreenLocker.h"
 #include "ui/framework/ComplexToggle_New.h"
 #include "ui/framework/GUIMan.h"
@@ -14,6 +16,7 @@
 #include "ui/home/GUIPageWindow.h"
 #include "ui/home/GUIPlayerInfo.h"
 #include "ui/home/IHomeHost.h"
+#include "ui/runes/WinRunes.h"
 
 #include <algorithm>
 #include <array>
@@ -222,6 +225,17 @@ void WinMain::OfferSlotsToPlaceMonster(MyMonster& monster, PlayerInfo& player)
     SwitchPage(PageType::Game);
     m_ScreenLocker->SetManager(m_MyManager());
     m_ScreenLocker->SelectHeroLocation(monster, player);
+}
+
+void WinMain::WindowsWereInitialised()
+{
+    // The rune window acts on the monster the monsters page's hero bar shows.
+    GUIMan* manager = m_MyManager();
+    auto* page = GetPageByType<GUIPageMonsters>();
+    if (!manager || !page || !page->HeroBar())
+        return;
+    if (auto* runes = dynamic_cast<WinRunes*>(manager->GetWindowByType(WinType::Rune)))
+        runes->SetHeroBar(page->HeroBar());
 }
 
 Engine::RectTransform* WinMain::GetSlotTransform(int slot)

@@ -75,6 +75,7 @@ public:
     void RevealElements() override;
     void ConcealElements() override;
     Engine::RectTransform* GetSlotTransform(int slot) override;
+    void WindowsWereInitialised() override;
 
     // Window hooks.
     void InInitWindow() override;

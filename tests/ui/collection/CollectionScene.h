@@ -118,12 +118,15 @@ protected:
         Game::LocalizeHelper::Prepare(LanguageTable("EN"));
         m_Main->GetNode().SetActive(false);
         m_Win = AddContentWindow<RUI::WinMain>(RUI::WinType::Main, "ui/home/MainWindow.xml");
+        AddWindows();
         Engine::Screen::SetSize(500, 900);
         Start();
         Step(70);
         m_Host2.m_Bus.PlayerWasLoaded(m_Player.get());
         m_Host2.m_Bus.MonstersUpdate(m_Player.get());
     }
+    /// More windows of the game's content, placed before the manager starts.
+    virtual void AddWindows() {}
     void TearDown() override
     {
         RUI::ITeamField::SetCurrent(nullptr);
