@@ -59,9 +59,7 @@ protected:
         BasicParams::InitParams(meta);
         m_Scroll = summon.get();
         m_GemSummon = gems.get();
-        InstallCollectionLists();
-        std::ifstream skills(ORV_BATTLE_FIXTURES "/skills.json");
-        SkillCatalogue::PrepareAttackLogics(AttackLogicsList::Read(Game::JsonValue::parse(skills)));
+        InstallLists();
         m_Player = std::make_unique<PlayerInfo>(m_HubHost.m_Bus, m_PlayerHost);
         m_HubHost.m_Player = m_Player.get();
         m_Player->CalculateAvailableSlots();
@@ -83,6 +81,13 @@ protected:
         Start();
         m_Page->Init(*this);
         m_Page->Localize();
+    }
+    /// The fixture monsters and skills; a test may change them before they are installed.
+    virtual void InstallLists()
+    {
+        InstallCollectionLists();
+        std::ifstream skills(ORV_BATTLE_FIXTURES "/skills.json");
+        SkillCatalogue::PrepareAttackLogics(AttackLogicsList::Read(Game::JsonValue::parse(skills)));
     }
     void TearDown() override
     {
