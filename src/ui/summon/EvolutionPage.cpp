@@ -152,6 +152,9 @@ void EvolutionPage::Localize()
         m_NextLabel->SetText(LocalizeHelper::LocalizeString("Next"));
     if (m_PowerUpExp)
         m_PowerUpExp->SetOneText(GUIProgressBar::TextType::Left, LocalizeHelper::LocalizeString("Exp"));
+    // The preview's "Level" is written when it is computed.
+    if (IsShownButton(m_BtnPower.Get()) && m_MyMonsterSelected)
+        RecomputePowerUp();
 }
 
 void EvolutionPage::Show(bool show)

@@ -47,8 +47,12 @@ constexpr float EXPERIENCE_DELAY_SECONDS = 0.5f;
 constexpr float EXPERIENCE_SECONDS = 2.0f;
 /// Far below the world, so that no other camera frames the stage by chance.
 constexpr glm::vec3 STAGE_PLACE(0.0f, -500.0f, 0.0f);
-constexpr glm::vec3 STAGE_CAMERA_PLACE(0.0f, 3.2f, 10.5f);
-constexpr glm::vec3 STAGE_LOOK_AT(0.0f, 0.6f, 0.0f);
+// The camera looks at a point below the models, so that they stand in the upper half, above the window's card:
+// close for one monster, further back for the rows of ten.
+constexpr glm::vec3 SOLO_CAMERA_PLACE(0.0f, 1.8f, 8.0f);
+constexpr glm::vec3 SOLO_LOOK_AT(0.0f, -1.2f, 0.0f);
+constexpr glm::vec3 CROWD_CAMERA_PLACE(0.0f, 3.0f, 16.0f);
+constexpr glm::vec3 CROWD_LOOK_AT(0.0f, -3.2f, 0.0f);
 
 void SetActive(const Engine::Handle<Engine::Node>& node, bool active)
 {
@@ -136,17 +140,27 @@ void GUISummonWindow::MakeStage()
     Engine::Node* anchor = Engine::Node::Create("Anchor", stage);
     anchor->SetLayer(STAGE_LAYER);
     Engine::Node* eye = Engine::Node::Create("Camera", stage);
-    eye->GetTransform().SetLocalPosition(STAGE_CAMERA_PLACE);
-    eye->GetTransform().SetLocalRotation(Engine::LookRotation(STAGE_LOOK_AT - STAGE_CAMERA_PLACE));
     auto* camera = eye->AddComponent<Engine::Camera>();
     camera->SetClearFlags(Engine::CameraClear::Depth);
     camera->SetCullingMask(1u << STAGE_LAYER);
     camera->SetDepth(5.0f);
-    camera->SetFieldOfView(40.0f);
+    camera->SetFieldOfView(50.0f);
     camera->SetEnabled(false);
     m_Stage = stage;
     m_StageAnchor = anchor;
     m_StageCamera = camera;
+    FrameStage(1);
+}
+
+void GUISummonWindow::FrameStage(std::size_t models)
+{
+    if (!m_StageCamera)
+        return;
+    const bool crowd = models > 1;
+    const glm::vec3 place = crowd ? CROWD_CAMERA_PLACE : SOLO_CAMERA_PLACE;
+    Engine::Transform& eye = m_StageCamera->GetNode().GetTransform();
+    eye.SetLocalPosition(place);
+    eye.SetLocalRotation(Engine::LookRotation((crowd ? CROWD_LOOK_AT : SOLO_LOOK_AT) - place));
 }
 
 Engine::Node* GUISummonWindow::ModelAnchor() const
@@ -229,6 +243,7 @@ void GUISummonWindow::OpenThisWindow(MyMonster& /*monster*/)
             manager->OpenWindow(this, PrepareType::Hidden, false, false);
     }
     ReturnActiveMonsters();
+    FrameStage(1);
     ShowBottomGroup(false);
     if (GUIMan::m_GUIGameMode() == GUIGameMode::Horizontal)
         if (IGuiHost* host = GetGameManager())
@@ -447,6 +462,7 @@ Engine::Routine GUISummonWindow::ShowBottomBar()
 Engine::Routine GUISummonWindow::ShowSummonAnimation(std::vector<ReusableRef<MyMonster>> monsters)
 {
     co_await ShowCameraAnimation(SUMMON_CAMERA_SECONDS, PrefabManager::GetEffectSummon_Start(ModelAnchor(), this));
+    FrameStage(monsters.size());
     for (std::size_t i = 0; i < monsters.size(); ++i)
         if (MyMonster* monster = monsters[i].Get())
             AddModel(*monster, monsters.size() > 1 ? mCells[i] : glm::vec3(0.0f));

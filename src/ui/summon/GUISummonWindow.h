@@ -108,6 +108,8 @@ private:
     };
     void ShowPanels(std::initializer_list<Panel> shown);
     void MakeStage();
+    /// Frames the stage for one model or for the rows of several.
+    void FrameStage(std::size_t models);
     Engine::Node* ModelAnchor() const;
     void AddModel(MyMonster& monster, const glm::vec3& offset);
     void Run(Engine::Routine sequence);

@@ -28,8 +28,12 @@ void ShowElement(Engine::UiImage* image, ElementType element)
 {
     if (!image)
         return;
-    if (ResourceIconDataBase* icons = ResourceIconDataBase::Instance())
-        image->SetSprite(icons->GetElementIcon(element));
+    auto sprite =
+        ResourceIconDataBase::Instance() ? ResourceIconDataBase::Instance()->GetElementIcon(element) : nullptr;
+    // An element without a picture shows none rather than a blank square.
+    image->SetEnabled(sprite != nullptr);
+    if (sprite)
+        image->SetSprite(std::move(sprite));
 }
 } // namespace
 
@@ -142,6 +146,7 @@ void GUIMonsterInfo::VisitFields(Engine::FieldVisitor& v)
 void GUIMonsterInfo::UpdateMonsterValue(MyMonster& monster)
 {
     GUIMonsterButton::UpdateMonsterValue(monster);
+    // Element variants of a species share its asset name, and with it the name the player reads.
     if (m_MonsterName && monster.GetMonster())
         m_MonsterName->SetText(Game::LocalizeHelper::GetLocalizedMonsterName(monster.GetNameForLocalization()));
     if (m_MonsterType)

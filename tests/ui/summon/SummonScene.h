@@ -9,6 +9,7 @@
 #include "player/balance/BasicParamsMeta.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/IPlayerHost.h"
+#include "presentation/icons/IconTablesFile.h"
 #include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
 #include "ui/framework/WinMessageAndQuestion.h"
@@ -65,6 +66,12 @@ protected:
         m_Player->CalculateAvailableSlots();
         RUI::IGuiHost::SetCurrent(&m_HubHost);
         UseTexts(ContentTexts("EN"));
+        std::ifstream icons(std::string(ORV_CONTENT_ROOT) + "/icons/tables.json");
+        const std::string iconText((std::istreambuf_iterator<char>(icons)), std::istreambuf_iterator<char>());
+        std::string error;
+        m_Icons = IconTablesFile::Parse(
+            iconText, [](const std::string& name) { return Engine::SpriteRegistry::Find(name); }, error);
+        ASSERT_TRUE(m_Icons) << error;
         m_Summon = AddContentWindow<RUI::GUISummonWindow>(RUI::WinType::WinSummon, "ui/windows/SummonWindow.xml");
         Engine::Node* panel = m_Loader->Instantiate("ui/windows/EvolutionPanel.xml", &m_Main->GetNode());
         panel->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({200, 0});
@@ -91,6 +98,7 @@ protected:
     }
     void TearDown() override
     {
+        m_Icons.reset();
         m_Player.reset();
         SkillCatalogue::Reset();
         MonstersManager::Reset();
@@ -161,6 +169,7 @@ protected:
         Step(2);
     }
 
+    std::unique_ptr<IconTablesFile> m_Icons;
     HostWithPlayer m_HubHost;
     IPlayerHost m_PlayerHost;
     std::unique_ptr<PlayerInfo> m_Player;
