@@ -10,6 +10,8 @@
 #include "player/PlayerInfo.h"
 #include "player/monsters/MonstersManager.h"
 #include "player/monsters/MyMonster.h"
+#include "ui/collection/GUIHeroBar.h"
+#include "ui/collection/GUIPageMonsters.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUIPriceButton.h"
 #include "ui/framework/TextButton.h"
@@ -37,6 +39,12 @@ void GUIAwakeView::Init(GUIMan* windows)
     m_Windows = windows;
     m_Canvas = GetNode().GetComponent<Engine::Canvas>();
     SetBlockActive(false);
+}
+
+void GUIAwakeView::InitView(GUIHeroBar& bar)
+{
+    GUIPageMonsters* page = bar.GetParent();
+    Init(page ? page->GetWindows() : nullptr);
 }
 
 void GUIAwakeView::SetBlockActive(bool active)

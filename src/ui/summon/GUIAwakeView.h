@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "foundation/assets/ReusableClass.h"
+#include "ui/collection/IHeroBarView.h"
 
 #include <memory>
 #include <vector>
@@ -25,7 +26,7 @@ class TextButton;
 
 /// The hero bar's awakening tab: the price of awakening the chosen monster as price tiles, and Awaken, which asks
 /// the profile to do it. An awakened monster's button is blocked and shows no price.
-class GUIAwakeView : public Engine::Component
+class GUIAwakeView : public Engine::Component, public IHeroBarView
 {
 public:
     Engine::Handle<Engine::Text> m_Description;
@@ -34,14 +35,16 @@ public:
 
     /// The window manager shows the profile's refusals.
     void Init(GUIMan* windows);
+    void InitView(GUIHeroBar& bar) override;
     /// The tab opened or closed; an opening refreshes.
-    void SetBlockActive(bool active);
+    void SetBlockActive(bool active) override;
+    void ShowMonster(MyMonster& monster) override { ShowAwakeForMonster(monster); }
     bool IsBlockActive() const;
     /// Remembers the monster; the tiles follow only while the tab is open.
     void ShowAwakeForMonster(MyMonster& monster);
     void UpdateNumbers();
     void AwakeHero(GUIButtonBase* button);
-    void Localize();
+    void Localize() override;
 
     std::size_t PriceTileCount() const { return m_CurrentPrices.size(); }
 
