@@ -67,15 +67,18 @@ void GUIQuestBar::VisitFields(Engine::FieldVisitor& v)
     v.Ref("m_QuestDescription", m_QuestDescription);
 }
 
-void GUIQuestBar::Awake()
+void GUIQuestBar::ListenToClaim()
 {
-    PrefabObjectUI::Awake();
-    if (m_ClaimButton)
-        m_ClaimButton->m_OnBtnClickClbck.Add(this, &GUIQuestBar::ClaimWasClicked);
+    // The pool empties the inner button's listeners whenever the row goes back: listen again at each hand-out.
+    if (!m_ClaimButton)
+        return;
+    m_ClaimButton->m_OnBtnClickClbck.Remove(this, &GUIQuestBar::ClaimWasClicked);
+    m_ClaimButton->m_OnBtnClickClbck.Add(this, &GUIQuestBar::ClaimWasClicked);
 }
 
 void GUIQuestBar::SetQuestAndBook(QuestBase* quest, PlayerQuests* playerQuests)
 {
+    ListenToClaim();
     m_Quest = quest;
     m_PlayerQuests = playerQuests;
 }
@@ -262,6 +265,7 @@ void GUIEventBar::PrepareReward(GUIMan* manager, std::shared_ptr<Game::Events::S
                                 int neededPoints, const Price& resources,
                                 const std::vector<std::shared_ptr<Item>>& items, int index, QuestState state)
 {
+    ListenToClaim();
     m_Manager = manager;
     m_ScoresEvent = std::move(scoresEvent);
     m_RewardIndex = index;

@@ -78,10 +78,10 @@ public:
     const char* TypeName() const override { return "GUIQuestBar"; }
 
 protected:
-    void Awake() override;
     /// A pooled reward tile under the reward area, or null.
     GUIResources* TakeTile();
     void SetRewardAreaShown(bool shown);
+    void ListenToClaim();
 
     Engine::Handle<Engine::Text> m_QuestName;
     Engine::Handle<TextButton> m_ClaimButton;

@@ -37,16 +37,19 @@ void GUILanguageBar::VisitFields(Engine::FieldVisitor& v)
     v.Ref("m_Background", m_Background);
 }
 
-void GUILanguageBar::Awake()
+void GUILanguageBar::ListenToSelect()
 {
-    PrefabObjectUI::Awake();
-    if (m_SelectButton)
-        m_SelectButton->m_OnBtnClickClbck.Add(this, &GUILanguageBar::ButtonClicked);
+    // The pool empties the inner button's listeners whenever the row goes back: listen again at each hand-out.
+    if (!m_SelectButton)
+        return;
+    m_SelectButton->m_OnBtnClickClbck.Remove(this, &GUILanguageBar::ButtonClicked);
+    m_SelectButton->m_OnBtnClickClbck.Add(this, &GUILanguageBar::ButtonClicked);
 }
 
 void GUILanguageBar::PrepareBar(SystemLanguage language, WinLanguage* parent, int index)
 {
     using Game::LocalizeHelper;
+    ListenToSelect();
     m_Parent = parent;
     m_Language = language;
     if (m_LanguageLabel)

@@ -39,9 +39,9 @@ public:
     const char* TypeName() const override { return "GUILanguageBar"; }
 
 protected:
-    void Awake() override;
-
 private:
+    void ListenToSelect();
+
     Engine::Handle<Engine::Text> m_LanguageLabel;
     Engine::Handle<Engine::Text> m_ThanksLabel;
     Engine::Handle<TextButton> m_SelectButton;

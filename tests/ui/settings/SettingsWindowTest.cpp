@@ -242,6 +242,12 @@ TEST_F(SettingsWindow, TheLanguageRowsFollowTheStoredLanguageAndAChoiceIsAnnounc
     // The settings window, hidden below, comes back.
     EXPECT_EQ(Top(), m_Window);
     EXPECT_TRUE(m_Window->isCanvasVisible());
+
+    // The rows come from the pool again at the next opening, and still answer.
+    Tap("m_LanguageBtn");
+    ClickOn(*m_Language->Rows()[2]->SelectButton()->m_RectTransform());
+    Step(2);
+    EXPECT_EQ(announced.back(), SystemLanguage::Portuguese);
 }
 
 TEST_F(SettingsWindow, TheHelpListsEveryEffectOnceAndTheElementsPageReplacesTheSettings)
