@@ -16,6 +16,10 @@
 #include "gameflow/GameSaverStore.h"
 #include "planet/world/GamePlanet.h"
 #include "presentation/icons/IconTablesFile.h"
+#include "ui/account/GUIFriendsWIndow.h"
+#include "ui/account/WinConflict.h"
+#include "ui/account/WinPlayerProfile.h"
+#include "ui/account/WinVeskNet.h"
 #include "ui/adventure/WinBattle.h"
 #include "ui/collection/GUIAllMonstersWindow.h"
 #include "ui/collection/GUIOneHeroWindow.h"
@@ -109,6 +113,11 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
                       Place<RUI::WinPurchaseSelection>(loader, "ui/windows/SlotOffer.xml"));
     windows.SetWindow(RUI::WinType::AllHeroes, Place<RUI::GUIAllMonstersWindow>(loader, "ui/windows/AllHeroes.xml"));
     windows.SetWindow(RUI::WinType::OneHeroInfo, Place<RUI::GUIOneHeroWindow>(loader, "ui/windows/OneHeroInfo.xml"));
+    windows.SetWindow(RUI::WinType::Conflict, Place<RUI::WinConflict>(loader, "ui/windows/Conflict.xml"));
+    windows.SetWindow(RUI::WinType::PlayerName, Place<RUI::WinVeskNet>(loader, "ui/windows/PlayerName.xml"));
+    windows.SetWindow(RUI::WinType::PlayerProfile,
+                      Place<RUI::WinPlayerProfile>(loader, "ui/windows/PlayerProfile.xml"));
+    windows.SetWindow(RUI::WinType::Friends, Place<RUI::GUIFriendsWIndow>(loader, "ui/windows/Friends.xml"));
     windows.SetSmallMessage(Place<RUI::GUISmallMessage>(loader, "ui/windows/Toast.xml"));
     return Place<RUI::GUISplash>(loader, "ui/windows/Splash.xml");
 }

@@ -1,0 +1,157 @@
+#include "engine/render/Renderer.h"
+#include "engine/system/Preferences.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
+#include "support/HeadlessGl.h"
+#include "ui/ContentTexts.h"
+#include "ui/WindowScene.h"
+#include "ui/account/GUIAccountInfo.h"
+#include "ui/account/GUIFriendsWIndow.h"
+#include "ui/account/WinConflict.h"
+#include "ui/account/WinPlayerProfile.h"
+#include "ui/account/WinVeskNet.h"
+#include "ui/framework/TextButton.h"
+#include "ui/tutorial/GUIInvisibleLocker.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+// The account windows from the game's layouts: the conflict, the name and promo code, the profile and the friends.
+
+using namespace RUI;
+using Game::Utils::PlayerPrefsHelper;
+
+namespace
+{
+
+class AccountWindows : public WindowScene
+{
+protected:
+    void SetUp() override
+    {
+        WindowScene::SetUp();
+        Engine::Preferences::Main().DeleteAll();
+        UseTexts(ContentTexts("EN"));
+        m_Conflict = AddContentWindow<WinConflict>(WinType::Conflict, "ui/windows/Conflict.xml");
+        m_Name = AddContentWindow<WinVeskNet>(WinType::PlayerName, "ui/windows/PlayerName.xml");
+        m_Profile = AddContentWindow<WinPlayerProfile>(WinType::PlayerProfile, "ui/windows/PlayerProfile.xml");
+        m_Friends = AddContentWindow<GUIFriendsWIndow>(WinType::Friends, "ui/windows/Friends.xml");
+        Start();
+    }
+    void TearDown() override
+    {
+        Engine::Preferences::Main().DeleteAll();
+        WindowScene::TearDown();
+    }
+    void Open(WinType type)
+    {
+        m_Manager->OpenWindow(type, PrepareType::VisAndLocked, false, false, nullptr);
+        Step(2);
+    }
+    static std::string TextOf(GUIWindow* window, const char* path)
+    {
+        Engine::Node* node = window->GetNode().Find(path);
+        return node && node->GetComponent<Engine::Text>() ? node->GetComponent<Engine::Text>()->GetText() : "(none)";
+    }
+    static BindConflict Conflict(const char* summary)
+    {
+        return {VeskErrors::BoundToAnotherAcc, summary, "g-1", "code"};
+    }
+
+    WinConflict* m_Conflict = nullptr;
+    WinVeskNet* m_Name = nullptr;
+    WinPlayerProfile* m_Profile = nullptr;
+    GUIFriendsWIndow* m_Friends = nullptr;
+};
+
+TEST_F(AccountWindows, TheConflictShowsTheOtherAccountsLoginLevelGemsAndLastUpdate)
+{
+    m_Manager->ShowConflictWindow(Conflict(R"({"id": "ov42", "level": "7", "resourcesCount": [500, 120, 3],
+                                              "time_upt": 86400})"));
+    Step(2);
+    EXPECT_EQ(m_Manager->GetCurrentCommonWindow(), m_Conflict);
+    EXPECT_EQ(m_Conflict->OtherLogin(), "ov42");
+    EXPECT_NE(TextOf(m_Conflict, "Card/Panel/Description").find("ov42"), std::string::npos);
+    EXPECT_EQ(TextOf(m_Conflict, "Card/Panel/Other/Level"), "7");
+    EXPECT_EQ(TextOf(m_Conflict, "Card/Panel/Other/Gems"), "120");
+    EXPECT_NE(TextOf(m_Conflict, "Card/Panel/Other/Updated").find("1970-01-02 00:00:00"), std::string::npos);
+
+    // A short or absent summary reads as empty and 0.
+    for (const char* summary : {R"({"id": "ov1", "resourcesCount": [5]})", "{}", "not json"})
+    {
+        m_Conflict->ShowConflictWindow(Conflict(summary));
+        EXPECT_EQ(TextOf(m_Conflict, "Card/Panel/Other/Gems"), "0") << summary;
+        EXPECT_EQ(TextOf(m_Conflict, "Card/Panel/Other/Level"), "") << summary;
+    }
+}
+
+TEST_F(AccountWindows, TheProfileShowsTheLoginAndTheVersionAndAnEmptyPromoCodeSendsNothing)
+{
+    PlayerPrefsHelper::SetLogin("ov7");
+    Open(WinType::PlayerProfile);
+    EXPECT_EQ(TextOf(m_Profile, "Card/Panel/Id"), "PlayerID: ov7\nGame Version: 1.1.4");
+    m_Manager->CloseWindow(m_Profile, PrepareType::Hidden, false, false);
+    Step(2);
+
+    Open(WinType::PlayerName);
+    auto* activate = m_Name->GetNode().Find("Card/Panel/Activate")->GetComponent<TextButton>();
+    ClickOn(*activate->m_RectTransform());
+    Step(2);
+    EXPECT_EQ(m_Manager->GetCurrentCommonWindow(), m_Name);
+    EXPECT_FALSE(GUIInvisibleLocker::m_Instance() && GUIInvisibleLocker::m_Instance()->IsLocked());
+}
+
+TEST_F(AccountWindows, EveryTextOfTheWindowsIsThereInAllFourLanguagesAndTheyFitBothLayouts)
+{
+    std::vector<std::string> keys;
+    for (const char* language : {"EN", "RU", "PT", "ES"})
+    {
+        std::ifstream file(std::string(ORV_UI_TEXTS) + "/" + language + "/account.json");
+        const auto table = nlohmann::json::parse(file);
+        std::vector<std::string> these;
+        for (const auto& [key, text] : table.items())
+            these.push_back(key);
+        if (keys.empty())
+            keys = these;
+        for (const std::string& key : keys)
+            EXPECT_TRUE(table.contains(key)) << language << " lacks " << key;
+    }
+
+    for (const char* language : {"EN", "RU"})
+    {
+        UseTexts(ContentTexts(language));
+        m_Manager->LocalizeEverything();
+        for (auto [type, name] : {std::pair{WinType::Conflict, "conflict"},
+                                  {WinType::PlayerName, "name"},
+                                  {WinType::PlayerProfile, "profile"},
+                                  {WinType::Friends, "friends"}})
+        {
+            if (type == WinType::Conflict)
+                m_Manager->ShowConflictWindow(
+                    Conflict(R"({"id": "ov42", "level": "7", "resourcesCount": [500, 120]})"));
+            else
+                Open(type);
+            Step(2);
+            for (int width : {500, 1500})
+            {
+                auto& gl = TestSupport::HeadlessGl::Get(width, 900);
+                Resize(width, 900);
+                gl.renderer->RenderFrame();
+                if (const char* shots = std::getenv("ORV_UI_SHOTS"))
+                    gl.window->ReadPixels().WritePng(std::string(shots) + "/account-" + name + "-" + language + "-" +
+                                                     std::to_string(width) + ".png");
+                // No text of the window shows a missing key.
+                for (Engine::Text* text :
+                     m_Manager->GetWindowByType(type)->GetNode().GetComponentsInChildren<Engine::Text>(true))
+                    EXPECT_EQ(text->GetText().find("!!!"), std::string::npos) << name << " " << text->GetText();
+            }
+            m_Manager->CloseWindow(m_Manager->GetWindowByType(type), PrepareType::Hidden, false, false);
+            Step(2);
+        }
+    }
+}
+
+} // namespace
