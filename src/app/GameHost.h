@@ -49,6 +49,8 @@ public:
     Engine::Window& GetWindow() { return *m_Window; }
     Engine::FrameRenderer& Renderer() { return *m_Renderer; }
     Engine::SceneLoader& Loader() { return *m_Loader; }
+    /// The running game; null when the options named another scene.
+    GameStart* Game() const { return m_Game.get(); }
 
     /// Puts the window's events, drawing, preferences, HTTP and audio into the world's frame; again after a reset.
     void AttachToWorld();

@@ -2,6 +2,7 @@
 
 #include "app/ControlFinder.h"
 #include "app/GameHost.h"
+#include "app/game/GameStart.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -9,11 +10,18 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Window.h"
+#include "foundation/util/EnumNames.h"
+#include "gameflow/GameManager.h"
+#include "player/PlayerInfo.h"
+#include "player/monsters/MyMonster.h"
+#include "player/profile/SaveData.h"
+#include "ui/framework/GUIMan.h"
 
 #include <chrono>
 #include <cmath>
 #include <fmt/format.h>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
 
@@ -24,6 +32,7 @@ namespace
 {
 
 constexpr double UNTIL_DEFAULT_SECONDS = 10.0;
+constexpr int WINDOW_TYPES = 33;
 constexpr float DRAG_STEP_PIXELS = 12.0f;
 constexpr double MAX_SECONDS = 24.0 * 3600.0;
 
@@ -155,8 +164,9 @@ struct PlaytestDriver::Command
 
 const PlaytestDriver::Command PlaytestDriver::COMMANDS[] = {
     {"wait", "wait SECONDS", &PlaytestDriver::Wait},
-    {"expect", "expect [not] control NAME | text \"...\"", &PlaytestDriver::Expect},
-    {"until", "until [not] control NAME | text \"...\" [within SECONDS]", &PlaytestDriver::Until},
+    {"expect", "expect [not] window TYPE | mode NAME | control NAME | text \"...\"", &PlaytestDriver::Expect},
+    {"until", "until [not] window TYPE | mode NAME | control NAME | text \"...\" [within SECONDS]",
+     &PlaytestDriver::Until},
     {"tap", "tap NAME | \"text\" | X Y", &PlaytestDriver::Tap},
     {"hold", "hold NAME SECONDS", &PlaytestDriver::Hold},
     {"drag", "drag X Y X Y ...", &PlaytestDriver::Drag},
@@ -308,8 +318,15 @@ bool PlaytestDriver::Condition(const Args& args, std::size_t from, bool& holds, 
         holds = ControlFinder::TextVisible(what);
     else if (kind == "window" || kind == "mode")
     {
-        error = fmt::format("there are no {}s yet", kind);
-        return false;
+        const GameStart* game = m_Host.Game();
+        if (!game || !game->Windows())
+        {
+            error = fmt::format("there are no {}s in this scene", kind);
+            return false;
+        }
+        const std::vector<std::string> windows = WindowStack(*game->Windows());
+        holds = kind == "mode" ? Game::Utils::ToStringCached(game->Hub().GetGameMode()) == what
+                               : !windows.empty() && windows.back() == what;
     }
     else
         return false;
@@ -606,17 +623,64 @@ bool PlaytestDriver::Controls(const Args& args, std::string& /*error*/)
     return true;
 }
 
+std::vector<std::string> PlaytestDriver::WindowStack(const RUI::GUIMan& windows)
+{
+    std::vector<std::string> names;
+    for (const RUI::GUIWindow* window : windows.CommonWindows())
+        for (int type = 1; type < WINDOW_TYPES; ++type)
+            if (windows.GetWindowByType(static_cast<RUI::WinType>(type)) == window)
+            {
+                names.emplace_back(RUI::WinTypeName(static_cast<RUI::WinType>(type)));
+                break;
+            }
+    return names;
+}
+
 bool PlaytestDriver::State(const Args& args, std::string& /*error*/)
 {
     if (args.size() != 1)
         return false;
-    // The game's mode, windows and save come with the game; until then: the scenes, the frame and the clock.
-    std::string scenes;
+    nlohmann::ordered_json state;
+    state["scenes"] = nlohmann::ordered_json::array();
     for (Engine::Scene* scene : Engine::World::Get().Scenes())
-        scenes += fmt::format("{}\"{}\"", scenes.empty() ? "" : ",", scene->Name());
-    m_Out << fmt::format("{{\"scenes\":[{}],\"frame\":{},\"utc\":{},\"paused\":{}}}\n", scenes,
-                         Engine::Time::FrameCount(), Engine::Time::UtcSeconds(),
-                         Engine::World::Get().IsPaused() ? "true" : "false");
+        state["scenes"].push_back(scene->Name());
+    state["frame"] = Engine::Time::FrameCount();
+    state["utc"] = Engine::Time::UtcSeconds();
+    state["paused"] = Engine::World::Get().IsPaused();
+    // The game's own state; another scene has only the above.
+    const GameStart* game = m_Host.Game();
+    Game::GameManager* hub = game && game->Windows() ? &game->Hub() : nullptr;
+    if (hub)
+    {
+        state["mode"] = Game::Utils::ToStringCached(hub->GetGameMode());
+        state["windows"] = WindowStack(*game->Windows());
+        if (PlayerInfo* player = hub->GetPlayerInfo())
+        {
+            // The figures a journey compares across a restart, then the whole document as it would be saved.
+            nlohmann::ordered_json figures;
+            figures["level"] = player->GetPlayerLevelForUI();
+            figures["planet"] = player->GetPlayerPlanet();
+            figures["planetLevel"] = player->GetPlayerPlanetLevel();
+            figures["energy"] = player->GetResources(ResourceType::Energy);
+            figures["maxEnergy"] = player->GetMaxEnergy();
+            figures["magic"] = player->GetResources(ResourceType::Magic);
+            figures["gems"] = player->GetResources(ResourceType::Gems);
+            figures["monsters"] = player->GetAllMonsters().size();
+            nlohmann::ordered_json team = nlohmann::ordered_json::array();
+            for (const MyMonster* monster : player->GetTeam())
+                if (monster)
+                    team.push_back({{"level", monster->GetLevel()}, {"experience", monster->GetExperience()}});
+            figures["team"] = std::move(team);
+            state["player"] = std::move(figures);
+            if (auto save = player->GetSaveData())
+            {
+                nlohmann::ordered_json document;
+                save->ToJson(document);
+                state["save"] = std::move(document);
+            }
+        }
+    }
+    m_Out << state.dump() << "\n";
     return true;
 }
 

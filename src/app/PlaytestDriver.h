@@ -12,6 +12,10 @@ namespace Engine
 {
 class ManualClock;
 }
+namespace RUI
+{
+class GUIMan;
+}
 
 namespace App
 {
@@ -63,6 +67,8 @@ private:
     void Press(glm::vec2 point, double holdSeconds);
     void DragThrough(const std::vector<glm::vec2>& points);
     glm::vec2 FromTopLeft(float x, float y) const;
+    /// The names of the stacked windows' types, bottom first.
+    static std::vector<std::string> WindowStack(const RUI::GUIMan& windows);
 
     GameHost& m_Host;
     std::shared_ptr<Engine::ManualClock> m_Clock;

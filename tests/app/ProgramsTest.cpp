@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -337,7 +338,7 @@ TEST(Playtest, FailuresNameTheLineAndTheReason)
         {"key Hyper\n", "unknown key"},
         {"type \"open\n", "not closed"},
         {"resize big\n", "is no size"},
-        {"expect window Home\n", "no windows yet"},
+        {"expect window Home\n", "no windows in this scene"},
         {"drag 1 2 3\n", "usage: drag"},
     };
     for (const Case& c : cases)
@@ -372,16 +373,11 @@ TEST(Playtest, AFirstStartReachesTheHomePageWithTheBarFilled)
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "data" / "save.sv")) << r.output;
 }
 
-// Battle on the home page pays its Energy, walks the team along the road to the fight, fights the first story level
-// to its end and comes back by itself.
-TEST(Playtest, BattleFightsTheFirstStoryLevelAndReturnsToTheHomePage)
+// A new player wins Stage 1 by real taps: the talk, the fight, the result window, the chest and the way home.
+TEST(Playtest, TheFirstWinShowsTheResultAndComesBackHome)
 {
     Orv::Test::TempFolder folder;
-    const Result r = Playtest(
-        folder,
-        "wait 2\nexpect text \"40/30\"\ntap Battle\nuntil text \"Time:\" within 15\nexpect not control Battle\n"
-        "until control Battle within 120\nexpect text \"30/30\"\n",
-        "", "");
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/first-win.txt")), "", "");
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
@@ -391,6 +387,49 @@ TEST(Playtest, ThePlanetsMapRefusesAClosedPlanetAndTravelsToAnOpenOne)
     Orv::Test::TempFolder folder;
     const Result r = Playtest(folder, ReadFile(Source("tests/journeys/planets.txt")), "", "");
     ASSERT_EQ(r.exit, 0) << r.output;
+}
+
+/// The "player" figures of the last state line a run printed.
+nlohmann::json PlayerFigures(const std::string& output)
+{
+    nlohmann::json figures;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scenes\"", 0) == 0)
+            figures = nlohmann::json::parse(line).value("player", nlohmann::json());
+    return figures;
+}
+
+// Closing the game the moment the result appears keeps the win: the next start has the same level, experience,
+// Energy and planet level.
+TEST(Playtest, QuittingOnTheResultKeepsTheWin)
+{
+    Orv::Test::TempFolder folder;
+    const Result won = Playtest(folder, ReadFile(Source("tests/journeys/quit-at-result.txt")), "", "");
+    ASSERT_EQ(won.exit, 0) << won.output;
+    const Result back = Playtest(folder, ReadFile(Source("tests/journeys/back-after-quit.txt")), "", "");
+    ASSERT_EQ(back.exit, 0) << back.output;
+    const nlohmann::json before = PlayerFigures(won.output);
+    const nlohmann::json after = PlayerFigures(back.output);
+    ASSERT_FALSE(before.is_null()) << won.output;
+    EXPECT_EQ(before["planetLevel"], 2);
+    EXPECT_GT(before["team"][0]["experience"].get<int>(), 0);
+    EXPECT_EQ(after, before);
+}
+
+// The driver's view of the game: the window on top, the hub's mode and the save as it would be written.
+TEST(Playtest, TheDriverSeesWindowsModesAndTheSave)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(folder,
+                              "wait 2\nexpect window Main\nexpect mode Preparations\nexpect not window MatchOver\n"
+                              "pause 600\nexpect mode Preparations\nstate\nexpect window Battle\n",
+                              "", "");
+    EXPECT_EQ(r.exit, 1);
+    EXPECT_NE(r.output.find("line 8: expect window Battle"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"windows\":[\"Main\"]"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("\"save\":{"), std::string::npos) << r.output;
+    EXPECT_EQ(PlayerFigures(r.output)["energy"], 40);
 }
 
 } // namespace

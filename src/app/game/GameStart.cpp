@@ -21,6 +21,8 @@
 #include "ui/account/WinPlayerProfile.h"
 #include "ui/account/WinVeskNet.h"
 #include "ui/adventure/WinBattle.h"
+#include "ui/adventure/WinDropMessage.h"
+#include "ui/adventure/WinMatchOver.h"
 #include "ui/collection/GUIAllMonstersWindow.h"
 #include "ui/collection/GUIOneHeroWindow.h"
 #include "ui/dungeons/WinDungeons.h"
@@ -90,6 +92,8 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
 {
     windows.SetWindow(RUI::WinType::Main, Place<RUI::WinMain>(loader, "ui/home/MainWindow.xml"));
     windows.SetWindow(RUI::WinType::Battle, Place<RUI::WinBattle>(loader, "ui/windows/Battle.xml"));
+    windows.SetWindow(RUI::WinType::MatchOver, Place<RUI::WinMatchOver>(loader, "ui/windows/MatchOver.xml"));
+    windows.SetWindow(RUI::WinType::WinDropMessage, Place<RUI::WinDropMessage>(loader, "ui/windows/DropMessage.xml"));
     windows.SetWindow(RUI::WinType::WinMessageAndQuestion,
                       Place<RUI::WinMessageAndQuestion>(loader, "ui/windows/MessageBox.xml"));
     windows.SetWindow(RUI::WinType::WinStoryMessage, Place<RUI::WinStoryMessage>(loader, "ui/windows/StoryDialog.xml"));
@@ -172,6 +176,7 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
 
     RUI::GUIMan::ResetShared();
     auto* windows = Engine::Node::Create("GUIMan")->AddComponent<RUI::GUIMan>();
+    m_Windows = windows;
     RUI::GUISplash* splash = PlaceWindows(loader, *windows);
     m_Screens = std::make_unique<HubScreens>(*hub, *windows, splash,
                                              HubScreens::Links{settings.privacyPolicyHost, settings.forumHost});
@@ -184,12 +189,14 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     RUI::IBattleScreenHost::SetCurrent(m_Screens.get());
     RUI::IAdventureHost::SetCurrent(m_Screens.get());
     RUI::ISettingsHost::SetCurrent(m_Screens.get());
+    RUI::IMatchOverHost::SetCurrent(m_Screens.get());
 }
 
 GameStart::~GameStart()
 {
     RUI::ISettingsHost::SetCurrent(nullptr);
     RUI::WinStoryMessage::SetRunesTutorial(nullptr);
+    RUI::IMatchOverHost::SetCurrent(nullptr);
     RUI::IBattleScreenHost::SetCurrent(nullptr);
     RUI::IAdventureHost::SetCurrent(nullptr);
     RUI::IHomeHost::SetCurrent(nullptr);

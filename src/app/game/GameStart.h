@@ -17,6 +17,10 @@ namespace Game
 class GameManager;
 class GamePlanet;
 } // namespace Game
+namespace RUI
+{
+class GUIMan;
+}
 
 namespace RUI
 {
@@ -41,11 +45,14 @@ public:
     GameStart& operator=(const GameStart&) = delete;
 
     Game::GameManager& Hub() const { return *m_Hub; }
+    /// Null once the scene that holds it is gone.
+    RUI::GUIMan* Windows() const { return m_Windows.Get(); }
 
 private:
     std::unique_ptr<IconTablesFile> m_Icons;
     Engine::Handle<Game::GameManager> m_Hub;
     Engine::Handle<Game::GamePlanet> m_Planet;
+    Engine::Handle<RUI::GUIMan> m_Windows;
     std::unique_ptr<HubScreens> m_Screens;
     std::unique_ptr<RUI::RunesTutorial> m_RunesTutorial;
 };

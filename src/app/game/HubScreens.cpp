@@ -7,13 +7,16 @@
 #include "engine/system/Links.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/assets/PrefabManagerUI.h"
+#include "foundation/assets/RoutineHost.h"
 #include "foundation/types/MatchResult.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "gameflow/GameManager.h"
+#include "player/dungeons/Dungeon.h"
 #include "presentation/camera/CameraTracker.h"
 #include "ui/adventure/HPBar.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISplash.h"
+#include "ui/tutorial/Tutorial.h"
 
 namespace App
 {
@@ -117,6 +120,28 @@ void HubScreens::LocalizeEverything()
 void HubScreens::ShowError(VeskErrors error)
 {
     m_Windows.ShowError(error);
+}
+
+namespace
+{
+
+constexpr float TALK_PAUSE_SECONDS = 1.0f;
+
+Engine::Routine PlayTalks(Engine::Handle<RUI::GUIMan> windows, std::vector<Talk> talks, std::function<void()> done)
+{
+    co_await Engine::WaitSeconds(TALK_PAUSE_SECONDS);
+    co_await Engine::WaitSeconds(TALK_PAUSE_SECONDS);
+    if (windows)
+        co_await RUI::Tutorial::ShowVizeMessages(windows.Get(), std::move(talks));
+    if (done)
+        done();
+}
+
+} // namespace
+
+void HubScreens::ShowTalks(const std::vector<Talk>& talks, std::function<void()> done)
+{
+    RoutineHost::Start(PlayTalks(Engine::Handle<RUI::GUIMan>(&m_Windows), talks, std::move(done)));
 }
 
 Game::Main::EventManager* HubScreens::GetEventManager()
@@ -284,6 +309,21 @@ void HubScreens::OpenAddress(const std::string& address)
     std::string error;
     if (!Engine::Links::Open(address, &error))
         Engine::Log::Warning("The address {} was not opened: {}", address, error);
+}
+
+VeskErrors HubScreens::ReplayBoss()
+{
+    return static_cast<VeskErrors>(m_Hub.ReplayBoss());
+}
+
+VeskErrors HubScreens::NextBoss()
+{
+    return static_cast<VeskErrors>(m_Hub.NextBoss());
+}
+
+VeskErrors HubScreens::GoBack()
+{
+    return static_cast<VeskErrors>(m_Hub.GoBack());
 }
 
 } // namespace App

@@ -2,6 +2,7 @@
 
 #include "gameflow/IGameScreens.h"
 #include "ui/adventure/IBattleScreenHost.h"
+#include "ui/adventure/IMatchOverHost.h"
 #include "ui/dungeons/IAdventureHost.h"
 #include "ui/framework/IGuiHost.h"
 #include "ui/home/IHomeHost.h"
@@ -29,7 +30,8 @@ class HubScreens final : public Game::IGameScreens,
                          public RUI::IHomeHost,
                          public RUI::IBattleScreenHost,
                          public RUI::IAdventureHost,
-                         public RUI::ISettingsHost
+                         public RUI::ISettingsHost,
+                         public RUI::IMatchOverHost
 {
 public:
     /// The addresses the settings window may open; empty ones are unset.
@@ -56,6 +58,8 @@ public:
     void LocalizeEverything() override;
     IUnitBar* MakeUnitBar() override;
     void ShowError(VeskErrors error) override;
+    /// The hub's talk scene: two seconds of pause, the talks in the story dialog, then done.
+    void ShowTalks(const std::vector<Talk>& talks, std::function<void()> done) override;
 
     // The windows ask the hub
     Game::Main::EventManager* GetEventManager() override;
@@ -102,6 +106,11 @@ public:
     std::string PrivacyPolicyAddress() const override { return m_Links.m_PrivacyPolicy; }
     std::string ForumAddress() const override { return m_Links.m_Forum; }
     void OpenAddress(const std::string& address) override;
+
+    // The result window asks the hub (TravelToNewPlanet is shared with the adventure windows)
+    VeskErrors ReplayBoss() override;
+    VeskErrors NextBoss() override;
+    VeskErrors GoBack() override;
 
 private:
     Game::GameManager& m_Hub;

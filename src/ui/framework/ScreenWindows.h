@@ -39,6 +39,8 @@ class ScoresEventInfo;
 namespace RUI
 {
 
+using Rune = Game::Main::Rune;
+
 class IDropMessageWindow
 {
 public:

@@ -6,6 +6,7 @@
 #include "gamedata/localization/LocalizeHelper.h"
 #include "player/dungeons/Dungeon.h"
 #include "support/HeadlessGl.h"
+#include "ui/BattleLists.h"
 #include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
 #include "ui/adventure/GUIMonsterBattleInfo.h"
@@ -95,17 +96,7 @@ protected:
     void SetUp() override
     {
         BattleWindow::SetUp();
-        using namespace BattleTest;
-        MonstersManager::Reset();
-        SkillCatalogue::Reset();
-        const std::string player = ORV_PLAYER_FIXTURES;
-        BasicParams::InitParams(Game::Models::BasicParamsConverter::ReadJson(BattleFixtureJson("basic.json")));
-        ASSERT_TRUE(
-            MonstersManager::PrepareGrades(*Game::Models::GradesMeta::Read(ReadJsonFile(player + "/grades.json"))));
-        ASSERT_TRUE(MonstersManager::PrepareMonsters(
-            *Game::Models::ReadMonsterMetaList(ReadJsonFile(player + "/monsters.json"))));
-        SkillCatalogue::PrepareAttackLogics(AttackLogicsList::Read(BattleFixtureJson("skills.json")));
-        BattleManager::Reset();
+        ASSERT_NO_FATAL_FAILURE(InstallBattleLists());
         m_Battle = std::make_unique<BattleManager>(m_BattleHost);
         m_Fight.m_Battle = m_Battle.get();
         auto make = [](const char* name)

@@ -1,0 +1,38 @@
+#include "ui/adventure/GUILevelUp.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/ui/Text.h"
+#include "gamedata/localization/LocalizeHelper.h"
+
+#include <string>
+
+namespace RUI
+{
+
+ORV_REGISTER_COMPONENT(GUILevelUp);
+
+void GUILevelUp::VisitFields(Engine::FieldVisitor& v)
+{
+    v.Ref("m_Congratulations", m_Congratulations);
+    v.Ref("m_NewLevel", m_NewLevel);
+    v.Ref("m_LevelNumber", m_LevelNumber);
+}
+
+void GUILevelUp::Localize()
+{
+    if (m_Congratulations)
+        m_Congratulations->SetText(Game::LocalizeHelper::LocalizeString("Congratulations"));
+    if (m_NewLevel)
+        m_NewLevel->SetText(Game::LocalizeHelper::LocalizeString("NewLevelMsg"));
+}
+
+void GUILevelUp::Show(int newLevel)
+{
+    Localize();
+    if (m_LevelNumber)
+        m_LevelNumber->SetText(std::to_string(newLevel));
+    GetNode().SetActive(true);
+}
+
+} // namespace RUI
