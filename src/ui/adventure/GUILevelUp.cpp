@@ -4,6 +4,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/ui/Text.h"
 #include "gamedata/localization/LocalizeHelper.h"
+#include "gamedata/localization/TextFormat.h"
 
 #include <string>
 
@@ -23,15 +24,17 @@ void GUILevelUp::Localize()
 {
     if (m_Congratulations)
         m_Congratulations->SetText(Game::LocalizeHelper::LocalizeString("Congratulations"));
+    // The message names the level it congratulates on.
     if (m_NewLevel)
-        m_NewLevel->SetText(Game::LocalizeHelper::LocalizeString("NewLevelMsg"));
+        m_NewLevel->SetText(Game::FormatText(Game::LocalizeHelper::LocalizeString("NewLevelMsg"), {m_Level}));
+    if (m_LevelNumber)
+        m_LevelNumber->SetText(std::to_string(m_Level));
 }
 
 void GUILevelUp::Show(int newLevel)
 {
+    m_Level = newLevel;
     Localize();
-    if (m_LevelNumber)
-        m_LevelNumber->SetText(std::to_string(newLevel));
     GetNode().SetActive(true);
 }
 

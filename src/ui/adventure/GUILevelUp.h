@@ -27,6 +27,7 @@ private:
     Engine::Handle<Engine::Text> m_Congratulations;
     Engine::Handle<Engine::Text> m_NewLevel;
     Engine::Handle<Engine::Text> m_LevelNumber;
+    int m_Level = 0;
 };
 
 } // namespace RUI

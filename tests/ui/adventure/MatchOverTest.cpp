@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -8,6 +10,7 @@
 #include "player/dungeons/LevelDrop.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/IPlayerHost.h"
+#include "support/HeadlessGl.h"
 #include "support/LogCapture.h"
 #include "ui/BattleLists.h"
 #include "ui/ContentTexts.h"
@@ -23,6 +26,7 @@
 #include "ui/framework/GUIProgressBar.h"
 #include "ui/widgets/GUIMonsterCell.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 // The result window from the game's layout over a real team of the battle tests' lists, played frame by frame and
@@ -239,7 +243,7 @@ TEST_F(MatchOver, NextIsOfferedOnlyAfterAWinWithALevelToCome)
         Step();
         EXPECT_EQ(Shown(m_Window->NextButton()), c.next) << c.level;
         EXPECT_TRUE(Shown(m_Window->ReplayButton()));
-        m_Manager->CloseWindow(m_Window, PrepareType::None, false, false);
+        m_Window->BackClicked();
         Step();
     }
 }
@@ -317,6 +321,70 @@ TEST_F(MatchOver, AnArenaResultShowsItsPointsAndReturns)
     Step(2);
     EXPECT_FALSE(Open());
     EXPECT_EQ(m_Results.m_GoBacks, 1);
+}
+
+// The look: the ribbon, the card with its rewards and cells, the buttons, and the level-up badge, wide and narrow,
+// in English and Russian. With ORV_UI_SHOTS set the pictures are written there.
+TEST_F(MatchOver, TheResultLooksTheSameInBothLayoutsAndLanguages)
+{
+    auto* camera = Engine::Node::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->SetBackgroundColor({14 / 255.0f, 12 / 255.0f, 46 / 255.0f, 1.0f});
+    m_Loot.m_Resources[static_cast<std::size_t>(ResourceType::Magic)] = 820;
+    m_Loot.m_Resources[static_cast<std::size_t>(ResourceType::Gems)] = 15;
+    m_Loot.m_Resources[static_cast<std::size_t>(ResourceType::Energy)] = 3;
+    Mine(0)->GetMyMonster()->AddExperience(400, false);
+    auto shoot = [&](int width, const std::string& name)
+    {
+        auto& gl = TestSupport::HeadlessGl::Get(width, 900);
+        Resize(width, 900);
+        Step(2);
+        gl.renderer->RenderFrame();
+        Engine::Image image = gl.window->ReadPixels();
+        if (const char* shots = std::getenv("ORV_UI_SHOTS"))
+            image.WritePng(std::string(shots) + "/" + name + "-" + std::to_string(width) + ".png");
+        return image;
+    };
+    auto ribbonIsGold = [&](const Engine::Image& image)
+    {
+        // A tenth of the way in from the ribbon's left end, clear of the word.
+        glm::vec3 corners[4];
+        m_Window->LabelArea()->GetWorldCorners(corners);
+        const glm::vec2 p(corners[0].x + 0.1f * (corners[2].x - corners[0].x), 0.5f * (corners[0].y + corners[2].y));
+        const glm::u8vec4 c = image.At(static_cast<int>(p.x), image.height - 1 - static_cast<int>(p.y));
+        return c.r > 200 && c.g > 130 && c.b < 100;
+    };
+    for (const char* language : {"EN", "RU"})
+    {
+        SCOPED_TRACE(language);
+        UseTexts(ContentTexts(language));
+        m_Manager->LocalizeEverything();
+        Show(MatchResult::Victory, Level(0));
+        PlayToTheTap();
+        for (int width : {500, 1500})
+        {
+            SCOPED_TRACE(width);
+            EXPECT_TRUE(ribbonIsGold(shoot(width, std::string("match-over-") + language)));
+        }
+        Tap();
+        Seconds(2.6f);
+        Tap();
+        Seconds(0.6f);
+        shoot(500, std::string("match-over-buttons-") + language);
+        shoot(1500, std::string("match-over-buttons-") + language);
+        m_Window->BackClicked();
+        Step();
+    }
+    MakeDungeon(DungeonType::Story);
+    Show(MatchResult::Victory, Level(1));
+    m_Window->SetStoryCompleteResult(StoryCompleteResult::NewDifficulty);
+    PlayToTheTap();
+    Tap();
+    Seconds(2.6f);
+    Tap();
+    Step(2);
+    ASSERT_NE(m_Window->LevelUpBanner(), nullptr);
+    for (int width : {500, 1500})
+        shoot(width, "level-up-RU");
 }
 
 } // namespace
