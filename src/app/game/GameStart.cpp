@@ -5,6 +5,7 @@
 #include "app/game/HubScreens.h"
 #include "engine/core/Node.h"
 #include "engine/io/Resources.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -12,6 +13,7 @@
 #include "foundation/assets/RoutineHost.h"
 #include "foundation/assets/TemplateAssetReader.h"
 #include "gamedata/loader/BuiltInLists.h"
+#include "gamedata/loader/HttpContentTransport.h"
 #include "gameflow/GameManager.h"
 #include "gameflow/GameSaverStore.h"
 #include "planet/world/GamePlanet.h"
@@ -172,6 +174,9 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     config.m_CacheFolder = (dataFolder / CACHE_FOLDER).string();
     std::filesystem::create_directories(config.m_CacheFolder);
     config.m_BuiltIn = std::make_shared<Game::Network::ResourceBuiltInLists>();
+    // Newer lists and the versions list, whose answer also turns the back-end services online. Unset: never asked.
+    config.m_ContentServer = settings.contentServer;
+    config.m_Transport = std::make_shared<Game::Network::HttpContentTransport>(Engine::HttpClient::Main());
     hub->Configure(config, std::make_shared<Game::GameSaverStore>(dataFolder, &Engine::Preferences::Main()));
 
     RUI::GUIMan::ResetShared();
