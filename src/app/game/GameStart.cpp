@@ -33,6 +33,7 @@
 #include "ui/dungeons/WinPreArena.h"
 #include "ui/events/WinAllEvents.h"
 #include "ui/events/WinDailyBonus.h"
+#include "ui/events/WinDailyEventLoot.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISmallMessage.h"
 #include "ui/framework/GUISplash.h"
@@ -109,6 +110,8 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
     windows.SetWindow(RUI::WinType::WinPlanetsDrop, Place<RUI::WinPlanetDropInfo>(loader, "ui/windows/PlanetDrop.xml"));
     windows.SetWindow(RUI::WinType::AllEvents, Place<RUI::WinAllEvents>(loader, "ui/windows/AllEvents.xml"));
     windows.SetWindow(RUI::WinType::DailyBonus, Place<RUI::WinDailyBonus>(loader, "ui/windows/DailyBonus.xml"));
+    windows.SetWindow(RUI::WinType::DailyEventLoot,
+                      Place<RUI::WinDailyEventLoot>(loader, "ui/windows/DailyEventLoot.xml"));
     windows.SetWindow(RUI::WinType::WinPreArena, Place<RUI::WinPreArena>(loader, "ui/windows/PreArena.xml"));
     windows.SetWindow(RUI::WinType::Settings, Place<RUI::WinSettings>(loader, "ui/windows/Settings.xml"));
     windows.SetWindow(RUI::WinType::WinFAQ, Place<RUI::WinFAQ>(loader, "ui/windows/FAQ.xml"));

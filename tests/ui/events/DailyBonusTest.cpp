@@ -1,8 +1,10 @@
 #include "engine/ui/Text.h"
 #include "player/events/DailyBonusEvent.h"
+#include "player/events/PlayerEvent.h"
 #include "player/events/PlayerEvents.h"
 #include "ui/dungeons/AdventureFixture.h"
 #include "ui/events/WinDailyBonus.h"
+#include "ui/events/WinDailyEventLoot.h"
 #include "ui/widgets/GUIDayElement.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@ protected:
         events.update(Game::JsonValue::parse(calendars));
         m_PlayerHost.m_Catalogue.LoadEvents(Game::Utils::Json::Converters::GameEventsConverter::ReadJson(events));
         m_Window = AddContentWindow<WinDailyBonus>(WinType::DailyBonus, "ui/windows/DailyBonus.xml");
+        m_Loot = AddContentWindow<WinDailyEventLoot>(WinType::DailyEventLoot, "ui/windows/DailyEventLoot.xml");
         Start();
     }
     void StepSeconds(float seconds)
@@ -49,6 +52,7 @@ protected:
     }
 
     WinDailyBonus* m_Window = nullptr;
+    WinDailyEventLoot* m_Loot = nullptr;
 };
 
 TEST_F(DailyBonus, EachNewDayOpensTheCalendarOnceAndMarksTheNextDay)
@@ -92,6 +96,42 @@ TEST_F(DailyBonus, AClaimDuringAFightWaitsUntilMessagesMayShow)
     m_Host.m_EventMessages = true;
     StepSeconds(1.5f);
     EXPECT_TRUE(m_Window->isCanvasVisible());
+}
+
+TEST_F(DailyBonus, AboveLevelThreeTheLogInGiftListsItsResourcesAfterTheCalendarAndFliesThemOnce)
+{
+    m_Player->MakeNewProfile();
+    StepSeconds(2.5f);
+    ASSERT_TRUE(m_Window->isCanvasVisible());
+    EXPECT_FALSE(m_Loot->isCanvasVisible()) << "up to level 3 the gift comes without a list";
+    CloseCalendar();
+    StepSeconds(2.0f);
+    EXPECT_FALSE(m_Loot->isCanvasVisible());
+
+    // The same gift announced again above level 3, with a calendar day claimed in the same moment.
+    m_Player->SetPlayerLevel(4);
+    const auto gifts = m_Player->GetPlayerActiveEvents(Game::Events::GameEventType::OnLoginResources);
+    std::shared_ptr<Game::Events::OnLoginResourcesEvent> gift;
+    for (const auto& ev : gifts)
+        if (ev->Info() && ev->Info()->EventName == "login_gift")
+            gift = std::dynamic_pointer_cast<Game::Events::OnLoginResourcesEvent>(ev);
+    ASSERT_TRUE(gift);
+    m_Host.m_Bus.PlayerOnLoginResourcesEventRewardClaimed(m_Player.get(), gift);
+    SetDate(2026, 3, 2);
+    m_Player->CheckEvents();
+    StepSeconds(2.5f);
+    ASSERT_TRUE(m_Window->isCanvasVisible()) << "the calendar comes first";
+    EXPECT_FALSE(m_Loot->isCanvasVisible());
+    CloseCalendar();
+    StepSeconds(2.5f);
+    ASSERT_TRUE(m_Loot->isCanvasVisible());
+    EXPECT_GE(m_Loot->ShownLines(), 1);
+    EXPECT_EQ(m_Loot->m_Header->GetText(), AdventureTest::LanguageTexts("EN")["login_gift"]);
+    for (int width : {500, 1500})
+        Shoot(width, "gift-EN");
+    ClickOn(*m_Loot->ExitButton()->m_RectTransform());
+    Step(2);
+    EXPECT_FALSE(m_Loot->isCanvasVisible());
 }
 
 TEST_F(DailyBonus, TheCalendarFitsTheColumnInEnglishAndRussian)
