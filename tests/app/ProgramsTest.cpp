@@ -432,4 +432,12 @@ TEST(Playtest, TheDriverSeesWindowsModesAndTheSave)
     EXPECT_EQ(PlayerFigures(r.output)["energy"], 40);
 }
 
+// The monsters page reached by its tab: the team refusal, the scrolls, the catalogue and its entry, both layouts.
+TEST(Playtest, TheMonstersPageItsScrollsAndTheCatalogueAnswerRealTaps)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/collection.txt")), "", "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+}
+
 } // namespace

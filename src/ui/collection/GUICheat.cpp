@@ -28,6 +28,10 @@ void GUICheat::Awake()
 
 void GUICheat::ShowMonster(MyMonster* monster)
 {
+    // Applying a field announces the change, and the hero bar shows the monster again: that must not overwrite
+    // the fields not yet applied.
+    if (m_Applying)
+        return;
     m_Cheat.ShowMonster(monster);
     WriteFields();
 }
@@ -43,7 +47,9 @@ void GUICheat::ApplyClicked(GUIButtonBase* /*button*/)
     read(m_Level, m_Cheat.m_Fields.Level);
     read(m_Experience, m_Cheat.m_Fields.Experience);
     read(m_Quality, m_Cheat.m_Fields.Quality);
+    m_Applying = true;
     m_Cheat.Apply();
+    m_Applying = false;
     WriteFields();
 }
 

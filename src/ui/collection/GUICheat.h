@@ -41,6 +41,7 @@ private:
     void WriteFields();
 
     MonsterCheat m_Cheat;
+    bool m_Applying = false;
 };
 
 } // namespace RUI

@@ -31,7 +31,9 @@ class CollectionPlayerHost : public IPlayerHost
 {
 public:
     bool m_CanActivate = true;
+    bool m_Tutorial = false;
     bool CanActivateMonster() const override { return m_CanActivate; }
+    bool DoINeedTutorial(int /*phase*/) const override { return m_Tutorial; }
 };
 
 /// A planet view with five slots in a row across the lower middle of a camera that fills the screen. Slot i sits at
