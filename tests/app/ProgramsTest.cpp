@@ -440,4 +440,13 @@ TEST(Playtest, TheMonstersPageItsScrollsAndTheCatalogueAnswerRealTaps)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
+// A summon reached by real taps: the scroll is spent, the result shows the monster and OK leaves; without a scroll
+// the same tap is refused.
+TEST(Playtest, ASummonFromTheMonstersPageShowsItsMonsterAndASecondIsRefused)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/summon.txt")), "", "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+}
+
 } // namespace

@@ -210,6 +210,8 @@ void EvolutionPage::SetSummon(bool active)
         m_LevelToLevelLabel->GetNode().SetActive(false);
     if (m_PowerUpExp)
         m_PowerUpExp->GetNode().SetActive(false);
+    if (m_NextLabel)
+        m_NextLabel->GetNode().SetActive(false);
 }
 
 std::array<MyMonster*, EvolutionPage::SlotCount> EvolutionPage::GetMyMonsterSelectedMaterials() const
@@ -326,6 +328,9 @@ void EvolutionPage::ShowFaces(bool evolve, bool power)
         m_LevelToLevelLabel->GetNode().SetActive(power);
     if (m_PowerUpExp)
         m_PowerUpExp->GetNode().SetActive(power);
+    // "Next" heads the preview of either face.
+    if (m_NextLabel)
+        m_NextLabel->GetNode().SetActive(evolve || power);
 }
 
 void EvolutionPage::PreparePowerUpFace()
@@ -494,8 +499,9 @@ void EvolutionPage::SetSelectedScroll(GUIMonsterButton* button, Summon* summon)
     m_SelectedSummon = summon;
     if (!summon)
     {
-        if (m_BtnSummon)
-            m_BtnSummon->SetPrice(Price::ZeroPrice(), nullptr, 1);
+        for (GUIButtonWithPrice* button : {m_BtnSummon.Get(), m_BtnSummon10x.Get()})
+            if (button)
+                button->SetPrice(Price::ZeroPrice(), nullptr, 1);
         return;
     }
     if (button)
