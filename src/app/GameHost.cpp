@@ -156,7 +156,7 @@ void GameHost::LoadFirstScene()
         m_Loader->LoadScene(m_Scene);
     else
     {
-        m_Game = std::make_unique<GameStart>(*m_Loader, m_Folders.data, m_Settings);
+        m_Game = std::make_unique<GameStart>(*m_Loader, m_Folders.data, m_Folders.state, m_Settings);
         // Before the hub starts, so that the link counts before the profile loads.
         m_Game->Hub().SetLaunchLink(m_Link);
     }

@@ -4,6 +4,8 @@
 #include "gamedata/GameDataSettings.h"
 #include "services/ServicesSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -23,6 +25,7 @@ struct SettingKey
     const char* name;
     const char* type;
     std::function<bool(const Json&, Settings&)> read; ///< false when the value has the wrong type or range
+    bool secret = false;                              ///< a refused value is not repeated in the message
 };
 
 bool ReadBool(const Json& v, bool& out)
@@ -71,6 +74,25 @@ bool ReadInt(const Json& v, int& out, int min, int max)
     return true;
 }
 
+bool ReadToken(const Json& v, std::string& out)
+{
+    if (!ReadString(v, out) || out.size() != 36)
+        return false;
+    for (std::size_t i = 0; i < out.size(); ++i)
+    {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? out[i] != '-' : !std::isxdigit(static_cast<unsigned char>(out[i])))
+            return false;
+    }
+    return true;
+}
+
+bool ReadDeveloperKey(const Json& v, std::string& out)
+{
+    return ReadString(v, out) && out.size() == 22 &&
+           std::ranges::all_of(out, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 const SettingKey KEYS[] = {
     {"networkReachable", "true or false", [](const Json& v, Settings& s) { return ReadBool(v, s.networkReachable); }},
     {"contentServer", "an http or https address, or empty",
@@ -105,6 +127,10 @@ const SettingKey KEYS[] = {
      [](const Json& v, Settings& s) { return ReadInt(v, s.logMaxBytes, 4096, 1 << 30); }},
     {"logFiles", "a whole number from 1 to 20",
      [](const Json& v, Settings& s) { return ReadInt(v, s.logFiles, 1, 20); }},
+    {"analyticsToken", "a GUID of 36 characters",
+     [](const Json& v, Settings& s) { return ReadToken(v, s.analyticsToken); }, true},
+    {"attributionKey", "22 letters and digits",
+     [](const Json& v, Settings& s) { return ReadDeveloperKey(v, s.attributionKey); }, true},
 };
 
 } // namespace
@@ -143,6 +169,8 @@ Settings Settings::Parse(const std::string& text, const std::string& source)
         {
             throw SettingsError(fmt::format("The settings file {}: {}.", source, e.what()));
         }
+        if (!ok && key->secret)
+            throw SettingsError(fmt::format("The settings file {}: key \"{}\" needs {}.", source, name, key->type));
         if (!ok)
             throw SettingsError(fmt::format("The settings file {}: key \"{}\" needs {}, not {}.", source, name,
                                             key->type, value.dump()));

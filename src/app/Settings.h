@@ -46,6 +46,10 @@ struct Settings
     /// The log file rotates at this size, keeping this many old copies.
     int logMaxBytes = 1 << 20;
     int logFiles = 3;
+    /// The analytics project token (a GUID) and the attribution developer key (22 letters and digits). Both stay
+    /// on this machine: the analytics are only recorded to analytics.jsonl in the state folder.
+    std::string analyticsToken = "7d2e9c41-3b6f-47c0-9e15-c0f4d8a26b73";
+    std::string attributionKey = "Kp7wQz2LmN4vRt8XcJd6Hs";
 
     /// Reads the file; a missing file gives the defaults. Throws SettingsError on a file that is not a JSON
     /// object, an unknown key, a value of the wrong type or out of range.

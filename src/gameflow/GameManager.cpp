@@ -30,6 +30,7 @@
 #include "gameflow/IHubServices.h"
 #include "gameflow/ISaveStore.h"
 #include "planet/world/WorldController.h"
+#include "platform/analytics/AnalyticsEvents.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerListReaders.h"
 #include "player/balance/BasicParams.h"
@@ -51,6 +52,7 @@
 #include "services/saves/DeltaSaver.h"
 
 #include <algorithm>
+#include <climits>
 #include <glm/geometric.hpp>
 
 namespace Game
@@ -236,6 +238,13 @@ void GameManager::InstallLists()
 void GameManager::OnListsLoaded()
 {
     const bool first = m_Instance != this;
+    if (!m_Analytics && m_EventManager)
+        if (const auto backends = Services().GetAnalyticsBackends())
+        {
+            m_Analytics = std::make_unique<Analytics::AnalyticsEvents>(*m_EventManager, *backends,
+                                                                       Services().GetAnalyticsSettings());
+            IdentityPlayer();
+        }
     InstallLists();
     if (!first)
         return;
@@ -345,7 +354,8 @@ void GameManager::Exit()
 
 void GameManager::OnApplicationPause(bool paused)
 {
-    Services().SetApplicationPaused(paused);
+    if (m_Analytics)
+        m_Analytics->OnApplicationPaused(paused);
     if (paused)
     {
         m_Paused = true;
@@ -368,6 +378,30 @@ void GameManager::OnApplicationPause(bool paused)
     const float counted = static_cast<float>(Engine::Time::RealtimeSinceStartup()) - m_PauseRealTime;
     if (m_PlayerInfo)
         m_PlayerInfo->ChangeTimersBecauseOfPause(wall - counted);
+}
+
+void GameManager::SetServices(IHubServices* services)
+{
+    if (services != m_Services)
+        m_Analytics.reset();
+    m_Services = services;
+}
+
+void GameManager::SendAnalyticsEvent(const std::string& name)
+{
+    if (m_Analytics)
+        m_Analytics->SendCustomEvent(name);
+}
+
+void GameManager::ReportImplausibleAmount(const std::string& kind, long long amount)
+{
+    if (!m_Analytics || !m_PlayerInfo)
+        return;
+    const int count = static_cast<int>(std::clamp<long long>(amount, INT_MIN, INT_MAX));
+    if (kind == "Gems")
+        m_Analytics->CheaterGems(*m_PlayerInfo, count);
+    else if (kind == "Magic")
+        m_Analytics->CheaterMagic(*m_PlayerInfo, count);
 }
 
 void GameManager::OnApplicationQuit()

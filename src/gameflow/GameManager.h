@@ -58,6 +58,10 @@ namespace Game
 {
 class IGameScreens;
 class IHubServices;
+namespace Analytics
+{
+class AnalyticsEvents;
+}
 class ISaveStore;
 class HubField;
 class WorldController;
@@ -119,7 +123,8 @@ public:
     /// windows and outside services, both optional.
     void Configure(Network::LoaderConfig loader, std::shared_ptr<ISaveStore> saves);
     void SetScreens(IGameScreens* screens) { m_Screens = screens; }
-    void SetServices(IHubServices* services) { m_Services = services; }
+    /// The analytics hub sends to the services' back-ends, so it goes when they are replaced.
+    void SetServices(IHubServices* services);
     /// The planet, made by the app with this hub as its walk host; optional.
     void SetWorld(WorldController* world) { m_WorldController = world; }
     /// The address the game was opened with (--link); raised as the link event before the profile loads.
@@ -137,6 +142,10 @@ public:
     IGameScreens* GetScreens() const { return m_Screens; }
     /// The back-end clients and the online switch; null before the hub starts.
     Network::ServicesManager* GetServicesManager() const { return m_ServicesManager.get(); }
+    /// The analytics hub; none before the first lists or without back-ends.
+    Analytics::AnalyticsEvents* GetAnalytics() const { return m_Analytics.get(); }
+    void SendAnalyticsEvent(const std::string& name) override;
+    void ReportImplausibleAmount(const std::string& kind, long long amount) override;
     /// Referral progress and claims; null before the hub starts.
     Game::Scripts::Main::SocialManager* GetSocialManager() const { return m_SocialManager.get(); }
 
@@ -360,6 +369,8 @@ private:
     static GameManager* m_Instance;
 
     std::unique_ptr<VeskNet::VeskNetEventsManager> m_EventManager;
+    // Made on the first lists, gone before the bus it listens to.
+    std::unique_ptr<Analytics::AnalyticsEvents> m_Analytics;
     // Made right after the bus, so that its listeners run before the hub's on every shared event.
     std::unique_ptr<Game::Utils::Saves::DeltaSaver> m_DeltaSaver;
     std::unique_ptr<Network::ServicesManager> m_ServicesManager;

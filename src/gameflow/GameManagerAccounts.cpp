@@ -10,6 +10,7 @@
 #include "gameflow/IGameScreens.h"
 #include "gameflow/IHubServices.h"
 #include "gameflow/ISaveStore.h"
+#include "platform/analytics/AnalyticsEvents.h"
 #include "player/PlayerInfo.h"
 #include "player/profile/SaveData.h"
 #include "player/shop/ShopProduct.h"
@@ -234,7 +235,8 @@ void GameManager::OnSyncDelta(const std::shared_ptr<SyncAccDeltaServiceResponse>
         if (response->Error == VeskErrors::WrongAccount && !m_WrongAccReported && m_PlayerInfo)
         {
             m_WrongAccReported = true;
-            Services().SendWrongAccEvent(m_PlayerInfo->GetLogin(), Stored(PlayerPrefsHelper::GetLogin()));
+            if (m_Analytics)
+                m_Analytics->SendWrongAccEvent(m_PlayerInfo->GetLogin(), Stored(PlayerPrefsHelper::GetLogin()));
         }
         return;
     }
@@ -401,7 +403,8 @@ void GameManager::OnVesknetAuth(const std::shared_ptr<VesknetAuthServiceResponse
 
 void GameManager::VeskNetPlayerAuthorized(const std::map<std::string, std::string>& properties)
 {
-    Services().IdentityPlayer(Stored(PlayerPrefsHelper::GetLogin()), properties);
+    if (m_Analytics)
+        m_Analytics->IdentityPlayer(Stored(PlayerPrefsHelper::GetLogin()), properties);
     if (const auto email = properties.find("email"); email != properties.end())
         PlayerPrefsHelper::SetVesknetEmail(email->second);
     PlayerPrefsHelper::SetSocialConnected(SocialNetwork::email, true);
@@ -412,7 +415,8 @@ void GameManager::VeskNetPlayerAuthorized(const std::map<std::string, std::strin
 void GameManager::IdentityPlayer()
 {
     if (const std::string login = Stored(PlayerPrefsHelper::GetLogin()); !login.empty())
-        Services().IdentityPlayer(login, {});
+        if (m_Analytics)
+            m_Analytics->IdentityPlayer(login, std::nullopt);
 }
 
 void GameManager::OnDynamicLinkReceived(const std::string& url)

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <map>
+#include "platform/analytics/AnalyticsEvents.h"
+
+#include <optional>
 #include <string>
 
 namespace Game
 {
 
-/// The hub's outside services other than the back-end: chat, analytics, notifications, leaderboards and the
-/// game-services facade. They come later; every call here has a do-nothing default so that start-up and the frame
-/// keep their places. (The back-end clients are the hub's own: GameManager::GetServicesManager.)
+/// The hub's outside services other than the back-end: chat, analytics back-ends, notifications, leaderboards and
+/// the game-services facade. Every call has a do-nothing default, so that a headless hub or a test supplies only
+/// what it watches. (The back-end clients are the hub's own: GameManager::GetServicesManager.)
 class IHubServices
 {
 public:
@@ -23,10 +25,9 @@ public:
     virtual void CloseChat(bool /*force*/) {}
     virtual void UpdateChat(float /*deltaTime*/) {}
     // Analytics and notifications
-    virtual void SetApplicationPaused(bool /*paused*/) {}
-    virtual void IdentityPlayer(const std::string& /*id*/, const std::map<std::string, std::string>& /*properties*/) {}
-    /// Once per run: the save's login and the stored one differ.
-    virtual void SendWrongAccEvent(const std::string& /*saveId*/, const std::string& /*prefsId*/) {}
+    /// The back-ends the hub's analytics sends to; none: the hub makes no analytics hub.
+    virtual std::optional<Analytics::AnalyticsBackends> GetAnalyticsBackends() { return std::nullopt; }
+    virtual Analytics::AnalyticsSettings GetAnalyticsSettings() const { return {}; }
     virtual void PrepareNotifications() {}
     virtual void CancelAllLocalNotifications() {}
     // Social service and game services

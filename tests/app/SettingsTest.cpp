@@ -35,6 +35,27 @@ TEST(Settings, ReadsEveryKey)
     EXPECT_EQ(s.logFiles, 5);
 }
 
+TEST(Settings, TheAnalyticsKeysHaveDefaultsAndARefusedOneIsNotRepeated)
+{
+    const App::Settings defaults = App::Settings::Parse("{}", "s.json");
+    EXPECT_EQ(defaults.analyticsToken, "7d2e9c41-3b6f-47c0-9e15-c0f4d8a26b73");
+    EXPECT_EQ(defaults.attributionKey, "Kp7wQz2LmN4vRt8XcJd6Hs");
+    const App::Settings s = App::Settings::Parse(
+        R"({"analyticsToken": "00000000-1111-2222-3333-444444444444", "attributionKey": "abcdefghij0123456789XY"})",
+        "s.json");
+    EXPECT_EQ(s.analyticsToken, "00000000-1111-2222-3333-444444444444");
+    EXPECT_EQ(s.attributionKey, "abcdefghij0123456789XY");
+    try
+    {
+        App::Settings::Parse(R"({"attributionKey": "secret-almost-right-00"})", "s.json");
+        ADD_FAILURE() << "accepted a key with a dash";
+    }
+    catch (const App::SettingsError& e)
+    {
+        EXPECT_EQ(std::string(e.what()).find("secret-almost"), std::string::npos) << e.what();
+    }
+}
+
 TEST(Settings, TheBackEndAddressesAndTheClientCheck)
 {
     const App::Settings defaults = App::Settings::Parse("{}", "s.json");
@@ -73,6 +94,9 @@ TEST(Settings, BadFilesAreRefusedNamingTheKey)
         {R"({"sumCheck": "short"})", "\"sumCheck\""},
         {R"({"logFiles": 2.5})", "\"logFiles\""},
         {R"({"logMaxBytes": 10})", "\"logMaxBytes\""},
+        {R"({"analyticsToken": "7d2e9c41-3b6f-47c0-9e15-c0f4d8a26b7"})", "\"analyticsToken\""},
+        {R"({"analyticsToken": "7d2e9c41x3b6f-47c0-9e15-c0f4d8a26b73"})", "\"analyticsToken\""},
+        {R"({"attributionKey": "Kp7wQz2LmN4vRt8XcJd6H-"})", "\"attributionKey\""},
         {R"([1, 2])", "not a JSON object"},
         {R"({"volume": )", "not a JSON object"},
     };

@@ -3,6 +3,7 @@
 #include "app/GameHost.h"
 #include "app/Settings.h"
 #include "app/game/HubScreens.h"
+#include "app/game/PlatformServices.h"
 #include "engine/core/Node.h"
 #include "engine/io/Resources.h"
 #include "engine/net/HttpClient.h"
@@ -162,13 +163,15 @@ Game::GamePlanet* PlacePlanet(Game::GameManager& hub)
 
 } // namespace
 
-GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder, const Settings& settings)
-    : m_Icons(LoadIconTables())
+GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder,
+                     const std::filesystem::path& stateFolder, const Settings& settings)
+    : m_Icons(LoadIconTables()), m_Services(std::make_unique<PlatformServices>(stateFolder, settings))
 {
     loader.LoadScene(GAME_SCENE);
     // The hub comes first: its start installs the built-in texts that the windows put on their first frame.
     Game::GameManager* hub = Engine::Node::Create("GameManager")->AddComponent<Game::GameManager>();
     m_Hub = hub;
+    hub->SetServices(m_Services.get());
     // The field's places wake at the origin, where the hub stands until the planet puts it on its start cell.
     loader.Instantiate(FIELD_TEMPLATE, &hub->GetNode());
     PrepareAssets(dataFolder);
@@ -210,7 +213,10 @@ GameStart::~GameStart()
     RUI::IHomeHost::SetCurrent(nullptr);
     RUI::IGuiHost::SetCurrent(nullptr);
     if (Game::GameManager* hub = m_Hub.Get())
+    {
         hub->SetScreens(nullptr);
+        hub->SetServices(nullptr);
+    }
     if (RoutineHost::Get() == m_Hub.Get())
         RoutineHost::Set(nullptr);
     if (Game::GameManager* hub = m_Hub.Get())

@@ -31,6 +31,7 @@ namespace App
 {
 
 class HubScreens;
+class PlatformServices;
 struct Settings;
 
 /// The game's own start: the first scene, the hub with its save store and lists, the window manager with the
@@ -39,7 +40,9 @@ struct Settings;
 class GameStart
 {
 public:
-    GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder, const Settings& settings);
+    /// The state folder takes the analytics record beside the log.
+    GameStart(Engine::SceneLoader& loader, const std::filesystem::path& dataFolder,
+              const std::filesystem::path& stateFolder, const Settings& settings);
     ~GameStart();
     GameStart(const GameStart&) = delete;
     GameStart& operator=(const GameStart&) = delete;
@@ -53,6 +56,7 @@ private:
     Engine::Handle<Game::GameManager> m_Hub;
     Engine::Handle<Game::GamePlanet> m_Planet;
     Engine::Handle<RUI::GUIMan> m_Windows;
+    std::unique_ptr<PlatformServices> m_Services;
     std::unique_ptr<HubScreens> m_Screens;
     std::unique_ptr<RUI::RunesTutorial> m_RunesTutorial;
 };

@@ -11,6 +11,7 @@
 #include "foundation/types/MatchResult.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "gameflow/GameManager.h"
+#include "platform/analytics/AnalyticsEvents.h"
 #include "player/dungeons/Dungeon.h"
 #include "presentation/camera/CameraTracker.h"
 #include "ui/adventure/HPBar.h"
@@ -302,6 +303,17 @@ void HubScreens::ResetProfile()
 void HubScreens::Quit()
 {
     Game::GameManager::Exit();
+}
+
+void HubScreens::SendAnalyticsEvent(const std::string& name)
+{
+    m_Hub.SendAnalyticsEvent(name);
+}
+
+void HubScreens::PlanetWasSelected(int planet, int difficulty, int close)
+{
+    if (Game::Analytics::AnalyticsEvents* analytics = m_Hub.GetAnalytics())
+        analytics->PlanetWasSelected(planet, difficulty, close);
 }
 
 void HubScreens::OpenAddress(const std::string& address)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gameflow/IHubServices.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Game::Analytics
+{
+class LocalAnalyticsRecorder;
+}
+
+namespace App
+{
+
+struct Settings;
+
+/// The hub's platform services on a desktop: the analytics go to the local recorder in the state folder.
+class PlatformServices final : public Game::IHubServices
+{
+public:
+    PlatformServices(const std::filesystem::path& stateFolder, const Settings& settings);
+    ~PlatformServices() override;
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    std::optional<Game::Analytics::AnalyticsBackends> GetAnalyticsBackends() override;
+    Game::Analytics::AnalyticsSettings GetAnalyticsSettings() const override { return m_AnalyticsSettings; }
+
+private:
+    std::unique_ptr<Game::Analytics::LocalAnalyticsRecorder> m_Recorder;
+    Game::Analytics::AnalyticsSettings m_AnalyticsSettings;
+};
+
+} // namespace App
