@@ -517,16 +517,16 @@ void AnalyticsEvents::OnRuneWasUpgraded(PlayerInfo* info, MyMonster* monster, co
 
 void AnalyticsEvents::OnRunePutOn(PlayerInfo* info, MyMonster* monster, const RunePtr& rune)
 {
-    if (!info || !monster || !rune)
-        return;
-    JsonValue p = JsonValue::object();
-    AddRune(p, *rune);
-    AddCreature(p, *monster);
-    AddLevel(p, *info);
-    SendEvent("RunePutOn", p);
+    SendRuneOnMonster("RunePutOn", info, monster, rune, false);
 }
 
 void AnalyticsEvents::OnRuneTakenOff(PlayerInfo* info, MyMonster* monster, const RunePtr& rune)
+{
+    SendRuneOnMonster("RuneTakenOff", info, monster, rune, true);
+}
+
+void AnalyticsEvents::SendRuneOnMonster(const char* name, PlayerInfo* info, MyMonster* monster, const RunePtr& rune,
+                                        bool withMagic)
 {
     if (!info || !monster || !rune)
         return;
@@ -534,8 +534,9 @@ void AnalyticsEvents::OnRuneTakenOff(PlayerInfo* info, MyMonster* monster, const
     AddRune(p, *rune);
     AddCreature(p, *monster);
     AddLevel(p, *info);
-    p[CRYSTALS_LEFT] = Balance(*info, ResourceType::Magic);
-    SendEvent("RuneTakenOff", p);
+    if (withMagic)
+        p[CRYSTALS_LEFT] = Balance(*info, ResourceType::Magic);
+    SendEvent(name, p);
 }
 
 void AnalyticsEvents::OnRuneWasSold(PlayerInfo* info, const RunePtr& rune)

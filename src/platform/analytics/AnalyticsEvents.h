@@ -101,6 +101,7 @@ private:
     void OnArenaOver(int victoryTeam, PlayerInfo* info, bool gaveUp, int duration, float currXSpeed, bool isAutoPlay);
     void SendLoginEvent(const char* name, PlayerInfo* info, const Game::Events::PlayerEvent& ev);
     void SendLevelOnly(const char* name, PlayerInfo* info);
+    void SendRuneOnMonster(const char* name, PlayerInfo* info, MyMonster* monster, const RunePtr& rune, bool withMagic);
 
     Game::Main::EventManager& m_EventManager;
     AnalyticsBackends m_Backends;
