@@ -430,24 +430,24 @@ TEST(Playtest, TheDriverSeesWindowsModesAndTheSave)
     EXPECT_NE(r.output.find("\"windows\":[\"Main\"]"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("\"save\":{"), std::string::npos) << r.output;
     EXPECT_EQ(PlayerFigures(r.output)["energy"], 40);
+}
 
-    // The store, the quests page and the settings reached by real taps; the chosen language and the texts it brought
-    // are still there after a restart.
-    TEST(Playtest, TheStoreQuestsAndSettingsAnswerRealTapsAndTheLanguageSurvivesARestart)
+// The store, the quests page and the settings reached by real taps; the chosen language and the texts it brought
+// are still there after a restart.
+TEST(Playtest, TheStoreQuestsAndSettingsAnswerRealTapsAndTheLanguageSurvivesARestart)
+{
+    for (const char* journey : {"store", "quests"})
     {
-        for (const char* journey : {"store", "quests"})
-        {
-            Orv::Test::TempFolder folder;
-            const Result r =
-                Playtest(folder, ReadFile(Source(std::string("tests/journeys/") + journey + ".txt")), "", "");
-            EXPECT_EQ(r.exit, 0) << journey << "\n" << r.output;
-        }
         Orv::Test::TempFolder folder;
-        const Result chosen = Playtest(folder, ReadFile(Source("tests/journeys/settings.txt")), "", "");
-        ASSERT_EQ(chosen.exit, 0) << chosen.output;
-        const Result again = Playtest(folder, "wait 3\nexpect text \"Бой\"\n", "", "");
-        EXPECT_EQ(again.exit, 0) << again.output;
+        const Result r = Playtest(folder, ReadFile(Source(std::string("tests/journeys/") + journey + ".txt")), "", "");
+        EXPECT_EQ(r.exit, 0) << journey << "\n" << r.output;
     }
+    Orv::Test::TempFolder folder;
+    const Result chosen = Playtest(folder, ReadFile(Source("tests/journeys/settings.txt")), "", "");
+    ASSERT_EQ(chosen.exit, 0) << chosen.output;
+    const Result again = Playtest(folder, "wait 3\nexpect text \"Бой\"\n", "", "");
+    EXPECT_EQ(again.exit, 0) << again.output;
+}
 
 // The monsters page reached by its tab: the team refusal, the scrolls, the catalogue and its entry, both layouts.
 TEST(Playtest, TheMonstersPageItsScrollsAndTheCatalogueAnswerRealTaps)
