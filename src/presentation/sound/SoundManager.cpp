@@ -1,9 +1,12 @@
 #include "presentation/sound/SoundManager.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/io/Resources.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "presentation/host/PresentationHost.h"
 
@@ -11,6 +14,37 @@ ORV_REGISTER_COMPONENT(SoundManager);
 ORV_REGISTER_COMPONENT(ChestSounds);
 
 using Game::Utils::PlayerPrefsHelper;
+
+namespace
+{
+
+/// The built sound sounds/<name>.wav, or null with a warning when the content lacks it or it does not decode.
+std::shared_ptr<Engine::AudioClip> LoadSound(const std::string& name)
+{
+    const std::string path = "sounds/" + name + ".wav";
+    std::string error;
+    const std::optional<std::string> bytes = Engine::Resources::Read(path, &error);
+    std::shared_ptr<Engine::AudioClip> clip = bytes ? Engine::AudioClip::FromBytes(*bytes, path, &error) : nullptr;
+    if (!clip)
+        Engine::Log::Warning("No sound {}: {}", name, error);
+    return clip;
+}
+
+/// Fills a clip that the template left empty from the content.
+void Fill(std::shared_ptr<Engine::AudioClip>& clip, const char* name)
+{
+    if (!clip)
+        clip = LoadSound(name);
+}
+
+void Fill(std::vector<std::shared_ptr<Engine::AudioClip>>& list, const char* name)
+{
+    if (list.empty())
+        if (auto clip = LoadSound(name))
+            list.push_back(std::move(clip));
+}
+
+} // namespace
 
 void SoundManager::Awake()
 {
@@ -30,6 +64,12 @@ void SoundManager::Awake()
     }
     if (!m_SoundsSource)
         m_SoundsSource = GetNode().AddComponent<Engine::AudioSource>();
+    Fill(m_PlanetMusic, "music_planet");
+    Fill(m_DungeonMusic, "music_battle");
+    Fill(m_ButtonClick, "ui_tap");
+    Fill(m_ShowMessage, "ui_message");
+    Fill(m_RuneUpgradeSuccess, "rune_success");
+    Fill(m_RuneUpgradeFailed, "rune_fail");
     Engine::Audio::SetGlobalVolume(PlayerPrefsHelper::GetSoundsVolume());
     m_MusicSource->SetVolume(PlayerPrefsHelper::GetMusicVolume());
 }
@@ -156,6 +196,8 @@ void ChestSounds::Awake()
     m_Source = GetComponent<Engine::AudioSource>();
     if (!m_Source)
         m_Source = GetNode().AddComponent<Engine::AudioSource>();
+    Fill(m_ChestFall, "chest_fall");
+    Fill(m_ChestOpen, "chest_open");
 }
 
 void ChestSounds::ChestFall()
