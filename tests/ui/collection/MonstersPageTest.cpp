@@ -243,6 +243,13 @@ TEST_F(MonstersPage, LooksRightInBothLayoutsAndLanguagesInEveryMode)
                                    language + ".png");
             }
             Page()->m_ToggleSwitcher->SwitchTo(0);
+            Bar()->m_Switcher->SwitchTo(3);
+            Step(5);
+            gl.renderer->RenderFrame();
+            if (const char* shots = std::getenv("ORV_UI_SHOTS"))
+                gl.window->ReadPixels().WritePng(std::string(shots) + "/monsters-runes-" + layout + "-" + language +
+                                                 ".png");
+            Bar()->m_Switcher->SwitchTo(0);
         }
     }
 }

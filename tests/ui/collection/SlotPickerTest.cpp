@@ -1,4 +1,6 @@
+#include "engine/render/Camera.h"
 #include "foundation/events/EventManager.h"
+#include "support/HeadlessGl.h"
 #include "ui/collection/CollectionScene.h"
 #include "ui/collection/GUIArrowHelper.h"
 #include "ui/framework/TextButton.h"
@@ -57,6 +59,7 @@ protected:
 
     std::vector<MyMonster*> m_Imps;
     MyMonster* m_Golem = nullptr;
+    Engine::Camera* m_Camera = nullptr;
 };
 
 TEST_F(SlotPicker, ArrowsStandOverTheirSlotsInWideNarrowAndSquareWindows)
@@ -77,6 +80,14 @@ TEST_F(SlotPicker, ArrowsStandOverTheirSlotsInWideNarrowAndSquareWindows)
             EXPECT_NEAR(tip.x, expected.x, 2.0f) << "slot " << slot;
             EXPECT_NEAR(tip.y, expected.y, 2.0f) << "slot " << slot;
             EXPECT_EQ(arrows[static_cast<std::size_t>(slot)]->ShowsShield(), slot < 2) << "the front line's shield";
+        }
+        if (const char* shots = std::getenv("ORV_UI_SHOTS"))
+        {
+            auto& gl = TestSupport::HeadlessGl::Get(size.x, size.y);
+            if (!m_Camera)
+                m_Camera = Engine::Node::Create("Camera")->AddComponent<Engine::Camera>();
+            gl.renderer->RenderFrame();
+            gl.window->ReadPixels().WritePng(std::string(shots) + "/picker-" + std::to_string(size.x) + ".png");
         }
         TapBackground();
         EXPECT_FALSE(Picker()->IsSelecting()) << "the background cancels";
