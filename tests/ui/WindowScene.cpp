@@ -2,8 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "gamedata/localization/LocalizeHelper.h"
+#include "support/HeadlessGl.h"
 #include "ui/framework/WinMessageAndQuestion.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/tutorial/Tutorial.h"
@@ -120,6 +122,23 @@ void WindowScene::ClickPixel(glm::vec2 pixel)
     Step();
     Engine::Input::FeedMouseButton(0, false);
     Step();
+}
+
+Engine::Image WindowScene::Shoot(int width, const std::string& name)
+{
+    if (!m_ShotCamera)
+    {
+        m_ShotCamera = Engine::Node::Create("Camera")->AddComponent<Engine::Camera>();
+        m_ShotCamera->SetBackgroundColor({14 / 255.0f, 12 / 255.0f, 46 / 255.0f, 1.0f});
+    }
+    auto& gl = TestSupport::HeadlessGl::Get(width, 900);
+    Resize(width, 900);
+    Step(2);
+    gl.renderer->RenderFrame();
+    Engine::Image image = gl.window->ReadPixels();
+    if (const char* shots = std::getenv("ORV_UI_SHOTS"))
+        image.WritePng(std::string(shots) + "/" + name + "-" + std::to_string(width) + ".png");
+    return image;
 }
 
 void WindowScene::Resize(int width, int height)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/render/Image.h"
 #include "foundation/events/EventManager.h"
 #include "ui/framework/ContentFixture.h"
 #include "ui/framework/GUIButtonBase.h"
@@ -13,6 +14,11 @@
 #include <map>
 #include <string>
 #include <vector>
+
+namespace Engine
+{
+class Camera;
+}
 
 /// A stand-in window that counts its hooks and presses, takes the main or the battle window's part when asked, and
 /// records what the manager's services hand the result, dungeon and conflict windows.
@@ -162,6 +168,9 @@ protected:
     /// A click on a screen point given in pixels from the lower left.
     void ClickPixel(glm::vec2 pixel);
     std::vector<RUI::GUIWindow*> Stack() const { return m_Manager->CommonWindows(); }
+    /// Draws the screen at the width (900 high) over the night sky and, with ORV_UI_SHOTS set, writes it there as
+    /// name-width.png.
+    Engine::Image Shoot(int width, const std::string& name);
 
     StandInHost m_Host;
     StandInHub* m_Hub = nullptr;
@@ -173,6 +182,7 @@ protected:
     StandInWindow* m_DailyBonus = nullptr;
     StandInWindow* m_Events = nullptr;
     StandInWindow* m_Battle = nullptr;
+    Engine::Camera* m_ShotCamera = nullptr;
     /// Reads the stand-in templates of tests/ui/fixtures.
     std::unique_ptr<Engine::SceneLoader> m_StandIns;
 };

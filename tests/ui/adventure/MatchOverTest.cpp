@@ -26,7 +26,6 @@
 #include "ui/framework/GUIProgressBar.h"
 #include "ui/widgets/GUIMonsterCell.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 // The result window from the game's layout over a real team of the battle tests' lists, played frame by frame and
@@ -120,6 +119,18 @@ protected:
     bool Open() const { return m_Window->isCanvasVisible(); }
     static bool Shown(const Engine::Component* part) { return part && part->GetNode().ActiveInHierarchy(); }
     static bool Shown(const Engine::Node* node) { return node && node->ActiveInHierarchy(); }
+    /// A story level's last one cleared for the first time, played through the chest to the level-up badge.
+    void PlayToTheLevelUp()
+    {
+        MakeDungeon(DungeonType::Story);
+        Show(MatchResult::Victory, Level(1));
+        m_Window->SetStoryCompleteResult(StoryCompleteResult::NewDifficulty);
+        PlayToTheTap();
+        Tap();
+        Seconds(2.6f);
+        Tap();
+        Step(2);
+    }
     /// Plays up to the wait for the first tap.
     void PlayToTheTap()
     {
@@ -282,14 +293,7 @@ TEST_F(MatchOver, AStoryWinAnnouncesTheMonsterAndGoesBackByItself)
 // congratulation opens and the window leaves.
 TEST_F(MatchOver, ADifficultyClearedShowsTheLevelUpThenTheCongratulation)
 {
-    MakeDungeon(DungeonType::Story);
-    Show(MatchResult::Victory, Level(1));
-    m_Window->SetStoryCompleteResult(StoryCompleteResult::NewDifficulty);
-    PlayToTheTap();
-    Tap();
-    Seconds(2.6f);
-    Tap();
-    Step(2);
+    PlayToTheLevelUp();
     ASSERT_NE(m_Window->LevelUpBanner(), nullptr);
     EXPECT_EQ(m_Window->LevelUpBanner()->LevelNumber()->GetText(), std::to_string(m_Player->GetPlayerLevelForUI()));
     EXPECT_FLOAT_EQ(m_Window->FullPanel()->Alpha(), 0.0f);
@@ -327,23 +331,10 @@ TEST_F(MatchOver, AnArenaResultShowsItsPointsAndReturns)
 // in English and Russian. With ORV_UI_SHOTS set the pictures are written there.
 TEST_F(MatchOver, TheResultLooksTheSameInBothLayoutsAndLanguages)
 {
-    auto* camera = Engine::Node::Create("Camera")->AddComponent<Engine::Camera>();
-    camera->SetBackgroundColor({14 / 255.0f, 12 / 255.0f, 46 / 255.0f, 1.0f});
     m_Loot.m_Resources[static_cast<std::size_t>(ResourceType::Magic)] = 820;
     m_Loot.m_Resources[static_cast<std::size_t>(ResourceType::Gems)] = 15;
     m_Loot.m_Resources[static_cast<std::size_t>(ResourceType::Energy)] = 3;
     Mine(0)->GetMyMonster()->AddExperience(400, false);
-    auto shoot = [&](int width, const std::string& name)
-    {
-        auto& gl = TestSupport::HeadlessGl::Get(width, 900);
-        Resize(width, 900);
-        Step(2);
-        gl.renderer->RenderFrame();
-        Engine::Image image = gl.window->ReadPixels();
-        if (const char* shots = std::getenv("ORV_UI_SHOTS"))
-            image.WritePng(std::string(shots) + "/" + name + "-" + std::to_string(width) + ".png");
-        return image;
-    };
     auto ribbonIsGold = [&](const Engine::Image& image)
     {
         // A tenth of the way in from the ribbon's left end, clear of the word.
@@ -363,28 +354,21 @@ TEST_F(MatchOver, TheResultLooksTheSameInBothLayoutsAndLanguages)
         for (int width : {500, 1500})
         {
             SCOPED_TRACE(width);
-            EXPECT_TRUE(ribbonIsGold(shoot(width, std::string("match-over-") + language)));
+            EXPECT_TRUE(ribbonIsGold(Shoot(width, std::string("match-over-") + language)));
         }
         Tap();
         Seconds(2.6f);
         Tap();
         Seconds(0.6f);
-        shoot(500, std::string("match-over-buttons-") + language);
-        shoot(1500, std::string("match-over-buttons-") + language);
+        Shoot(500, std::string("match-over-buttons-") + language);
+        Shoot(1500, std::string("match-over-buttons-") + language);
         m_Window->BackClicked();
         Step();
     }
-    MakeDungeon(DungeonType::Story);
-    Show(MatchResult::Victory, Level(1));
-    m_Window->SetStoryCompleteResult(StoryCompleteResult::NewDifficulty);
-    PlayToTheTap();
-    Tap();
-    Seconds(2.6f);
-    Tap();
-    Step(2);
+    PlayToTheLevelUp();
     ASSERT_NE(m_Window->LevelUpBanner(), nullptr);
     for (int width : {500, 1500})
-        shoot(width, "level-up-RU");
+        Shoot(width, "level-up-RU");
 }
 
 } // namespace

@@ -177,23 +177,6 @@ protected:
         for (const DungeonLevel& level : dungeon.GetDungeonByDifficulty(difficulty)->m_Levels)
             Win(level);
     }
-    /// Draws the screen at the width and, with ORV_UI_SHOTS set, writes it there as name-width.png.
-    Engine::Image Shoot(int width, const std::string& name)
-    {
-        if (!m_Camera)
-        {
-            m_Camera = Engine::Node::Create("Camera")->AddComponent<Engine::Camera>();
-            m_Camera->SetBackgroundColor({14 / 255.0f, 12 / 255.0f, 46 / 255.0f, 1.0f});
-        }
-        auto& gl = TestSupport::HeadlessGl::Get(width, 900);
-        Resize(width, 900);
-        Step(2);
-        gl.renderer->RenderFrame();
-        Engine::Image image = gl.window->ReadPixels();
-        if (const char* shots = std::getenv("ORV_UI_SHOTS"))
-            image.WritePng(std::string(shots) + "/" + name + "-" + std::to_string(width) + ".png");
-        return image;
-    }
     /// Puts another language's texts in and has every window write its texts again.
     void UseLanguage(const std::string& language)
     {
@@ -220,7 +203,6 @@ protected:
     std::unique_ptr<PlayerInfo> m_Player;
     std::shared_ptr<Engine::ManualClock> m_Clock;
     std::unique_ptr<IconTablesFile> m_Icons;
-    Engine::Camera* m_Camera = nullptr;
 };
 
 } // namespace AdventureTest
