@@ -8,8 +8,13 @@
 #include "player/monsters/MonsterTypes.h"
 #include "player/profile/ResourceType.h"
 #include "player/runes/RuneTypes.h"
+#include "support/TempFolder.h"
 
+#include <array>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 
 using namespace ContentTest;
@@ -106,4 +111,36 @@ TEST_F(IconTablesTest, EverySkillIconIsInTheSpellTable)
             icons.insert(skill["icon"].get<std::string>());
     ASSERT_FALSE(icons.empty());
     EXPECT_EQ(Missing("spells", icons), std::vector<std::string>{});
+}
+
+TEST(IconGenTest, ABrokenRecipeStopsTheToolNamingTheIconAndTheFault)
+{
+    const Orv::Test::TempFolder folder;
+    struct Case
+    {
+        const char* recipes;
+        const char* message;
+    };
+    const std::array<Case, 5> cases = {{
+        {R"({"icons": {"bad": {"glyph": "star"})", "Broken.json"},
+        {R"({"icons": {"bad": {"frame": "square", "glyph": "star"}}})", "bad: unknown frame \"square\""},
+        {R"({"icons": {"bad": {"glyph": "teapot"}}})", "bad: unknown glyph \"teapot\""},
+        {R"({"icons": {"bad": {"glyph": "star", "badge": "sideways"}}})", "bad: unknown badge \"sideways\""},
+        {R"({"icons": {"bad": {"glyph": "star", "colours": ["#fff"]}}})", "Broken.json"},
+    }};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.recipes);
+        const auto recipes = folder.Path() / "Broken.json";
+        std::ofstream(recipes) << c.recipes;
+        const auto log = folder.Path() / "log.txt";
+        const auto out = folder.Path() / "out";
+        const std::string command =
+            std::string(ORV_ICONGEN) + " " + recipes.string() + " " + out.string() + " 2> " + log.string();
+        EXPECT_NE(std::system(command.c_str()), 0);
+        std::ifstream in(log);
+        const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        EXPECT_FALSE(std::filesystem::exists(out / "bad.svg"));
+    }
 }
