@@ -361,7 +361,7 @@ void GameManager::OnApplicationPause(bool paused)
         m_Paused = true;
         m_PauseTime = Engine::Time::UtcSeconds();
         m_PauseRealTime = m_LastRealTime;
-        Services().PrepareNotifications();
+        Services().PrepareNotifications(m_PlayerInfo.get(), m_GameEventsManager.get());
         Services().CloseChat(true);
         // A change that asked for no save, or one still waiting for its delay, is kept now.
         SaveProgress();

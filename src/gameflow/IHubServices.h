@@ -5,6 +5,12 @@
 #include <optional>
 #include <string>
 
+class PlayerInfo;
+namespace Game::Events
+{
+class GameEventsManager;
+}
+
 namespace Game
 {
 
@@ -28,7 +34,10 @@ public:
     /// The back-ends the hub's analytics sends to; none: the hub makes no analytics hub.
     virtual std::optional<Analytics::AnalyticsBackends> GetAnalyticsBackends() { return std::nullopt; }
     virtual Analytics::AnalyticsSettings GetAnalyticsSettings() const { return {}; }
-    virtual void PrepareNotifications() {}
+    /// The app goes to the background: the reminders from this player's state (none yet: nothing is done).
+    virtual void PrepareNotifications(const PlayerInfo* /*player*/, const Game::Events::GameEventsManager* /*events*/)
+    {
+    }
     virtual void CancelAllLocalNotifications() {}
     // Social service and game services
     virtual void ReportLeaderboard(const std::string& /*name*/, double /*score*/) {}

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "platform/analytics/LocalAnalyticsRecorder.h"
+#include "platform/notifications/VeskNotifications.h"
 
 namespace App
 {
@@ -9,7 +10,8 @@ namespace App
 PlatformServices::PlatformServices(const std::filesystem::path& stateFolder, const Settings& settings)
     : m_Recorder(std::make_unique<Game::Analytics::LocalAnalyticsRecorder>(
           (stateFolder / Game::Analytics::LocalAnalyticsRecorder::FILE_NAME).string(),
-          static_cast<std::size_t>(settings.logMaxBytes), static_cast<std::size_t>(settings.logFiles)))
+          static_cast<std::size_t>(settings.logMaxBytes), static_cast<std::size_t>(settings.logFiles))),
+      m_Notifications(std::make_unique<Game::VeskNotifications>(nullptr))
 {
     m_AnalyticsSettings.projectToken = settings.analyticsToken;
     m_AnalyticsSettings.developerKey = settings.attributionKey;
@@ -20,6 +22,16 @@ PlatformServices::~PlatformServices() = default;
 std::optional<Game::Analytics::AnalyticsBackends> PlatformServices::GetAnalyticsBackends()
 {
     return Game::Analytics::AnalyticsBackends{*m_Recorder, *m_Recorder, *m_Recorder};
+}
+
+void PlatformServices::PrepareNotifications(const PlayerInfo* player, const Game::Events::GameEventsManager* events)
+{
+    m_Notifications->PrepareNotifications(player, events);
+}
+
+void PlatformServices::CancelAllLocalNotifications()
+{
+    m_Notifications->CancelAllLocalNotifications();
 }
 
 } // namespace App

@@ -10,12 +10,18 @@ namespace Game::Analytics
 class LocalAnalyticsRecorder;
 }
 
+namespace Game
+{
+class VeskNotifications;
+}
+
 namespace App
 {
 
 struct Settings;
 
-/// The hub's platform services on a desktop: the analytics go to the local recorder in the state folder.
+/// The hub's platform services on a desktop: the analytics go to the local recorder in the state folder; the
+/// reminders have no plugin.
 class PlatformServices final : public Game::IHubServices
 {
 public:
@@ -26,10 +32,14 @@ public:
 
     std::optional<Game::Analytics::AnalyticsBackends> GetAnalyticsBackends() override;
     Game::Analytics::AnalyticsSettings GetAnalyticsSettings() const override { return m_AnalyticsSettings; }
+    void PrepareNotifications(const PlayerInfo* player, const Game::Events::GameEventsManager* events) override;
+    void CancelAllLocalNotifications() override;
 
 private:
     std::unique_ptr<Game::Analytics::LocalAnalyticsRecorder> m_Recorder;
     Game::Analytics::AnalyticsSettings m_AnalyticsSettings;
+    /// No notification plugin on this platform yet: one log line says so.
+    std::unique_ptr<Game::VeskNotifications> m_Notifications;
 };
 
 } // namespace App
