@@ -387,6 +387,11 @@ void GameManager::SetServices(IHubServices* services)
     m_Services = services;
 }
 
+void GameManager::SendLogs()
+{
+    Services().SendLogs();
+}
+
 void GameManager::SendAnalyticsEvent(const std::string& name)
 {
     if (m_Analytics)

@@ -145,6 +145,8 @@ public:
     /// The analytics hub; none before the first lists or without back-ends.
     Analytics::AnalyticsEvents* GetAnalytics() const { return m_Analytics.get(); }
     void SendAnalyticsEvent(const std::string& name) override;
+    /// Hands the logs to the platform's log sender.
+    void SendLogs();
     void ReportImplausibleAmount(const std::string& kind, long long amount) override;
     /// Referral progress and claims; null before the hub starts.
     Game::Scripts::Main::SocialManager* GetSocialManager() const { return m_SocialManager.get(); }

@@ -39,6 +39,8 @@ public:
     {
     }
     virtual void CancelAllLocalNotifications() {}
+    /// The settings window's Send Logs.
+    virtual void SendLogs() {}
     // Social service and game services
     virtual void ReportLeaderboard(const std::string& /*name*/, double /*score*/) {}
     virtual void ReportAchievement(int /*id*/, int /*progress*/) {}

@@ -310,6 +310,11 @@ void HubScreens::SendAnalyticsEvent(const std::string& name)
     m_Hub.SendAnalyticsEvent(name);
 }
 
+void HubScreens::SendLogs()
+{
+    m_Hub.SendLogs();
+}
+
 void HubScreens::PlanetWasSelected(int planet, int difficulty, int close)
 {
     if (Game::Analytics::AnalyticsEvents* analytics = m_Hub.GetAnalytics())

@@ -104,6 +104,7 @@ public:
     void ResetProfile() override;
     void Quit() override;
     void SendAnalyticsEvent(const std::string& name) override;
+    void SendLogs() override;
     void PlanetWasSelected(int planet, int difficulty, int close) override;
     std::string PrivacyPolicyAddress() const override { return m_Links.m_PrivacyPolicy; }
     std::string ForumAddress() const override { return m_Links.m_Forum; }

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "platform/analytics/LocalAnalyticsRecorder.h"
+#include "platform/android/LogsHelper.h"
 #include "platform/notifications/VeskNotifications.h"
 
 namespace App
@@ -11,7 +12,8 @@ PlatformServices::PlatformServices(const std::filesystem::path& stateFolder, con
     : m_Recorder(std::make_unique<Game::Analytics::LocalAnalyticsRecorder>(
           (stateFolder / Game::Analytics::LocalAnalyticsRecorder::FILE_NAME).string(),
           static_cast<std::size_t>(settings.logMaxBytes), static_cast<std::size_t>(settings.logFiles))),
-      m_Notifications(std::make_unique<Game::VeskNotifications>(nullptr))
+      m_Notifications(std::make_unique<Game::VeskNotifications>(nullptr)),
+      m_Logs(std::make_unique<Game::Android::Native::LogsHelper>(nullptr))
 {
     m_AnalyticsSettings.projectToken = settings.analyticsToken;
     m_AnalyticsSettings.developerKey = settings.attributionKey;
@@ -32,6 +34,11 @@ void PlatformServices::PrepareNotifications(const PlayerInfo* player, const Game
 void PlatformServices::CancelAllLocalNotifications()
 {
     m_Notifications->CancelAllLocalNotifications();
+}
+
+void PlatformServices::SendLogs()
+{
+    m_Logs->SendLogs();
 }
 
 } // namespace App
