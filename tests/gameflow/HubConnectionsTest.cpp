@@ -5,6 +5,9 @@
 #include "presentation/effects/AnimationsManager.h"
 #include "presentation/host/PresentationHost.h"
 #include "services/saves/DeltaSaver.h"
+#include "services/saves/GameSaver.h"
+
+#include <filesystem>
 
 namespace HubTest
 {
@@ -83,6 +86,24 @@ TEST_F(HubConnectionsTest, TheJournalCollectsAFightsChangesAndKeepsThemOverARest
     // The won level's statistic and the spent Energy.
     EXPECT_TRUE(delta["data"].contains(Block::Statistics)) << delta.dump();
     EXPECT_TRUE(delta["data"].contains(Block::PlayerInfoDataGeneral)) << delta.dump();
+}
+
+TEST_F(HubConnectionsTest, ANewProfileStartsWithoutThePreviousAccountsJournals)
+{
+    // The previous account's changes, stored as both journals.
+    Profile().SetResources(ResourceType::Gems, 12345);
+    m_Hub->GetDeltaSaver()->GetDelta();
+    Profile().SetResources(ResourceType::Gems, 12346);
+    StopGame();
+    std::filesystem::remove(m_Data / Game::Utils::Saves::GameSaver::SAVE_FILE_NAME);
+    StartGame();
+
+    ASSERT_NE(m_Hub->GetDeltaSaver(), nullptr);
+    EXPECT_NE(Profile().GetResources(ResourceType::Gems), 12346);
+    EXPECT_TRUE(m_Hub->GetDeltaSaver()->GetOldDelta().is_null());
+    const std::string delta = m_Hub->GetDeltaSaver()->GetDelta().dump();
+    EXPECT_EQ(delta.find("12345"), std::string::npos) << delta;
+    EXPECT_EQ(delta.find("12346"), std::string::npos) << delta;
 }
 
 } // namespace
