@@ -62,7 +62,8 @@ protected:
         m_Chances = AddContentWindow<RUI::WinChancesTable>(RUI::WinType::ChancesTable, "ui/windows/ChancesTable.xml");
         m_Runes->SetHeroBar(&m_HeroBar);
         Engine::Node* node = Place("ui/widgets/RunesView.xml", {0, 0});
-        node->GetComponent<Engine::RectTransform>()->SetAnchors({0.0f, 0.5f}, {1.0f, 1.0f});
+        // Where the monsters page lays the tab out in the narrow layout: below its tab bar, above the list.
+        node->GetComponent<Engine::RectTransform>()->SetAnchors({0.0f, 0.44f}, {1.0f, 0.78f});
         m_View = node->GetComponent<RUI::GUIRunesView>();
         // The monsters page draws above the stand-in main window.
         node->GetComponent<Engine::Canvas>()->SetOverrideSorting(true);

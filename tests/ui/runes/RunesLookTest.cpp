@@ -62,7 +62,7 @@ TEST_P(RunesLook, TheStorageAndBothPanelsShareTheColumn)
     ASSERT_TRUE(m_Runes->Panel(1)->IsShown());
     for (int width : {500, 1500})
         Shoot(width, "runes-panels");
-    // The panels leave the slots and the list above them free.
+    // Both panels lie below the monster's slot ring, which stays free to touch.
     glm::vec3 panel[4];
     m_Runes->Panel(0)->Rect()->GetWorldCorners(panel);
     glm::vec3 slots[4];
