@@ -12,6 +12,7 @@
 #include "ui/account/WinPlayerProfile.h"
 #include "ui/account/WinVeskNet.h"
 #include "ui/framework/TextButton.h"
+#include "ui/framework/WinMessageAndQuestion.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
 
 #include <filesystem>
@@ -85,6 +86,25 @@ TEST_F(AccountWindows, TheConflictShowsTheOtherAccountsLoginLevelGemsAndLastUpda
         m_Conflict->ShowConflictWindow(Conflict(summary));
         EXPECT_EQ(TextOf(m_Conflict, "Card/Panel/Other/Gems"), "0") << summary;
         EXPECT_EQ(TextOf(m_Conflict, "Card/Panel/Other/Level"), "") << summary;
+    }
+}
+
+TEST_F(AccountWindows, AFailedChoiceClosesTheConflictAndShowsItsError)
+{
+    // Without a back end either choice fails: the player must not believe the account is bound.
+    auto* box = dynamic_cast<WinMessageAndQuestion*>(m_Manager->GetWindowByType(WinType::WinMessageAndQuestion));
+    ASSERT_TRUE(box);
+    for (const char* choice : {"Card/Panel/Use", "Card/Panel/Load"})
+    {
+        m_Manager->ShowConflictWindow(Conflict(R"({"id": "ov42", "level": "7"})"));
+        Step(2);
+        ASSERT_EQ(m_Manager->GetCurrentCommonWindow(), m_Conflict) << choice;
+        ClickOn(*m_Conflict->GetNode().Find(choice)->GetComponent<TextButton>()->m_RectTransform());
+        Step(2);
+        EXPECT_FALSE(m_Manager->isCommonWindowInStack(m_Conflict)) << choice;
+        EXPECT_EQ(m_Manager->GetCurrentCommonWindow(), box) << choice;
+        m_Manager->CloseWindow(box, PrepareType::Hidden, false, false);
+        Step(2);
     }
 }
 
