@@ -164,7 +164,7 @@ TEST_F(MatchOver, ABonusVictoryEndsOnItsThreeButtons)
     EXPECT_EQ(m_Window->LabelArea()->AnchoredPosition().y, m_Window->LabelPosition.x);
     EXPECT_FLOAT_EQ(m_Window->FullPanel()->Alpha(), 0.0f);
     EXPECT_FALSE(m_Window->ButtonsPanel()->Interactable());
-    EXPECT_EQ(m_Window->LevelName()->GetText(), "Sunscorch Orb. Stage 1 (Normal)");
+    EXPECT_EQ(m_Window->LevelName()->GetText(), "Verdant Orb. Stage 1 (Normal)");
     EXPECT_EQ(m_Window->ResourceTile(0)->Amount()->GetText(), "820");
     EXPECT_FALSE(Shown(m_Window->ResourceTile(1)));
     EXPECT_EQ(m_Window->ResourceTile(2)->Amount()->GetText(), "3");
