@@ -283,8 +283,16 @@ TEST_F(HubJourneyTest, TheBattleSpeedCyclesAndSurvivesARestart)
     const float next = Game::GameManager::SpeedValues[static_cast<std::size_t>((start + 1) % 3)];
     EXPECT_EQ(m_Hub->ChangeSpeed(), next);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f); // on the idle planet the pace stays
+    const bool autoPlay = m_Hub->ChangeAutoPlay();
     Restart();
     EXPECT_EQ(m_Hub->GetCurrentSpeed(), next);
+    EXPECT_EQ(m_Hub->IsAutoPlay(), autoPlay);
+
+    // In a fight the chosen speed is the pace, and a tap on the button changes it at once.
+    ASSERT_EQ(m_Hub->TryToLaunchDungeon(FirstStoryLevel()), 0);
+    ASSERT_TRUE(FramesUntilMode(GameMode::BossFight));
+    EXPECT_EQ(Engine::Time::TimeScale(), next);
+    EXPECT_EQ(Engine::Time::TimeScale(), m_Hub->ChangeSpeed());
 }
 
 TEST_F(HubJourneyTest, EnergyRecoversOverALongPause)

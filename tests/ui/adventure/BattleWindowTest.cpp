@@ -136,6 +136,26 @@ TEST_F(BattleWithTeam, ATeamOfThreeFillsThreeSlotsAndTheDeadOneIsGrey)
     EXPECT_FLOAT_EQ(Slot(1)->EnergyShare(), 0.0f);
 }
 
+TEST_F(BattleWithTeam, AReplayAfterALostFightShowsTheWholeTeamInColour)
+{
+    for (int i = 0; i < 3; ++i)
+        Mine(i)->KillMonster();
+    OpenBattle();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Slot(i)->MonsterImage()->Greyscale()) << i;
+
+    // Replay reopens the display at once; the team is revived a frame later, while it shows.
+    m_Manager->CloseWindow(m_Window, PrepareType::Hidden, false, false);
+    m_Manager->OpenWindow(m_Window, PrepareType::Hidden, false, false);
+    Step(1);
+    m_Battle->ReviveTeam(0);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_FALSE(Slot(i)->MonsterImage()->Greyscale()) << i;
+        EXPECT_FLOAT_EQ(Slot(i)->HealthShare(), 1.0f) << i;
+    }
+}
+
 TEST_F(BattleWithTeam, BattleEventsMoveTheirMonstersSlotAndEnemiesChangeNothing)
 {
     OpenBattle();
