@@ -157,8 +157,9 @@ std::string Loader::GetDownloadURL(ListType type) const
     return DownloadURL(type, GetLocal());
 }
 
-void Loader::SetVersionInfo(std::optional<std::string> version, VersionState state)
+void Loader::SetVersionInfo(std::optional<std::string> version, VersionState state, bool serverNewer)
 {
+    s_ServerNewer = serverNewer;
     s_Version = std::move(version);
     s_State = state;
 }

@@ -106,7 +106,9 @@ public:
 
     static VersionState State() { return s_State; }
     static const std::optional<std::string>& Version() { return s_Version; }
-    static void SetVersionInfo(std::optional<std::string> version, VersionState state);
+    /// serverNewer: the server's version is above this client's (Compatible alone also covers a newer client).
+    static void SetVersionInfo(std::optional<std::string> version, VersionState state, bool serverNewer = false);
+    static bool IsServerNewer() { return s_ServerNewer; }
     /// Opens the store page through the given opener (the platform's link opener).
     static void GoToMarket(const std::function<void(const std::string&)>& open) { open(STORE_PAGE); }
     static void SwitchToPreRelease();
@@ -182,6 +184,7 @@ private:
 
     static VersionState s_State;
     static std::optional<std::string> s_Version;
+    static inline bool s_ServerNewer = false;
 };
 
 } // namespace Game::Network

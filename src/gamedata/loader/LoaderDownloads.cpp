@@ -153,7 +153,7 @@ void Loader::VersionsArrived(const JsonValue& value, const std::string& text)
         Engine::Log::Warning("===>>> new update {} with min compatible version {} {} with local {}", server, minimum,
                              below ? "is not compatible" : " is compatible", client);
         const VersionState state = below ? VersionState::NotCompatible : VersionState::Compatible;
-        SetVersionInfo(server, state);
+        SetVersionInfo(server, state, true);
         if (m_EventManager)
         {
             m_EventManager->OnVersionChecked(state);

@@ -10,6 +10,7 @@
 #include "player/PlayerInfo.h"
 #include "player/balance/BasicParams.h"
 #include "player/dungeons/Dungeon.h"
+#include "ui/events/GUIEventsNotifications.h"
 #include "ui/framework/GUIButtonWithPrice.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/home/IHomeHost.h"
@@ -61,6 +62,8 @@ void GUIPageMain::InInitPage()
         bus->AddPlayerPlanetWasChangedListener(this, &GUIPageMain::PlanetWasChanged);
         bus->AddPlayerPlanetLevelWasChangedListener(this, &GUIPageMain::PlanetLevelWasChanged);
         bus->AddPlayerLevelUpListener(this, &GUIPageMain::PlayerLevelUp);
+        if (m_Notifications)
+            m_Notifications->Init(Parent()->m_MyManager());
         // A profile loaded before the window was made is not announced again.
         if (PlayerInfo* player = Parent()->GetPlayerInfo())
             PlayerWasLoaded(player);
@@ -74,7 +77,7 @@ void GUIPageMain::SwitchMainButtons_New()
         return;
     const BasicParams::TutorialData& tutorial = BasicParams::Tutorial();
     if (m_Notifications)
-        m_Notifications->SetActive(player->GetPlayerLevel() >= tutorial.m_MinLevelForEvents);
+        m_Notifications->GetNode().SetActive(player->GetPlayerLevel() >= tutorial.m_MinLevelForEvents);
     const bool full = !player->isTutorial();
     for (GUIButtonBase* button :
          {static_cast<GUIButtonBase*>(m_BtnArena.Get()), static_cast<GUIButtonBase*>(m_PlanetButton.Get()),
@@ -202,6 +205,12 @@ void GUIPageMain::InHide()
     if (IHomeHost* host = IHomeHost::Current())
         host->SetMainWindowVisible(false);
     ShowBackImage(true);
+}
+
+void GUIPageMain::InUpdateObject(float deltaTime)
+{
+    if (m_Notifications)
+        m_Notifications->UpdateNotifications(deltaTime);
 }
 
 void GUIPageMain::Localize()

@@ -12,6 +12,7 @@ namespace RUI
 class GUIButtonBase;
 class GUIButtonWithPrice;
 class GUIDungeonButton;
+class GUIEventsNotifications;
 class TextButton;
 
 /// The home page over the idle planet: Battle with its Energy price, the arena, the planet and the settings and
@@ -25,7 +26,7 @@ public:
     Engine::Handle<TextButton> m_BtnSettings;
     Engine::Handle<GUIButtonBase> m_BtnEvents;
     /// The event-notification strip.
-    Engine::Handle<Engine::Node> m_Notifications;
+    Engine::Handle<GUIEventsNotifications> m_Notifications;
     Engine::Handle<TextButton> m_BtnLeaders;
     Engine::Handle<TextButton> m_BtnFriends;
     Engine::Handle<TextButton> m_BtnDungeon;
@@ -53,6 +54,7 @@ public:
     void InInitPage() override;
     void InShow() override;
     void InHide() override;
+    void InUpdateObject(float deltaTime) override;
     void Localize() override;
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
