@@ -14,6 +14,7 @@
 #include "player/balance/BasicParams.h"
 #include "player/dungeons/DungeonsManager.h"
 #include "player/events/GameEventInfo.h"
+#include "ui/dungeons/DungeonStars.h"
 #include "ui/dungeons/GUIDungDropInfo.h"
 #include "ui/dungeons/GUIDungeonLevelBar.h"
 #include "ui/framework/GUIButtonWithPrice.h"
@@ -42,24 +43,6 @@ T* WidgetOf(const std::shared_ptr<PrefabInfo>& info)
 {
     auto* widget = info ? dynamic_cast<PrefabInfoWithInitializer*>(info.get()) : nullptr;
     return widget ? dynamic_cast<T*>(widget->m_Initializer) : nullptr;
-}
-
-/// Difficulties completed in a row from Normal, counted only once Hard is open; "difficulty k" is the index.
-int CompletedInARow(const PlayerInfo& player, const Dungeon& dungeon)
-{
-    const auto& difficulties = dungeon.m_DungeonDiffuculty;
-    if (difficulties.size() < 2 || difficulties[1]->m_Levels.empty() ||
-        !player.IsLevelAvailable(difficulties[1]->m_Levels.front()))
-        return -1;
-    int k = 1;
-    while (k < static_cast<int>(difficulties.size()))
-    {
-        DungeonLevel* last = difficulties[static_cast<std::size_t>(k)]->GetTheLastLevel();
-        if (!last || !player.IsLevelComplete(*last))
-            break;
-        ++k;
-    }
-    return k;
 }
 
 } // namespace
@@ -164,8 +147,8 @@ void WinDungeons::CreateLeftButtons()
         button->SetDungeonEvent(m_AllDungs[dungeon.m_DungeonName].m_Event);
         button->UpdateButton();
         if (player && dungeon.m_DungeonType == DungeonType::Story)
-            if (const int stars = CompletedInARow(*player, dungeon); stars >= 0)
-                button->SetStars(stars);
+            if (const std::optional<int> stars = CompletedDifficultiesInARow(*player, dungeon))
+                button->SetStars(*stars);
         if (available)
             m_MaxAvailableDung = button;
     }

@@ -10,6 +10,7 @@
 #include "gamedata/localization/TextFormat.h"
 #include "player/PlayerInfo.h"
 #include "player/dungeons/DungeonsManager.h"
+#include "ui/dungeons/DungeonStars.h"
 #include "ui/dungeons/IAdventureHost.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUIStarsController.h"
@@ -26,24 +27,6 @@ namespace
 
 const glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 GREY{0.5f, 0.5f, 0.5f, 1.0f};
-
-/// Difficulties completed in a row from Normal, counted only once Hard is open; "difficulty k" is the index.
-int StarsOf(const PlayerInfo& player, const Dungeon& dungeon)
-{
-    const auto& difficulties = dungeon.m_DungeonDiffuculty;
-    if (difficulties.size() < 2 || difficulties[1]->m_Levels.empty() ||
-        !player.IsLevelAvailable(difficulties[1]->m_Levels.front()))
-        return 0;
-    int k = 1;
-    while (k < static_cast<int>(difficulties.size()))
-    {
-        DungeonLevel* last = difficulties[static_cast<std::size_t>(k)]->GetTheLastLevel();
-        if (!last || !player.IsLevelComplete(*last))
-            break;
-        ++k;
-    }
-    return k;
-}
 
 } // namespace
 
@@ -144,7 +127,7 @@ void WinPlanets::Fill()
         if (button->m_Image)
             button->m_Image->SetColor(open ? WHITE : GREY);
         if (button->m_Stars)
-            button->m_Stars->SetStars(player ? StarsOf(*player, *dungeon) : 0, false);
+            button->m_Stars->SetStars(player ? CompletedDifficultiesInARow(*player, *dungeon).value_or(0) : 0, false);
     }
     const int ship = player ? player->GetPlayerPlanet() - 1 : -1;
     if (m_ShipTrm && ship >= 0 && ship < static_cast<int>(m_PlanetButtons.size()) &&
