@@ -15,6 +15,7 @@
 #include "presentation/icons/IconTables.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUIStarsController.h"
+#include "ui/widgets/SelectionMarker.h"
 
 namespace RUI
 {
@@ -110,23 +111,12 @@ void GUIMonsterButton::Select(GUIPrefabs prefabType)
     if (!m_RTrsSelection)
         return;
     Deselect();
-    Engine::Node* parent = &m_RTrsSelection->GetNode();
-    m_Selection =
-        PrefabManagerUI::GetInstantiatedPrefab(prefabType, &PrefabManagerUI::GetPrefabInfoUI, nullptr, this, parent);
-    auto* info = dynamic_cast<PrefabManagerUI::PrefabInfoUI*>(m_Selection.get());
-    if (info && info->m_RectTransform)
-        info->m_RectTransform->GetNode().SetParent(parent, false);
+    m_Selection = TakeSelectionMarker(prefabType, this, *m_RTrsSelection);
 }
 
 void GUIMonsterButton::Deselect()
 {
-    if (!m_Selection)
-        return;
-    auto selection = std::move(m_Selection);
-    m_Selection.reset();
-    // While the scene is torn down the marker may already be gone with its parent.
-    if (!selection->WasDestroyed())
-        selection->ReturnPrefab(this);
+    ReturnSelectionMarker(m_Selection, this);
 }
 
 void GUIMonsterButton::ClearForBuffer()
