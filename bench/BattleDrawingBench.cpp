@@ -2,8 +2,7 @@
 // the planet, with the battle window over them. Each frame is finished (glFinish), so the time is the drawing's too.
 // Run alone, offscreen or under Xvfb: --benchmark_filter=Draw/Battle.
 
-#include "app/GameHost.h"
-#include "app/Options.h"
+#include "WindowedBench.h"
 #include "battle/manager/BattleManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -43,29 +42,14 @@ std::vector<MyMonster*> Army(std::size_t first)
 
 void BM_DrawBattle(benchmark::State& state)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("orvandel-bench-battle-" + std::to_string(::getpid()));
-    App::Options options;
-    options.dataDir = folder.string();
-    options.size = glm::ivec2(1500, 900);
-    auto clock = std::make_shared<Engine::ManualClock>(0, 0);
-    Engine::Time::SetClock(clock);
-    std::optional<App::GameHost> made;
-    try
-    {
-        made.emplace(options, true);
-    }
-    catch (const Engine::DisplayError& e)
-    {
-        state.SkipWithError((std::string(e.what()) + " Run this bench alone: --benchmark_filter=Draw/Battle").c_str());
+    WindowedBench bench(state, "battle", glm::ivec2(1500, 900), "Draw/Battle");
+    if (!bench.Host())
         return;
-    }
     {
-        App::GameHost& host = *made;
+        App::GameHost& host = *bench.Host();
         const auto frame = [&]
         {
-            clock->Advance(Engine::Time::STEP);
-            Engine::World::Get().Step();
+            bench.Step();
             host.Renderer().RenderFrame();
             glFinish();
         };
@@ -102,13 +86,7 @@ void BM_DrawBattle(benchmark::State& state)
         state.counters["draw calls"] = perFrame(calls);
         state.counters["renderers"] = perFrame(renderers);
         state.counters["fighting"] = hub->IsFighting() ? 1 : 0;
-        // The bars go back to their pools while the pools still exist.
-        battle.ClearTeam(Game::GameManager::MyTeamNumber);
-        battle.ClearTeam(Game::GameManager::EnemyTeamNumber);
-        Engine::World::Reset();
     }
-    made.reset();
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_DrawBattle)->Name("Draw/Battle")->Unit(benchmark::kMillisecond)->Iterations(60);
 
