@@ -101,6 +101,9 @@ std::optional<int> Options::ParsePlaytest(int argc, char** argv, Options& out)
            },
            "The wall clock at the start, UTC")
         ->type_name("\"YYYY-MM-DD HH:MM\"");
+    cli.add_option("--profile", out.profile,
+                   "Start from this prepared profile when the data folder holds no save yet (see docs/playtest.md)")
+        ->type_name("FILE");
     cli.add_option("SCRIPT", out.script, "The script (default: standard input)");
     return Run(cli, argc, argv);
 }

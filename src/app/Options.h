@@ -21,6 +21,8 @@ struct Options
     unsigned seed = 1;
     std::string date = "2026-01-01 12:00";
     std::string script;
+    /// A prepared profile (JSON) to start from when the data folder holds no save yet.
+    std::string profile;
 
     static std::optional<int> ParseGame(int argc, char** argv, Options& out);
     static std::optional<int> ParsePlaytest(int argc, char** argv, Options& out);

@@ -2,6 +2,7 @@
 #include "app/GameHost.h"
 #include "app/Options.h"
 #include "app/PlaytestDriver.h"
+#include "app/PreparedSave.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Window.h"
@@ -30,6 +31,11 @@ int main(int argc, char** argv)
     }
     if (!options.size)
         options.size = glm::ivec2(App::GameHost::DEFAULT_WIDTH, App::GameHost::DEFAULT_HEIGHT);
+    if (std::string error; !App::PrepareSave(options, error))
+    {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
     auto clock = std::make_shared<Engine::ManualClock>(*App::ParseDate(options.date), 0);
     Engine::Time::SetClock(clock);
     Engine::Random::Seed(options.seed);

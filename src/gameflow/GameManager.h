@@ -134,6 +134,8 @@ public:
     Game::Main::EventManager* GetEventManager() override;
     Network::Loader* GetLoader() const { return m_Loader.get(); }
     PlayerInfo* GetPlayerInfo() override { return m_PlayerInfo.get(); }
+    /// The profile was loaded from the save or made new.
+    bool IsProfileLoaded() const { return m_ProfileLoaded; }
     BattleManager* GetBattleManager() const { return m_BattleManager.get(); }
     ArenaManager* GetArenaManager() const { return m_ArenaManager.get(); }
     const Game::Events::GameEventsManager* GetGameEventsManager() const override { return m_GameEventsManager.get(); }

@@ -417,6 +417,65 @@ TEST(Playtest, QuittingOnTheResultKeepsTheWin)
     EXPECT_EQ(after, before);
 }
 
+// A prepared profile becomes the save the game starts from: its figures, its worn rune and the arena rating are
+// there, a later start with the same option keeps the save as played, and a bad file is refused with its reason.
+TEST(Playtest, APreparedProfileIsTheSaveTheGameStartsFrom)
+{
+    Orv::Test::TempFolder folder;
+    const std::string profile =
+        "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string();
+    const Result first = Playtest(folder, "wait 2\nexpect window Main\nstate\n", profile, "");
+    ASSERT_EQ(first.exit, 0) << first.output;
+    const nlohmann::json figures = PlayerFigures(first.output);
+    EXPECT_EQ(figures["level"], 12);
+    EXPECT_EQ(figures["planet"], 2);
+    EXPECT_EQ(figures["planetLevel"], 3);
+    EXPECT_EQ(figures["magic"], 90000);
+    EXPECT_EQ(figures["team"][0]["level"], 20);
+    EXPECT_NE(first.output.find("\"tutorial\":30000"), std::string::npos) << first.output;
+    nlohmann::json save;
+    std::istringstream lines(first.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scenes\"", 0) == 0)
+            save = nlohmann::json::parse(line)["save"];
+    EXPECT_EQ(save["playerInfoData"]["general"]["resourcesCount"][23], 1200); // ArenaRating
+    const nlohmann::json& monsters = save["monstersData"]["monsters"];
+    ASSERT_EQ(monsters.size(), 3u);
+    EXPECT_EQ(monsters[1]["name"], "Cindrake_Fire");
+    EXPECT_FALSE(monsters[1]["activeRunes"][0].is_null());
+    EXPECT_EQ(save["playerInfoData"]["runes"].size(), 1u); // the stored one; the worn one left the storage
+
+    const Result played = Playtest(folder, "wait 1\nstate\n", "", "");
+    ASSERT_EQ(played.exit, 0) << played.output;
+    const Result again = Playtest(folder, "wait 1\nstate\n", profile, "");
+    ASSERT_EQ(again.exit, 0) << again.output;
+    EXPECT_EQ(PlayerFigures(again.output), PlayerFigures(played.output));
+
+    struct Case
+    {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"{\"level\": \"high\"}", "level has the wrong type"},
+        {"[1, 2]", "the file is no object"},
+        {"{\"monsters\": [{\"name\": \"Nobody_Fire\"}]}", "the monster Nobody_Fire cannot be given"},
+        {"{\"resources\": {\"Coins\": 5}}", "unknown resource \"Coins\""},
+        {"{\"story\": {\"planet\": 40}}", "the story has no planet 40"},
+        {"{\"runes\": [{\"set\": \"Power\", \"rarity\": \"Shiny\"}]}", "unknown rarity \"Shiny\""},
+        {"{", "it is no JSON"},
+    };
+    for (const Case& c : cases)
+    {
+        Orv::Test::TempFolder bad;
+        std::ofstream(bad / "profile.json") << c.file;
+        const Result r = Playtest(bad, "state\n", "--profile profile.json", "");
+        EXPECT_EQ(r.exit, 1) << c.file;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << c.file << "\n" << r.output;
+        EXPECT_FALSE(std::filesystem::exists(bad / "data" / "data" / "save.sv")) << c.file;
+    }
+}
+
 // The driver's view of the game: the window on top, the hub's mode and the save as it would be written.
 TEST(Playtest, TheDriverSeesWindowsModesAndTheSave)
 {
