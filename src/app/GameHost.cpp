@@ -12,6 +12,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowEvents.h"
+#include "engine/scene/SceneFileError.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/system/KeyStore.h"
 #include "engine/system/Preferences.h"
@@ -21,7 +22,9 @@
 #include "gamedata/json/JsonFileSaver.h"
 #include "gameflow/GameManager.h"
 #include "services/ServicesSettings.h"
+#include "services/saves/GameSaver.h"
 
+#include <cstdio>
 #include <fmt/format.h>
 #include <system_error>
 
@@ -180,6 +183,31 @@ void GameHost::InstallAtlases()
     if (error)
         Engine::Log::Error("No sprite atlases in {}: {}", folder.string(), error.message());
     Engine::SceneLoader::SetSpriteLookup([](const std::string& name) { return Engine::SpriteRegistry::Find(name); });
+}
+
+int RunReportingStartupFaults(const std::function<int()>& run)
+{
+    try
+    {
+        return run();
+    }
+    catch (const Engine::DisplayError& e)
+    {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    catch (const StartupError& e)
+    {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    catch (const Game::Utils::Saves::SaveFileError& e)
+    {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    catch (const Engine::SceneFileError& e)
+    {
+        std::fprintf(stderr, "The game's content is damaged: %s\n", e.what());
+    }
+    return 1;
 }
 
 } // namespace App

@@ -5,6 +5,7 @@
 #include "engine/io/DataFolders.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -28,6 +29,10 @@ class StartupError : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Runs a program's start and play; a start-up fault the player must be told of (no display, a second game, a bad
+/// settings, save or content file) is printed as its one sentence and gives exit code 1.
+int RunReportingStartupFaults(const std::function<int()>& run);
 
 /// What both programs set up before the first frame, in order: folders and their lock, settings, the log file,
 /// the game-data key, network, resources, preferences, audio, the window and the content. It owns them for the run.

@@ -7,8 +7,6 @@
 #include "engine/core/World.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowEvents.h"
-#include "engine/scene/SceneFileError.h"
-#include "services/saves/GameSaver.h"
 
 #include <chrono>
 #include <cstdio>
@@ -52,30 +50,14 @@ int main(int argc, char** argv)
     App::Options options;
     if (auto exit = App::Options::ParseGame(argc, argv, options))
         return *exit;
-    try
-    {
-        App::GameHost host(options, false);
-        if (!options.link.empty())
-            Engine::Log::Info("Opened with the address {}", options.link);
-        host.LoadFirstScene();
-        RunFrames(host);
-        return 0;
-    }
-    catch (const Engine::DisplayError& e)
-    {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    catch (const App::StartupError& e)
-    {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    catch (const Game::Utils::Saves::SaveFileError& e)
-    {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    catch (const Engine::SceneFileError& e)
-    {
-        std::fprintf(stderr, "The game's content is damaged: %s\n", e.what());
-    }
-    return 1;
+    return App::RunReportingStartupFaults(
+        [&options]
+        {
+            App::GameHost host(options, false);
+            if (!options.link.empty())
+                Engine::Log::Info("Opened with the address {}", options.link);
+            host.LoadFirstScene();
+            RunFrames(host);
+            return 0;
+        });
 }

@@ -5,9 +5,6 @@
 #include "app/PreparedSave.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/render/Window.h"
-#include "engine/scene/SceneFileError.h"
-#include "services/saves/GameSaver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,28 +36,12 @@ int main(int argc, char** argv)
     auto clock = std::make_shared<Engine::ManualClock>(*App::ParseDate(options.date), 0);
     Engine::Time::SetClock(clock);
     Engine::Random::Seed(options.seed);
-    try
-    {
-        App::GameHost host(options, true);
-        host.LoadFirstScene();
-        App::PlaytestDriver driver(host, clock, options.seed, std::cout);
-        return driver.Run(options.script.empty() ? std::cin : file, std::cerr);
-    }
-    catch (const Engine::DisplayError& e)
-    {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    catch (const App::StartupError& e)
-    {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    catch (const Game::Utils::Saves::SaveFileError& e)
-    {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    catch (const Engine::SceneFileError& e)
-    {
-        std::fprintf(stderr, "The game's content is damaged: %s\n", e.what());
-    }
-    return 1;
+    return App::RunReportingStartupFaults(
+        [&]
+        {
+            App::GameHost host(options, true);
+            host.LoadFirstScene();
+            App::PlaytestDriver driver(host, clock, options.seed, std::cout);
+            return driver.Run(options.script.empty() ? std::cin : file, std::cerr);
+        });
 }

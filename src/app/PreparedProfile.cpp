@@ -196,6 +196,7 @@ PreparedProfile PreparedProfile::Parse(const std::string& text)
             profile.monsters.push_back(std::move(monster));
         }
     profile.runes = ReadRunes(root, "");
+    Take(root, "events", profile.events, "");
     return profile;
 }
 
@@ -232,6 +233,12 @@ void PreparedProfile::ApplyTo(PlayerInfo& player) const
     for (const RuneEntry& entry : runes)
         if (player.AddRuneFromOutside(MakeRune(entry)) != VeskErrors::NoError)
             throw PreparedProfileError("the rune storage is full");
+    for (const std::string& event : events)
+    {
+        if (!player.IsLocalEventKnown(event))
+            throw PreparedProfileError(fmt::format("the events list has no local event \"{}\"", event));
+        player.StartLocalEvent(event);
+    }
 }
 
 } // namespace App

@@ -27,10 +27,10 @@ public:
 ///      "resources": {"Magic": 90000, "Gems": 500, "ArenaRating": 1200},
 ///      "monsters": [{"name": "Cindrake_Fire", "grade": 4, "level": 20, "quality": "Rare", "teamSlot": 0,
 ///                    "runes": [{"set": "Power", "slot": 1, "grade": 3, "rarity": "Rare", "level": 3}]}],
-///      "runes": [{"set": "Speed", "slot": 2, "grade": 2}]}
+///      "runes": [{"set": "Speed", "slot": 2, "grade": 2}], "events": ["event_lvl_up_to_3"]}
 ///
 /// Every member is optional. "story" marks every story level before that position as won, on that difficulty and
-/// the ones below it. "teamSlot" puts the monster into that team slot (0 to 4).
+/// the ones below it. "teamSlot" puts the monster into that team slot (0 to 4). "events" starts local events.
 class PreparedProfile
 {
 public:
@@ -75,6 +75,7 @@ public:
     std::map<std::string, int> resources;
     std::vector<MonsterEntry> monsters;
     std::vector<RuneEntry> runes;
+    std::vector<std::string> events;
 };
 
 } // namespace App

@@ -7,8 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/Window.h"
-#include "engine/scene/SceneFileError.h"
 #include "gameflow/GameManager.h"
 #include "player/PlayerInfo.h"
 #include "player/profile/SaveData.h"
@@ -65,28 +63,16 @@ int RunChild(const Options& options, const PreparedProfile& prepared)
 {
     try
     {
-        WriteSave(options, prepared);
-        return 0;
+        return RunReportingStartupFaults(
+            [&]
+            {
+                WriteSave(options, prepared);
+                return 0;
+            });
     }
     catch (const PreparedProfileError& e)
     {
         std::fprintf(stderr, "%s\n", e.what());
-    }
-    catch (const Engine::DisplayError& e)
-    {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    catch (const StartupError& e)
-    {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    catch (const Game::Utils::Saves::SaveFileError& e)
-    {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    catch (const Engine::SceneFileError& e)
-    {
-        std::fprintf(stderr, "The game's content is damaged: %s\n", e.what());
     }
     return 1;
 }
