@@ -26,3 +26,11 @@ if(ORV_TESTS)
     include(GoogleTest)
 endif()
 find_package(benchmark QUIET)
+# The Java bridge: JNI's headers at build time; libjvm is loaded when the game first asks for Java, so the game
+# also runs without a JDK. Our own Java classes are compiled into one jar.
+if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/java-17-openjdk-amd64)
+    set(JAVA_HOME /usr/lib/jvm/java-17-openjdk-amd64) # Debian's JDK, also when another one is on the machine
+endif()
+find_package(JNI REQUIRED)
+find_package(Java 17 REQUIRED COMPONENTS Development)
+include(UseJava)

@@ -1,6 +1,7 @@
 #include "platform/notifications/VeskNotifications.h"
 
 #include "engine/core/Log.h"
+#include "engine/system/Preferences.h"
 #include "foundation/time/VeskTime.h"
 #include "foundation/util/EnumNames.h"
 #include "gamedata/localization/LocalizeHelper.h"
@@ -49,22 +50,96 @@ void VeskNotifications::CancelPendingNotification(int id)
 }
 
 void VeskNotifications::PrepareNotification(int id, int seconds, const std::string& bodyText,
-                                            const std::string& actionText)
+                                            const std::string& actionText, const std::vector<Action>& actions)
+{
+    SendNotification(id, seconds, actionText, bodyText, "", NOTIF_COLOR, true, true, true, "default", actions);
+}
+
+INotificationPlugin::Notification VeskNotifications::Make(int id, std::int64_t delay, const std::string& title,
+                                                          const std::string& message, const std::string& soundName,
+                                                          int bgColor, bool sound, bool vibrate, bool lights,
+                                                          const std::string& channel,
+                                                          const std::vector<Action>& actions)
+{
+    INotificationPlugin::Notification n;
+    n.id = id;
+    n.delayMs = delay * 1000;
+    n.packageId = bundleIdentifier;
+    n.title = title;
+    n.message = message;
+    n.ticker = message;
+    n.soundName = soundName;
+    n.sound = sound;
+    n.vibrate = vibrate;
+    n.lights = lights;
+    n.color = bgColor & 0xFFFFFF;
+    n.channel = channel;
+    n.actions.assign(actions.begin(), actions.end());
+    return n;
+}
+
+void VeskNotifications::SendNotification(int id, std::int64_t delay, const std::string& title,
+                                         const std::string& message, const std::string& soundName, int bgColor,
+                                         bool sound, bool vibrate, bool lights, const std::string& channel,
+                                         const std::vector<Action>& actions)
 {
     if (!Available())
         return;
     // Logged at error level, as the reminders always were, so that they show in a filtered device log.
     Engine::Log::Error("SendNotification: {} => {}", id, fullClassName);
-    INotificationPlugin::Notification n;
-    n.id = id;
-    n.delayMs = static_cast<std::int64_t>(seconds) * 1000;
-    n.packageId = bundleIdentifier;
-    n.title = actionText;
-    n.message = bodyText;
-    n.ticker = bodyText;
-    n.color = NOTIF_COLOR;
-    n.channel = "default";
-    m_Plugin->SetNotification(n);
+    m_Plugin->SetNotification(
+        Make(id, delay, title, message, soundName, bgColor, sound, vibrate, lights, channel, actions));
+}
+
+void VeskNotifications::SendRepeatingNotification(int id, std::int64_t delay, std::int64_t timeout,
+                                                  const std::string& title, const std::string& message,
+                                                  const std::string& soundName, int bgColor, bool sound, bool vibrate,
+                                                  bool lights, const std::string& channel,
+                                                  const std::vector<Action>& actions)
+{
+    if (Available())
+        m_Plugin->SetRepeatingNotification(
+            Make(id, delay, title, message, soundName, bgColor, sound, vibrate, lights, channel, actions),
+            timeout * 1000);
+}
+
+void VeskNotifications::RestartAndroidGame()
+{
+    if (Available())
+        m_Plugin->RestartGame();
+}
+
+void VeskNotifications::SwitchNotifications(bool isOn)
+{
+    Engine::Preferences::Main().SetInt(OV_Notifications, isOn ? 1 : 0);
+}
+
+void VeskNotifications::ChangePushesState(PStatus status)
+{
+    Engine::Preferences::Main().SetInt(PushesStatus, static_cast<int>(status));
+}
+
+void VeskNotifications::PushesAccepted()
+{
+    ChangePushesState(PStatus::Accepted);
+}
+
+void VeskNotifications::PushesDeclined()
+{
+    const auto status = static_cast<PStatus>(Engine::Preferences::Main().GetInt(PushesStatus, 0));
+    if (status == PStatus::None)
+        ChangePushesState(PStatus::OfferedOnce);
+    else if (status == PStatus::OfferedOnce)
+        ChangePushesState(PStatus::OfferedTwice);
+}
+
+void VeskNotifications::ShowMessage(const AskQuestion& ask)
+{
+    // Made once and kept, as the question box may hold on to them.
+    static const std::function<void()> yes = [] { PushesAccepted(); };
+    static const std::function<void()> no = [] { PushesDeclined(); };
+    if (ask)
+        ask("notifications", yes, no);
 }
 
 std::optional<int> VeskNotifications::NextFreeEnergyStart(const Game::Events::GameEventsManager& events)

@@ -1,0 +1,5 @@
+package android.os;
+
+/** A value that an intent's array extra can hold. */
+public interface Parcelable {
+}
