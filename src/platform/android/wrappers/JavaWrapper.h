@@ -2,26 +2,8 @@
 
 #include "platform/android/bridge/JavaObject.h"
 
-/// The members every wrapper class has: its dotted name (which decides its Java class), the constructor from a
-/// raw reference that wraps call results, and the constructor that makes a new Java object.
-#define ORV_JAVA_WRAPPER(Class, Base, Name)                                                                            \
-public:                                                                                                                \
-    static constexpr const char* WRAPPER_NAME = Name;                                                                  \
-    explicit Class(jobject ref) : Base(ref) {}                                                                         \
-    const char* WrapperName() const override                                                                           \
-    {                                                                                                                  \
-        return WRAPPER_NAME;                                                                                           \
-    }                                                                                                                  \
-                                                                                                                       \
-protected:                                                                                                             \
-    Class(::AndroidNative::Private::NewJavaObject type, const ::AndroidNative::Private::JavaArgs& args)                \
-        : Base(type, args)                                                                                             \
-    {                                                                                                                  \
-    }                                                                                                                  \
-                                                                                                                       \
-public:
-
-/// The same for a wrapper that is only ever made new, never from a reference.
+/// The members every wrapper class has: its dotted name, which decides its Java class, and the constructor that
+/// makes a new Java object. A wrapper made only that way (never from a returned reference) uses this alone.
 #define ORV_JAVA_WRAPPER_NEW_ONLY(Class, Base, Name)                                                                   \
 public:                                                                                                                \
     static constexpr const char* WRAPPER_NAME = Name;                                                                  \
@@ -37,6 +19,11 @@ protected:                                                                      
     }                                                                                                                  \
                                                                                                                        \
 public:
+
+/// The same with the constructor from a raw reference, which wraps call results.
+#define ORV_JAVA_WRAPPER(Class, Base, Name)                                                                            \
+    ORV_JAVA_WRAPPER_NEW_ONLY(Class, Base, Name)                                                                       \
+    explicit Class(jobject ref) : Base(ref) {}
 
 /// A getter and a setter of one Java field under its Java name.
 #define ORV_JAVA_FIELD(Type, name)                                                                                     \
