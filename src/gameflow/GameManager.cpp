@@ -258,6 +258,16 @@ void GameManager::InitGame()
     PrepareWorld();
 }
 
+BattleManager& GameManager::MakeBattleManager()
+{
+    if (!m_BattleManager)
+    {
+        BattleManager::Reset();
+        m_BattleManager = std::make_unique<BattleManager>(*this);
+    }
+    return *m_BattleManager;
+}
+
 void GameManager::PrepareWorld()
 {
     // The planet reports ready within its build, and its owner's callback goes on with the player.

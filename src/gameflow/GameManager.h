@@ -323,6 +323,12 @@ public:
 
 protected:
     virtual void CleanAfterBattleComplete() { SetGameMode(GameMode::TestMode); }
+    /// The battle of a hub that runs no profile (the balance harness, the test scene); kept when one exists.
+    BattleManager& MakeBattleManager();
+    /// The count-down of the mode machine's timed modes.
+    void SetModeTimer(float seconds) { m_Timer = seconds; }
+    /// The factor of the battle clock over the game clock.
+    void SetBattleTimeScale(float scale) { m_TimeScale = scale; }
 
 private:
     IGameScreens& Screens() const;

@@ -2,11 +2,13 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/io/Files.h"
 #include "planet/grid/HexGridSphere.h"
 #include "planet/surface/SurfaceMesh.h"
 #include "planet/surface/TerrainAtlas.h"
 
 #include <array>
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <list>
 #include <memory>
@@ -222,6 +224,23 @@ public:
     void RemoveMaskFromHex(std::int32_t key, std::int32_t rotation);
     void ApplyNewMaskOnHexAsTexture(std::int32_t key, GridType type);
     void UpdateAllMasks();
+
+    // Authoring export (HexGridSkirtExport.cpp).
+    /// The layout version written into "PlanetNew.json".
+    std::int32_t m_Version = 5;
+    /// Writes "PlanetTest2.txt" (the binary planet), "PlanetNew.json" and "Landscape.txt" (the cell codes) into
+    /// folder/Resources, each file replaced whole. The first failure ends the export and is returned.
+    virtual Engine::FileStatus SaveToFile(const std::filesystem::path& folder);
+    /// The cell codes in ascending key order, tree cells numbered 1 to 20 over and over as they are met.
+    std::vector<std::int32_t> ExportCellCodes() const;
+    /// The binary planet file's bytes.
+    std::string ExportBinaryPlanet() const;
+    /// A cell's top vertices, one per corner, into verts from index 0.
+    void SaveVerticesForHex(const PointInfoSkirt& point, std::vector<glm::vec3>& verts) const;
+    /// The three top vertices at a corner record, twice, into a six-entry array.
+    void SaveVerticesForHex(const HexNeighbours& nei, std::vector<glm::vec3>& verts) const;
+    /// The top corner of a cell nearest to p (the lower index on a tie), its position into closestPoint.
+    std::int32_t GetClosestVerticeIndex(const PointInfoSkirt& point, const glm::vec3& p, glm::vec3& closestPoint) const;
 
 protected:
     std::unique_ptr<PointInfo> CreatePointInfo() override { return std::make_unique<PointInfoSkirt>(); }

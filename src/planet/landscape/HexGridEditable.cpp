@@ -108,13 +108,18 @@ void HexGridEditable::SendReadyRequest()
     HexGridSphere::SendReadyRequest();
 }
 
-void HexGridEditable::ApplyLandScapeJson(const std::vector<std::int32_t>& codes)
+void HexGridEditable::ApplyLandScapeJson(const std::vector<std::int32_t>& given)
 {
-    CheckCodes(codes);
+    CheckCodes(given);
     const auto& keys = GetSortedKeys();
+    // A landscape with too few codes reads the missing ones as 0, so every cell has a code to edit and export.
+    std::vector<std::int32_t> codes = given;
+    if (codes.size() < keys.size())
+        codes.resize(keys.size(), 0);
     m_OriginalCells = codes;
     m_EnergyCount = m_InitialEnergyCount;
     m_MyCells = codes;
+    ClearEnergyHistory();
     auto& order = OrderMaps()[m_Depth];
     const bool fillOrder = order.empty();
     for (std::size_t i = 0; i < keys.size(); ++i)
