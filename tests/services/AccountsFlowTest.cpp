@@ -125,7 +125,9 @@ TEST_F(AccountsFlowTest, TheSocialServiceRegistersSignsInAndGivesTheChatPassword
     BackEnd().AddSocialAccount("known@example.org", "secret-word");
     std::vector<std::shared_ptr<Game::Network::RegistrationServiceResponse>> registrations;
     const auto keep = [&registrations](const auto& r) { registrations.push_back(r); };
+    // One request at a time: two in flight may be answered in either order.
     Social().Registration("Known@Example.org", keep);
+    ASSERT_TRUE(Run([&registrations] { return registrations.size() == 1; }));
     Social().Registration("new@example.org", keep);
     ASSERT_TRUE(Run([&registrations] { return registrations.size() == 2; }));
     const auto& duplicate = static_cast<const VesknetRegistrationServiceResponse&>(*registrations[0]);
@@ -152,6 +154,7 @@ TEST_F(AccountsFlowTest, TheSocialServiceRegistersSignsInAndGivesTheChatPassword
     Social().Auth("known@example.org", "", keepAuth);
     Game::Network::ServicesManager::SetOnLine(true);
     Social().Auth("known@example.org", "wrong", keepAuth);
+    ASSERT_TRUE(Run([&signIns] { return signIns.size() == 2; }));
     Social().Auth("KNOWN@example.org", "secret-word", keepAuth);
     ASSERT_TRUE(Run([&signIns] { return signIns.size() == 3; }));
     EXPECT_EQ(signIns[0]->Error, VeskErrors::InvalidArgument);
@@ -165,6 +168,7 @@ TEST_F(AccountsFlowTest, TheSocialServiceRegistersSignsInAndGivesTheChatPassword
     std::vector<std::shared_ptr<Game::Network::Vesknet::GetChatPasswordServiceResponse>> passwords;
     const auto keepPassword = [&passwords](const auto& r) { passwords.push_back(r); };
     Social().GetChatPassword(signedIn.VesknetId, signedIn.Token, keepPassword);
+    ASSERT_TRUE(Run([&passwords] { return passwords.size() == 1; }));
     Social().GetChatPassword(signedIn.VesknetId, "stale", keepPassword);
     ASSERT_TRUE(Run([&passwords] { return passwords.size() == 2; }));
     EXPECT_EQ(passwords[0]->Key, signedIn.ChatPassword);
