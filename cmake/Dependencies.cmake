@@ -21,8 +21,12 @@ find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 # A real HTTP server on loopback: the development back end and the network tests.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The chat's XMPP client.
+pkg_check_modules(STROPHE REQUIRED IMPORTED_TARGET libstrophe)
 if(ORV_TESTS)
     find_package(GTest REQUIRED)
+    # The chat tests start their own chat server.
+    find_program(PROSODY prosody REQUIRED)
     include(GoogleTest)
 endif()
 find_package(benchmark QUIET)

@@ -23,6 +23,7 @@
 #include "gameflow/GameManager.h"
 #include "services/ServicesSettings.h"
 #include "services/saves/GameSaver.h"
+#include "social/chat/ChatSettings.h"
 
 #include <cstdio>
 #include <fmt/format.h>
@@ -97,6 +98,12 @@ GameHost::GameHost(const Options& options, bool headless)
     Engine::Reachability::Set(m_Settings.networkReachable);
     Game::Network::ServicesSettings::Set(
         {m_Settings.gameApi, m_Settings.gameAuth, m_Settings.socialApi, m_Settings.socialAuth, m_Settings.sumCheck});
+    Game::Network::Chat::ChatSettings chat;
+    chat.m_Domain = m_Settings.chatDomain;
+    chat.m_Host = m_Settings.chatHost;
+    chat.m_Port = m_Settings.chatPort;
+    chat.m_CaFile = m_Settings.chatCertificateFile;
+    Game::Network::Chat::ChatSettings::Set(chat);
     if (!m_Settings.certificateFile.empty())
         Engine::HttpClient::Main().SetCertificateFile(m_Settings.certificateFile);
 

@@ -57,6 +57,13 @@ bool ReadEndpoint(const Json& v, std::string& out)
     return ReadString(v, out) && (out.empty() || Game::Network::ServicesSettings::IsAllowedAddress(out));
 }
 
+/// Letters, digits, dots and dashes (or an IPv4 address): what the chat connects to and logs in at.
+bool IsHostName(const std::string& name)
+{
+    return std::ranges::all_of(name, [](char c)
+                               { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '.' || c == '-'; });
+}
+
 bool ReadHex(const Json& v, std::string& out, const char* name)
 {
     if (!ReadString(v, out))
@@ -115,6 +122,14 @@ const SettingKey KEYS[] = {
     {"forumHost", "an http or https address, or empty",
      [](const Json& v, Settings& s) { return ReadHost(v, s.forumHost); }},
     {"certificateFile", "a file name", [](const Json& v, Settings& s) { return ReadString(v, s.certificateFile); }},
+    {"chatDomain", "a domain name, or empty",
+     [](const Json& v, Settings& s) { return ReadString(v, s.chatDomain) && IsHostName(s.chatDomain); }},
+    {"chatHost", "a host name, or empty",
+     [](const Json& v, Settings& s) { return ReadString(v, s.chatHost) && IsHostName(s.chatHost); }},
+    {"chatPort", "a whole number from 1 to 65535",
+     [](const Json& v, Settings& s) { return ReadInt(v, s.chatPort, 1, 65535); }},
+    {"chatCertificateFile", "a file name",
+     [](const Json& v, Settings& s) { return ReadString(v, s.chatCertificateFile); }},
     {"volume", "a number from 0 to 1",
      [](const Json& v, Settings& s)
      {

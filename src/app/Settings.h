@@ -37,6 +37,12 @@ struct Settings
     std::string sumCheck = "orvandel_client_checksum";
     /// A file of trusted certificates in place of the system's; empty: the system's.
     std::string certificateFile;
+    /// The chat server: its XMPP domain (empty: unset, the chat contacts nothing), the host to reach (empty: the
+    /// domain's DNS SRV record), the port, and extra certificates its own may chain to (a self-signed server).
+    std::string chatDomain;
+    std::string chatHost;
+    int chatPort = 5222;
+    std::string chatCertificateFile;
     /// The privacy-policy and forum pages that the settings window opens ("http://host"); empty: unset, and the
     /// button opens nothing.
     std::string privacyPolicyHost;

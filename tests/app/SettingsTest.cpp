@@ -23,7 +23,8 @@ TEST(Settings, ReadsEveryKey)
 {
     const App::Settings s = App::Settings::Parse(R"({"networkReachable": false, "contentServer": "https://c.test",
         "listKey": "0011223344556677", "listIv": "8899aabbccddeeff", "certificateFile": "ca.pem", "volume": 0.25,
-        "logMaxBytes": 8192, "logFiles": 5})",
+        "logMaxBytes": 8192, "logFiles": 5, "chatDomain": "chat.test", "chatHost": "127.0.0.1", "chatPort": 5300,
+        "chatCertificateFile": "chat.pem"})",
                                                  "s.json");
     EXPECT_FALSE(s.networkReachable);
     EXPECT_EQ(s.contentServer, "https://c.test");
@@ -33,6 +34,10 @@ TEST(Settings, ReadsEveryKey)
     EXPECT_FLOAT_EQ(s.volume, 0.25f);
     EXPECT_EQ(s.logMaxBytes, 8192);
     EXPECT_EQ(s.logFiles, 5);
+    EXPECT_EQ(s.chatDomain, "chat.test");
+    EXPECT_EQ(s.chatHost, "127.0.0.1");
+    EXPECT_EQ(s.chatPort, 5300);
+    EXPECT_EQ(s.chatCertificateFile, "chat.pem");
 }
 
 TEST(Settings, TheAnalyticsKeysHaveDefaultsAndARefusedOneIsNotRepeated)
@@ -93,6 +98,8 @@ TEST(Settings, BadFilesAreRefusedNamingTheKey)
         {R"({"sumCheck": "Orvandel_client_checksum"})", "\"sumCheck\""},
         {R"({"sumCheck": "short"})", "\"sumCheck\""},
         {R"({"logFiles": 2.5})", "\"logFiles\""},
+        {R"({"chatPort": 70000})", "\"chatPort\""},
+        {R"({"chatHost": "host/../x"})", "\"chatHost\""},
         {R"({"logMaxBytes": 10})", "\"logMaxBytes\""},
         {R"({"analyticsToken": "7d2e9c41-3b6f-47c0-9e15-c0f4d8a26b7"})", "\"analyticsToken\""},
         {R"({"analyticsToken": "7d2e9c41x3b6f-47c0-9e15-c0f4d8a26b73"})", "\"analyticsToken\""},

@@ -172,6 +172,8 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     Game::GameManager* hub = Engine::Node::Create("GameManager")->AddComponent<Game::GameManager>();
     m_Hub = hub;
     hub->SetServices(m_Services.get());
+    m_Services->SetBusSource([handle = Engine::Handle<Game::GameManager>(hub)]
+                             { return handle.Get() ? handle.Get()->GetEventManager() : nullptr; });
     // The field's places wake at the origin, where the hub stands until the planet puts it on its start cell.
     loader.Instantiate(FIELD_TEMPLATE, &hub->GetNode());
     PrepareAssets(dataFolder);

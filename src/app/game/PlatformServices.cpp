@@ -1,9 +1,11 @@
 #include "app/game/PlatformServices.h"
 
 #include "app/Settings.h"
+#include "foundation/events/VeskNetEventsManager.h"
 #include "platform/analytics/LocalAnalyticsRecorder.h"
 #include "platform/android/LogsHelper.h"
 #include "platform/notifications/VeskNotifications.h"
+#include "social/chat/Chat.h"
 
 namespace App
 {
@@ -20,6 +22,37 @@ PlatformServices::PlatformServices(const std::filesystem::path& stateFolder, con
 }
 
 PlatformServices::~PlatformServices() = default;
+
+void PlatformServices::StartChat(const std::string& user, const std::string& password)
+{
+    using Game::Network::Chat::ChatState;
+    Game::Network::Chat::IChat& chat = Game::Network::Chat::Chat::GetInstance();
+    // The hub's bus is always the chat's kind.
+    chat.SetEventManager(static_cast<VeskNet::VeskNetEventsManager*>(m_Bus ? m_Bus() : nullptr));
+    if (chat.IsConfigured())
+    {
+        if (chat.IsLogined())
+            return;
+        if (chat.GetState() == ChatState::Logined || chat.GetState() == ChatState::Logining)
+        {
+            chat.Clear();
+            return;
+        }
+    }
+    else
+        chat.Configure(user, password).Clear();
+    chat.Connect();
+}
+
+void PlatformServices::CloseChat(bool force)
+{
+    Game::Network::Chat::Chat::GetInstance().Close(force);
+}
+
+void PlatformServices::UpdateChat(float deltaTime)
+{
+    Game::Network::Chat::Chat::GetInstance().FixedUpdate(deltaTime);
+}
 
 std::optional<Game::Analytics::AnalyticsBackends> PlatformServices::GetAnalyticsBackends()
 {
