@@ -21,6 +21,8 @@
 #include "gamedata/GameDataSettings.h"
 #include "gamedata/json/JsonFileSaver.h"
 #include "gameflow/GameManager.h"
+#include "platform/android/jni/JavaRuntime.h"
+#include "platform/gamecenter/GPG.h"
 #include "services/ServicesSettings.h"
 #include "services/saves/GameSaver.h"
 #include "social/chat/ChatSettings.h"
@@ -93,6 +95,8 @@ GameHost::GameHost(const Options& options, bool headless)
     Engine::Log::Info("Orvandel starts; files in {}, {} and {}", m_Folders.data.string(), m_Folders.config.string(),
                       m_Folders.state.string());
 
+    ConfigureJava(headless);
+
     // Before any encrypted file is read.
     Game::Utils::Json::JsonFileSaver::Configure(ToGameData(m_Settings));
     Engine::Reachability::Set(m_Settings.networkReachable);
@@ -133,6 +137,23 @@ GameHost::GameHost(const Options& options, bool headless)
     m_Loader = std::make_unique<Engine::SceneLoader>(Engine::Resources::Root());
     m_Loader->LoadTheme(THEME_FILE);
     AttachToWorld();
+}
+
+void GameHost::ConfigureJava(bool headless) const
+{
+    // Started by its first use, the game-services check of the start: not at all when switched off.
+    AndroidNative::JavaRuntimeOptions java;
+    java.enabled = m_Settings.java.value_or(!headless);
+    java.library = m_Settings.javaRuntime;
+    java.jars = {AndroidNative::JavaRuntime::DefaultJar()};
+    // The activity's files folder is the data folder, where the save lies with or without Java.
+    java.properties = {{"orvandel.files", m_Folders.data.string()},
+                       {"orvandel.state", m_Folders.state.string()},
+                       {"orvandel.notify.command", m_Settings.notifyCommand},
+                       {"orvandel.open.command", m_Settings.openCommand}};
+    AndroidNative::JavaRuntime::Configure(std::move(java));
+    Game::Android::LeaderboardManager::TEST1_ID = m_Settings.leaderboardTest1;
+    Game::Android::LeaderboardManager::HEROES_ID = m_Settings.leaderboardHeroes;
 }
 
 GameHost::~GameHost()

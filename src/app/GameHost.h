@@ -67,6 +67,8 @@ public:
 
 private:
     void InstallAtlases();
+    /// Java is started later, by its first use; a headless host (the test driver) has it off by default.
+    void ConfigureJava(bool headless) const;
 
     bool m_Headless;
     std::string m_Scene;

@@ -100,6 +100,12 @@ bool ReadDeveloperKey(const Json& v, std::string& out)
            std::ranges::all_of(out, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+bool ReadLeaderboard(const Json& v, std::string& out)
+{
+    return ReadString(v, out) && out.size() == 18 &&
+           std::all_of(out.begin(), out.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 const SettingKey KEYS[] = {
     {"networkReachable", "true or false", [](const Json& v, Settings& s) { return ReadBool(v, s.networkReachable); }},
     {"contentServer", "an http or https address, or empty",
@@ -144,6 +150,24 @@ const SettingKey KEYS[] = {
      [](const Json& v, Settings& s) { return ReadInt(v, s.logFiles, 1, 20); }},
     {"analyticsToken", "a GUID of 36 characters",
      [](const Json& v, Settings& s) { return ReadToken(v, s.analyticsToken); }, true},
+    {"java", "true or false",
+     [](const Json& v, Settings& s)
+     {
+         bool on = false;
+         if (!ReadBool(v, on))
+             return false;
+         s.java = on;
+         return true;
+     }},
+    {"javaRuntime", "a file name", [](const Json& v, Settings& s) { return ReadString(v, s.javaRuntime); }},
+    {"notifyCommand", "a program name, or empty",
+     [](const Json& v, Settings& s) { return ReadString(v, s.notifyCommand); }},
+    {"openCommand", "a program name, or empty",
+     [](const Json& v, Settings& s) { return ReadString(v, s.openCommand); }},
+    {"leaderboardTest1", "18 letters and digits",
+     [](const Json& v, Settings& s) { return ReadLeaderboard(v, s.leaderboardTest1); }},
+    {"leaderboardHeroes", "18 letters and digits",
+     [](const Json& v, Settings& s) { return ReadLeaderboard(v, s.leaderboardHeroes); }},
     {"attributionKey", "22 letters and digits",
      [](const Json& v, Settings& s) { return ReadDeveloperKey(v, s.attributionKey); }, true},
 };

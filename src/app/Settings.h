@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +57,19 @@ struct Settings
     /// on this machine: the analytics are only recorded to analytics.jsonl in the state folder.
     std::string analyticsToken = "7d2e9c41-3b6f-47c0-9e15-c0f4d8a26b73";
     std::string attributionKey = "Kp7wQz2LmN4vRt8XcJd6Hs";
+    /// Whether the phone services run on Java (reminders, Send Logs); unset: on for the game, off for the test
+    /// driver. Without a JDK the game runs as with false.
+    std::optional<bool> java;
+    /// The libjvm to load; empty: the one of the JDK the game was built with.
+    std::string javaRuntime;
+    /// The program that shows a due reminder, given title and message; run without a shell. Empty: reminders are
+    /// only logged.
+    std::string notifyCommand = "notify-send";
+    /// The program that opens the folder of a Send Logs archive. Empty: the folder is not opened.
+    std::string openCommand = "xdg-open";
+    /// The ids of the "test1" and "heroes" leaderboards of the game-service project (18 letters and digits).
+    std::string leaderboardTest1 = "CgkIq7mT8pkUEAIQAQ";
+    std::string leaderboardHeroes = "CgkIq7mT8pkUEAIQAg";
 
     /// Reads the file; a missing file gives the defaults. Throws SettingsError on a file that is not a JSON
     /// object, an unknown key, a value of the wrong type or out of range.

@@ -319,6 +319,7 @@ void GameManager::StartTheGame()
     else
         ShowIdlingHeroes();
     HideSplash();
+    Services().StartGameServices();
     Engine::Log::Info("The game is ready, {:.2f} s after the start", Engine::Time::RealtimeSinceStartup());
 }
 

@@ -44,6 +44,8 @@ public:
     // Social service and game services
     virtual void ReportLeaderboard(const std::string& /*name*/, double /*score*/) {}
     virtual void ReportAchievement(int /*id*/, int /*progress*/) {}
+    /// The start-up's last step: prepares the game services and signs in again when the last sign-in succeeded.
+    virtual void StartGameServices() {}
     /// Whether the back-end holds a confirmed game-services binding.
     virtual void RegisteredSuccessfully(bool /*registered*/) {}
 };

@@ -185,7 +185,8 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     // Newer lists and the versions list, whose answer also turns the back-end services online. Unset: never asked.
     config.m_ContentServer = settings.contentServer;
     config.m_Transport = std::make_shared<Game::Network::HttpContentTransport>(Engine::HttpClient::Main());
-    hub->Configure(config, std::make_shared<Game::GameSaverStore>(dataFolder, &Engine::Preferences::Main()));
+    hub->Configure(config, std::make_shared<Game::GameSaverStore>(PlatformServices::SaveFolder(dataFolder),
+                                                                  &Engine::Preferences::Main()));
 
     RUI::GUIMan::ResetShared();
     auto* windows = Engine::Node::Create("GUIMan")->AddComponent<RUI::GUIMan>();

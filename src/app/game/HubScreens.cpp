@@ -14,6 +14,8 @@
 #include "platform/analytics/AnalyticsEvents.h"
 #include "player/dungeons/Dungeon.h"
 #include "presentation/camera/CameraTracker.h"
+#include "services/ServicesManager.h"
+#include "services/sync/ProfileSync.h"
 #include "ui/adventure/HPBar.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISplash.h"
@@ -308,6 +310,18 @@ void HubScreens::Quit()
 void HubScreens::SendAnalyticsEvent(const std::string& name)
 {
     m_Hub.SendAnalyticsEvent(name);
+}
+
+void HubScreens::BindGameServices(std::function<void(VeskErrors, const RUI::BindConflict&)> done)
+{
+    if (Game::Network::ServicesManager* services = m_Hub.GetServicesManager())
+        m_GameServices.Bind(services->GetOV(), std::move(done));
+}
+
+void HubScreens::UnbindGameServices(const std::string& userId, std::function<void(bool)> done)
+{
+    if (Game::Network::ServicesManager* services = m_Hub.GetServicesManager())
+        Game::Main::ProfileSync::UnbindGP(services->GetOV(), userId, std::move(done));
 }
 
 void HubScreens::SendLogs()

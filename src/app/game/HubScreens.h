@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game/GameServicesAccount.h"
 #include "gameflow/IGameScreens.h"
 #include "ui/adventure/IBattleScreenHost.h"
 #include "ui/adventure/IMatchOverHost.h"
@@ -109,6 +110,9 @@ public:
     std::string PrivacyPolicyAddress() const override { return m_Links.m_PrivacyPolicy; }
     std::string ForumAddress() const override { return m_Links.m_Forum; }
     void OpenAddress(const std::string& address) override;
+    RUI::IGameServices* GameServices() override { return &m_GameServices; }
+    void BindGameServices(std::function<void(VeskErrors error, const RUI::BindConflict& conflict)> done) override;
+    void UnbindGameServices(const std::string& userId, std::function<void(bool unbound)> done) override;
 
     // The result window asks the hub (TravelToNewPlanet is shared with the adventure windows)
     VeskErrors ReplayBoss() override;
@@ -120,6 +124,7 @@ private:
     RUI::GUIMan& m_Windows;
     RUI::GUISplash* m_Splash;
     Links m_Links;
+    GameServicesAccount m_GameServices;
 };
 
 } // namespace App

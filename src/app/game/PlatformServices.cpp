@@ -1,24 +1,38 @@
 #include "app/game/PlatformServices.h"
 
 #include "app/Settings.h"
+#include "engine/core/Log.h"
 #include "foundation/events/VeskNetEventsManager.h"
 #include "platform/analytics/LocalAnalyticsRecorder.h"
-#include "platform/android/LogsHelper.h"
+#include "platform/android/AndroidUtils.h"
+#include "platform/android/JavaLogsSender.h"
+#include "platform/android/jni/JavaRuntime.h"
+#include "platform/gamecenter/GameCenter.h"
+#include "platform/notifications/JavaNotificationPlugin.h"
 #include "platform/notifications/VeskNotifications.h"
 #include "social/chat/Chat.h"
 
 namespace App
 {
 
+using Game::GameCenter::GameCenter;
+
 PlatformServices::PlatformServices(const std::filesystem::path& stateFolder, const Settings& settings)
     : m_Recorder(std::make_unique<Game::Analytics::LocalAnalyticsRecorder>(
           (stateFolder / Game::Analytics::LocalAnalyticsRecorder::FILE_NAME).string(),
-          static_cast<std::size_t>(settings.logMaxBytes), static_cast<std::size_t>(settings.logFiles))),
-      m_Notifications(std::make_unique<Game::VeskNotifications>(nullptr)),
-      m_Logs(std::make_unique<Game::Android::Native::LogsHelper>(nullptr))
+          static_cast<std::size_t>(settings.logMaxBytes), static_cast<std::size_t>(settings.logFiles)))
 {
     m_AnalyticsSettings.projectToken = settings.analyticsToken;
     m_AnalyticsSettings.developerKey = settings.attributionKey;
+    // The first use of Java, which starts it (or finds it switched off or missing, once).
+    GameCenter::Instance();
+    if (AndroidNative::JavaRuntime::Available())
+    {
+        m_NotificationPlugin = std::make_unique<Game::JavaNotificationPlugin>();
+        m_LogsSender = std::make_unique<Game::Android::Native::JavaLogsSender>();
+    }
+    m_Notifications = std::make_unique<Game::VeskNotifications>(m_NotificationPlugin.get());
+    m_Logs = std::make_unique<Game::Android::Native::LogsHelper>(m_LogsSender.get());
 }
 
 PlatformServices::~PlatformServices() = default;
@@ -54,6 +68,13 @@ void PlatformServices::UpdateChat(float deltaTime)
     Game::Network::Chat::Chat::GetInstance().FixedUpdate(deltaTime);
 }
 
+std::filesystem::path PlatformServices::SaveFolder(const std::filesystem::path& dataFolder)
+{
+    if (!AndroidNative::JavaRuntime::Available())
+        return dataFolder;
+    return Game::Android::Utils::GetInternalStoragePath().value_or(dataFolder.string());
+}
+
 std::optional<Game::Analytics::AnalyticsBackends> PlatformServices::GetAnalyticsBackends()
 {
     return Game::Analytics::AnalyticsBackends{*m_Recorder, *m_Recorder, *m_Recorder};
@@ -72,6 +93,30 @@ void PlatformServices::CancelAllLocalNotifications()
 void PlatformServices::SendLogs()
 {
     m_Logs->SendLogs();
+}
+
+void PlatformServices::ReportLeaderboard(const std::string& name, double score)
+{
+    GameCenter::Instance().GetLeaderboardManager().Sumbit(static_cast<std::int64_t>(score), name,
+                                                          [name](bool success)
+                                                          {
+                                                              if (!success)
+                                                                  Engine::Log::Warning("Leaderboard {}: not posted",
+                                                                                       name);
+                                                          });
+}
+
+void PlatformServices::StartGameServices()
+{
+    GameCenter& services = GameCenter::Instance().Init();
+    // A player who never signed in, or whose last attempt failed after a sign-out, is not asked again here.
+    if (GameCenter::WasShown() && GameCenter::WasShownWithSuccess())
+        services.SignIn();
+}
+
+void PlatformServices::RegisteredSuccessfully(bool registered)
+{
+    GameCenter::RegisteredSuccessfully(registered);
 }
 
 } // namespace App
