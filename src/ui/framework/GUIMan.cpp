@@ -11,6 +11,7 @@
 #include "ui/framework/GUIWindow.h"
 #include "ui/framework/IGuiHost.h"
 #include "ui/framework/IMainWindow.h"
+#include "ui/tutorial/GUITutorial.h"
 
 #include <algorithm>
 
@@ -87,6 +88,8 @@ void GUIMan::Start()
 
 void GUIMan::OnDestroy()
 {
+    // Its steps leave the bus while the bus is still there.
+    m_GUITutorial.reset();
     if (m_GameMan)
     {
         if (Game::Main::EventManager* bus = m_GameMan->GetEventManager())
@@ -98,6 +101,8 @@ void GUIMan::OnDestroy()
 void GUIMan::Init(IGuiHost& gameMan)
 {
     m_GameMan = &gameMan;
+    if (!m_GUITutorial)
+        m_GUITutorial = std::make_unique<GUITutorial>(*this);
     if (Game::Main::EventManager* bus = m_GameMan->GetEventManager())
         bus->AddGameModeChangeListener(this, &GUIMan::GameModeChange);
     UpdateGameOrientation();
@@ -365,6 +370,11 @@ void GUIMan::LocalizeEverything()
     for (auto& window : m_AllWindows)
         if (window)
             window->Localize();
+}
+
+GUITutorial* GUIMan::GetGUITutorial() const
+{
+    return dynamic_cast<GUITutorial*>(m_GUITutorial.get());
 }
 
 void GUIMan::MakeHintForButton(GUIButtonBase* btn)

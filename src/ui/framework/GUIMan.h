@@ -33,6 +33,7 @@ namespace RUI
 
 class GUIButtonBase;
 class GUISmallMessage;
+class GUITutorial;
 class IGuiHost;
 class IMainWindow;
 
@@ -181,6 +182,10 @@ public:
     /// The tutorial's step player, played in every step of the manager after the windows.
     void SetTutorialLogic(std::unique_ptr<IUpdate> player) { m_GUITutorial = std::move(player); }
     IUpdate* GetTutorialLogic() const { return m_GUITutorial.get(); }
+    /// The game's own step player, which the manager makes at its start; null when another was installed.
+    GUITutorial* GetGUITutorial() const;
+    /// While held, a resize refits the windows but keeps the layout mode; the change follows once released.
+    void HoldLayoutMode(bool hold) { m_HoldLayoutMode = hold; }
 
     // The main window's parts.
     void HideUI();
@@ -233,6 +238,8 @@ private:
     int m_BossIndex = 0;
     std::string m_MarketAddress;
     bool m_Initialised = false;
+    bool m_HoldLayoutMode = false;
+    bool m_ModeChangePending = false;
 };
 
 template <class T>

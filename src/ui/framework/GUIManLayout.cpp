@@ -99,14 +99,20 @@ void GUIMan::CheckScreenSizeChange(float deltaTime)
     m_ScrSizeCheckTimeLeft = c_ScrSizeCheckDelay;
     const int width = Engine::Screen::Width();
     const int height = Engine::Screen::Height();
-    if (width == m_CurrScreenWidth && height == m_CurrScreenHeight)
+    const bool sizeChanged = width != m_CurrScreenWidth || height != m_CurrScreenHeight;
+    if (!sizeChanged && !(m_ModeChangePending && !m_HoldLayoutMode))
         return;
     if (s_GUIGameMode == GUIGameMode::None)
         return;
     m_CurrScreenWidth = width;
     m_CurrScreenHeight = height;
-    for (GUIWindow* window : WindowsToFit())
-        window->FitToScaleChange(width, height);
+    if (sizeChanged)
+        for (GUIWindow* window : WindowsToFit())
+            window->FitToScaleChange(width, height);
+    // A guided list keeps its layout: the page its hand points into must stay on screen.
+    m_ModeChangePending = m_HoldLayoutMode;
+    if (m_HoldLayoutMode)
+        return;
     UpdateGameOrientation();
     if (s_GUIGameMode == GUIGameMode::Horizontal && m_GameMan)
         m_GameMan->PrepareForHorizontalMode();

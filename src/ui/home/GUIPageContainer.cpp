@@ -105,7 +105,11 @@ void GUIPageContainer::PageChange(int index)
         if (!page)
             continue;
         if (i == index)
+        {
             page->Show();
+            if (m_Concealed)
+                page->SetVisible(false);
+        }
         else
             page->Hide();
     }
@@ -150,20 +154,31 @@ void GUIPageContainer::Localize()
             page->Localize();
 }
 
+// Concealed pages stay hidden whatever is switched meanwhile, by tabs or by a change of layout.
 void GUIPageContainer::Reveal()
 {
-    if (!m_Canvas || !m_CanvasGroup)
-        return;
-    m_Canvas->SetEnabled(true);
-    m_CanvasGroup->SetInteractable(true);
+    m_Concealed = false;
+    if (m_Canvas && m_CanvasGroup)
+    {
+        m_Canvas->SetEnabled(true);
+        m_CanvasGroup->SetInteractable(true);
+    }
+    for (const auto& page : m_Pages)
+        if (page && page->Shown())
+            page->SetVisible(true);
 }
 
 void GUIPageContainer::Conceal()
 {
-    if (!m_Canvas || !m_CanvasGroup)
-        return;
-    m_Canvas->SetEnabled(false);
-    m_CanvasGroup->SetInteractable(false);
+    m_Concealed = true;
+    if (m_Canvas && m_CanvasGroup)
+    {
+        m_Canvas->SetEnabled(false);
+        m_CanvasGroup->SetInteractable(false);
+    }
+    for (const auto& page : m_Pages)
+        if (page)
+            page->SetVisible(false);
 }
 
 void GUIPageContainer::RevealSwitcher()

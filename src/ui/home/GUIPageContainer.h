@@ -55,6 +55,7 @@ public:
     void FitToScaleChange(int /*width*/, int /*height*/) override {}
     void Reveal() override;
     void Conceal() override;
+    bool IsConcealed() const { return m_Concealed; }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "GUIPageContainer"; }
@@ -62,6 +63,7 @@ public:
 private:
     void PageChange(int index);
     std::vector<ISwitchElement*> Elements() const;
+    bool m_Concealed = false;
 
     int m_LastPage = -1;
     bool m_Init = true;

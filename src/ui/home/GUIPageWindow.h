@@ -38,6 +38,7 @@ public:
     WinMain* Parent() const { return m_Parent; }
     bool IsInitialized() const { return m_Canvas != nullptr; }
     void ExitClick(GUIButtonBase* button);
+    GUIButtonBase* ExitButton() const { return m_BtnExit.Get(); }
 
     // The interface slots.
     void UpdateObject(float deltaTime) override;

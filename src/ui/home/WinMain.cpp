@@ -194,28 +194,54 @@ void WinMain::SwitchFirstHorizontalContainer(int pageIndex)
         m_HorizContainers[LEFT_CONTAINER]->SwitchToPage(pageIndex);
 }
 
+// Concealing and revealing reach both layouts, so that a resize while the pages are concealed changes nothing.
 void WinMain::Reveal()
 {
-    ForEach(m_ShownContainers, [](GUIPageContainer& c) { c.Reveal(); });
+    ForEach(&m_HorizContainers, [](GUIPageContainer& c) { c.Reveal(); });
+    ForEach(&m_VertContainers, [](GUIPageContainer& c) { c.Reveal(); });
 }
 
 void WinMain::Conceal()
 {
-    ForEach(m_ShownContainers, [](GUIPageContainer& c) { c.Conceal(); });
+    ForEach(&m_HorizContainers, [](GUIPageContainer& c) { c.Conceal(); });
+    ForEach(&m_VertContainers, [](GUIPageContainer& c) { c.Conceal(); });
 }
 
 void WinMain::RevealElements()
 {
     if (m_Profile)
         m_Profile->Show(true);
-    ForEach(m_ShownContainers, [](GUIPageContainer& c) { c.RevealSwitcher(); });
+    ForEach(&m_HorizContainers, [](GUIPageContainer& c) { c.RevealSwitcher(); });
+    ForEach(&m_VertContainers, [](GUIPageContainer& c) { c.RevealSwitcher(); });
 }
 
 void WinMain::ConcealElements()
 {
     if (m_Profile)
         m_Profile->Show(false);
-    ForEach(m_ShownContainers, [](GUIPageContainer& c) { c.ConcealSwitcher(); });
+    ForEach(&m_HorizContainers, [](GUIPageContainer& c) { c.ConcealSwitcher(); });
+    ForEach(&m_VertContainers, [](GUIPageContainer& c) { c.ConcealSwitcher(); });
+}
+
+ComplexToggle_New* WinMain::GetToggleForPage(PageType page) const
+{
+    const int index = static_cast<int>(page);
+    auto toggleOf = [](const std::vector<Engine::Handle<GUIPageContainer>>& set, std::size_t container, int i)
+    {
+        if (container >= set.size() || !set[container])
+            return static_cast<ComplexToggle_New*>(nullptr);
+        const auto toggles = set[container]->GetToggles();
+        return i >= 0 && static_cast<std::size_t>(i) < toggles.size() ? toggles[static_cast<std::size_t>(i)].Get()
+                                                                      : nullptr;
+    };
+    if (m_ShownContainers != &m_HorizContainers)
+        return toggleOf(m_VertContainers, 0, index);
+    if (page == PageType::Store || page == PageType::Monsters)
+        return toggleOf(m_HorizContainers, LEFT_CONTAINER, index);
+    if (page == PageType::Quests || page == PageType::Social)
+        return toggleOf(m_HorizContainers, RIGHT_CONTAINER, index - RIGHT_CONTAINER_FIRST_PAGE);
+    // The home page stands alone in the middle of the wide layout and has no tab.
+    return nullptr;
 }
 
 void WinMain::OfferSlotsToPlaceMonster(MyMonster& monster, PlayerInfo& player)

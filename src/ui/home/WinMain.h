@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class ComplexToggle_New;
 class MyMonster;
 class PlayerInfo;
 
@@ -64,6 +65,8 @@ public:
     /// The containers of the current layout.
     const std::vector<Engine::Handle<GUIPageContainer>>* ShownContainers() const { return m_ShownContainers; }
     void PageChange(PageType /*page*/) {}
+    /// The tab that opens a page in the layout on screen; null where the page has none (the wide home page).
+    ComplexToggle_New* GetToggleForPage(PageType page) const;
     /// Shows the planet and lets the player choose the team slot the monster goes to.
     void OfferSlotsToPlaceMonster(MyMonster& monster, PlayerInfo& player);
 
