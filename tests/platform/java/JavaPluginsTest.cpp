@@ -1,5 +1,4 @@
 #include "JavaTestEnvironment.h"
-
 #include "engine/core/Log.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "platform/android/JavaLogsSender.h"
@@ -11,8 +10,8 @@
 #include "support/LogCapture.h"
 
 #include <chrono>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 #include <zip.h>
@@ -85,12 +84,12 @@ TEST_F(JavaNotifications, PausingHandsTheJavaPluginTheClearsAndRemindersInOrderA
     TakeCalls();
 
     notifications.PrepareNotifications(&Profile(), nullptr);
-    EXPECT_EQ(TakeCalls(), (std::vector<std::string>{
-                               "ClearShowingNotifications", "ClearPendingNotifications 1", "ClearPendingNotifications 2",
-                               "ClearPendingNotifications 3", "SetNotification 1 86400000 Играть Награда ждёт 🎁",
-                               "SetNotification 2 172800000 Играть Награда ждёт 🎁",
-                               "SetNotification 3 604800000 Играть Неделя",
-                               "SetNotification 5 " + std::to_string(fullIn) + " Играть Энергия полна"}));
+    EXPECT_EQ(TakeCalls(),
+              (std::vector<std::string>{
+                  "ClearShowingNotifications", "ClearPendingNotifications 1", "ClearPendingNotifications 2",
+                  "ClearPendingNotifications 3", "SetNotification 1 86400000 Играть Награда ждёт 🎁",
+                  "SetNotification 2 172800000 Играть Награда ждёт 🎁", "SetNotification 3 604800000 Играть Неделя",
+                  "SetNotification 5 " + std::to_string(fullIn) + " Играть Энергия полна"}));
     EXPECT_EQ(Ids("pendingIds"), (std::vector<int>{1, 2, 3, 4, 5}));
 
     notifications.CancelAllLocalNotifications();
@@ -126,8 +125,8 @@ TEST_F(JavaNotifications, ActionsReachThePluginAsAListAndAPluginErrorIsOnlyLogge
     notifications.PrepareNotification(9, 60, "С кнопкой", "Играть",
                                       {Game::VeskNotifications::Action("open", "Открыть", "Hub")});
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"SetNotification 9 60000 Играть С кнопкой"});
-    notifications.SendRepeatingNotification(9, 60, 120, "Играть", "Снова", "", 0xFF0000, true, false, true,
-                                            "default", {});
+    notifications.SendRepeatingNotification(9, 60, 120, "Играть", "Снова", "", 0xFF0000, true, false, true, "default",
+                                            {});
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"SetRepeatingNotification 9 60000 120000 Играть Снова"});
     notifications.RestartAndroidGame();
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"restartGame"});

@@ -1,5 +1,4 @@
 #include "JavaTestEnvironment.h"
-
 #include "platform/android/AndroidUtils.h"
 #include "platform/android/bridge/Internal.h"
 #include "platform/android/jni/AndroidJavaException.h"
@@ -121,8 +120,7 @@ using Wrappers = PackageTable;
 TEST_F(Wrappers, ContextsIntentsAndNamesReachTheirJavaMembers)
 {
     EXPECT_EQ(m_Activity->GetPackageName(), "com.brisklow.ov");
-    EXPECT_NE(std::dynamic_pointer_cast<AndroidNative::Android::App::Application>(
-                  m_Activity->GetApplicationContext()),
+    EXPECT_NE(std::dynamic_pointer_cast<AndroidNative::Android::App::Application>(m_Activity->GetApplicationContext()),
               nullptr);
     const auto cls = m_Activity->GetClass();
     EXPECT_EQ(cls->GetName(), "android.app.Activity");
@@ -259,8 +257,8 @@ TEST_F(Wrappers, DialogsToastsAndTheClickListenerThatJavaCallsBack)
     EXPECT_TRUE(dialog->Call<bool>("isShowing"));
     EXPECT_TRUE(builder.Show()->Call<bool>("isShowing"));
 
-    const auto toast = AndroidNative::Android::Widget::Toast::MakeText(*m_Activity, "Тост 🍞",
-                                                                      AndroidNative::Android::Widget::Toast::LENGTH_LONG);
+    const auto toast = AndroidNative::Android::Widget::Toast::MakeText(
+        *m_Activity, "Тост 🍞", AndroidNative::Android::Widget::Toast::LENGTH_LONG);
     EXPECT_EQ(toast->GetDuration(), 1);
     toast->SetDuration(0);
     EXPECT_EQ(toast->GetDuration(), 0);
@@ -268,8 +266,7 @@ TEST_F(Wrappers, DialogsToastsAndTheClickListenerThatJavaCallsBack)
     EXPECT_TRUE(toast->Call<bool>("isShowing"));
     toast->Cancel();
     EXPECT_FALSE(toast->Call<bool>("isShowing"));
-    EXPECT_EQ(AndroidNative::Android::Widget::Toast::MakeText(*m_Activity, 42, 0)->Call<std::string>("getText"),
-              "#42");
+    EXPECT_EQ(AndroidNative::Android::Widget::Toast::MakeText(*m_Activity, 42, 0)->Call<std::string>("getText"), "#42");
     EXPECT_EQ(AndroidNative::Android::Widget::Toast(*m_Activity).GetDuration(), 0);
 }
 
