@@ -19,6 +19,7 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#include <zip.h>
 
 extern char** environ;
 
@@ -523,6 +524,65 @@ TEST(Playtest, ASummonFromTheMonstersPageShowsItsMonsterAndASecondIsRefused)
     Orv::Test::TempFolder folder;
     const Result r = Playtest(folder, ReadFile(Source("tests/journeys/summon.txt")), "", "");
     ASSERT_EQ(r.exit, 0) << r.output;
+}
+
+/// The value of a text member of the "state" line (its first occurrence).
+std::string StateText(const std::string& output, const std::string& key)
+{
+    const std::string marker = "\"" + key + "\":\"";
+    const std::size_t at = output.find(marker);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + marker.size();
+    return output.substr(start, output.find('"', start) - start);
+}
+
+// Send Logs on Java: the settings window's button leaves an archive in the state folder that holds this run's log.
+TEST(Playtest, SendLogsLeavesAnArchiveThatHoldsThisRunsLog)
+{
+    Orv::Test::TempFolder folder;
+    std::ofstream(folder / "settings.json") << R"({"java": true, "notifyCommand": "", "openCommand": ""})";
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/send-logs.txt")), "--config settings.json", "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    std::filesystem::path archive;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        if (entry.path().filename().string().starts_with("logs-") && entry.path().extension() == ".zip")
+            archive = entry.path();
+    ASSERT_FALSE(archive.empty()) << r.output;
+    int error = 0;
+    zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &error);
+    ASSERT_NE(zip, nullptr);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat(zip, "orvandel.log", 0, &stat), 0);
+    std::string log(stat.size, '\0');
+    zip_file_t* file = zip_fopen(zip, "orvandel.log", 0);
+    zip_fread(file, log.data(), stat.size);
+    zip_fclose(file);
+    zip_close(zip);
+    EXPECT_NE(log.find("Java: running"), std::string::npos);
+    EXPECT_NE(log.find("SEND Logs"), std::string::npos) << log;
+}
+
+// The same profile with Java, without a JDK and with Java switched off (the driver's default): each run starts,
+// pauses, resumes and plays on from the one save.
+TEST(Playtest, WithJavaWithoutAJdkAndWithJavaOffTheGameKeepsOneSave)
+{
+    Orv::Test::TempFolder folder;
+    std::ofstream(folder / "java.json") << R"({"java": true, "notifyCommand": "", "openCommand": ""})";
+    std::ofstream(folder / "nojdk.json") << R"({"java": true, "javaRuntime": "/nonexistent/libjvm.so"})";
+    const std::string script = "wait 3\npause 600\nwait 1\nstate\n";
+    const Result java = Playtest(folder, script, "--config java.json", "");
+    ASSERT_EQ(java.exit, 0) << java.output;
+    const std::string name = StateText(java.output, "name");
+    ASSERT_FALSE(name.empty()) << java.output;
+    for (const char* extra : {"--config nojdk.json", ""})
+    {
+        const Result other = Playtest(folder, script, extra, "");
+        ASSERT_EQ(other.exit, 0) << extra << "\n" << other.output;
+        EXPECT_EQ(StateText(other.output, "name"), name) << extra;
+    }
+    const std::string log = ReadFile(folder / "data" / "state" / "orvandel.log");
+    EXPECT_NE(log.find("Java: not available (switched off in the settings)"), std::string::npos) << log;
 }
 
 } // namespace
