@@ -42,23 +42,10 @@ void GameServicesAccount::ShowLeaderboards()
     GameCenter::Instance().GetLeaderboardManager().Show();
 }
 
-void GameServicesAccount::GetToken(std::function<void(const std::optional<TokenMeta>&)> done)
-{
-    GameCenter::Instance().GetToken(
-        [done](const std::optional<GameCenter::TokenMeta>& meta)
-        {
-            if (!done)
-                return;
-            if (!meta)
-                return done(std::nullopt);
-            done(TokenMeta{meta->Id(), meta->Token()});
-        });
-}
-
 void GameServicesAccount::Bind(Game::Network::Orvandel::IOVServicesManager& ov,
                                std::function<void(VeskErrors, const RUI::BindConflict&)> done)
 {
-    Game::Main::ProfileSync::BindGP(ov, *this,
+    Game::Main::ProfileSync::BindGP(ov, m_SignIn,
                                     [done](const Game::Main::ProfileSync::BindInfo& info)
                                     {
                                         RUI::BindConflict conflict;

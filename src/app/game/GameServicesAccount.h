@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/VeskErrors.h"
-#include "services/sync/IGameServicesSignIn.h"
+#include "platform/gamecenter/GameCenterSignIn.h"
 #include "ui/settings/ISettingsHost.h"
 
 namespace Game::Network::Orvandel
@@ -12,8 +12,8 @@ class IOVServicesManager;
 namespace App
 {
 
-/// The game-services facade as the settings window and the account binding see it.
-class GameServicesAccount final : public RUI::IGameServices, public Game::Main::IGameServicesSignIn
+/// The game-services facade as the settings window sees it, and its binding to the account on the back end.
+class GameServicesAccount final : public RUI::IGameServices
 {
 public:
     void Init() override;
@@ -22,12 +22,14 @@ public:
     std::string GetUserId() const override;
     void Logout() override;
     void ShowLeaderboards() override;
-    void GetToken(std::function<void(const std::optional<TokenMeta>&)> done) override;
 
     /// Signs in and binds the account on the back end; done gets the outcome and, on a conflict, the other
     /// account with the id and code that were sent.
     void Bind(Game::Network::Orvandel::IOVServicesManager& ov,
               std::function<void(VeskErrors error, const RUI::BindConflict& conflict)> done);
+
+private:
+    Game::GameCenter::GameCenterSignIn m_SignIn;
 };
 
 } // namespace App

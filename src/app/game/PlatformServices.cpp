@@ -108,10 +108,7 @@ void PlatformServices::ReportLeaderboard(const std::string& name, double score)
 
 void PlatformServices::StartGameServices()
 {
-    GameCenter& services = GameCenter::Instance().Init();
-    // A player who never signed in, or whose last attempt failed after a sign-out, is not asked again here.
-    if (GameCenter::WasShown() && GameCenter::WasShownWithSuccess())
-        services.SignIn();
+    GameCenter::StartUp();
 }
 
 void PlatformServices::RegisteredSuccessfully(bool registered)

@@ -27,13 +27,20 @@ bool Holds1(const char* key)
     return prefs.HasKey(key) && prefs.GetInt(key) == 1;
 }
 
+std::function<bool()>& AvailabilityCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
 } // namespace
 
 GameCenter& GameCenter::Instance()
 {
     if (!m_Instance)
     {
-        if (Android::Utils::IsPlayServicesAvailable() && Sdk())
+        const bool available = AvailabilityCheck() ? AvailabilityCheck()() : Android::Utils::IsPlayServicesAvailable();
+        if (available && Sdk())
             m_Instance = std::make_unique<Android::GPG>(Sdk());
         else
             m_Instance = std::make_unique<Default>();
@@ -46,11 +53,24 @@ void GameCenter::InstallSdk(std::shared_ptr<IGameServicesSdk> sdk)
     Sdk() = std::move(sdk);
 }
 
+void GameCenter::SetAvailabilityCheck(std::function<bool()> check)
+{
+    AvailabilityCheck() = std::move(check);
+}
+
 void GameCenter::Reset()
 {
     m_Instance.reset();
     Sdk().reset();
+    AvailabilityCheck() = nullptr;
     m_Binded = false;
+}
+
+void GameCenter::StartUp()
+{
+    GameCenter& services = Instance().Init();
+    if (WasShown() && WasShownWithSuccess())
+        services.SignIn();
 }
 
 void GameCenter::Shown(bool shown)

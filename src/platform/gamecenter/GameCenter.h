@@ -45,8 +45,13 @@ public:
     static GameCenter& Instance();
     /// The client the platform's service drives (tests; none on a desktop). Before the first Instance.
     static void InstallSdk(std::shared_ptr<IGameServicesSdk> sdk);
-    /// Forgets the instance and the client (tests).
+    /// The check that decides the instance; the platform's availability check unless a test replaces it.
+    static void SetAvailabilityCheck(std::function<bool()> check);
+    /// Forgets the instance, the client and a replaced check (tests).
     static void Reset();
+    /// The start-up's last step: prepares the service and signs in again when the last sign-in succeeded. A
+    /// player who never signed in, or whose last attempt failed after a sign-out, is not asked.
+    static void StartUp();
 
     Social::ILeaderboardManager& GetLeaderboardManager() { return *m_LeaderboardManager; }
 

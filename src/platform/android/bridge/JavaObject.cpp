@@ -49,7 +49,7 @@ JavaObject::JavaObject(NewJavaObject type, const JavaArgs& args)
     mObject = env->NewGlobalRef(object);
 }
 
-JavaObject::~JavaObject()
+void JavaObject::Finalize() noexcept
 {
     try
     {

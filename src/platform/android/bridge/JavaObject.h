@@ -41,12 +41,15 @@ public:
     explicit JavaObject(jobject ref);
     /// A new Java object of the wrapper's class, made with these constructor arguments.
     JavaObject(NewJavaObject type, const JavaArgs& args);
-    virtual ~JavaObject();
+    /// Finalize.
+    virtual ~JavaObject() { Finalize(); }
     JavaObject(const JavaObject&) = delete;
     JavaObject& operator=(const JavaObject&) = delete;
 
     /// Releases both references, once.
     virtual void Dispose();
+    /// Dispose for the destructor: an error is logged, never thrown.
+    void Finalize() noexcept;
     jobject RawObject() const { return mObject; }
     virtual jclass RawClass();
     bool IsDisposed() const { return mDisposed; }

@@ -24,13 +24,42 @@ namespace AndroidNative::Private
 class JNISafe
 {
 public:
-#define ORV_JNI_DECLARE(Name, Type)                                                                                    \
-    static Type Call##Name##Method(jobject obj, jmethodID methodId, const jvalue* args);                               \
-    static Type CallStatic##Name##Method(jclass clazz, jmethodID methodId, const jvalue* args);                        \
-    static Type Get##Name##Field(jobject obj, jfieldID fieldId);                                                       \
-    static void Set##Name##Field(jobject obj, jfieldID fieldId, Type value);
-    ORV_JNI_VALUE_TYPES(ORV_JNI_DECLARE)
-#undef ORV_JNI_DECLARE
+    static jobject CallObjectMethod(jobject obj, jmethodID methodId, const jvalue* args);
+    static jobject CallStaticObjectMethod(jclass clazz, jmethodID methodId, const jvalue* args);
+    static jobject GetObjectField(jobject obj, jfieldID fieldId);
+    static void SetObjectField(jobject obj, jfieldID fieldId, jobject value);
+    static jboolean CallBooleanMethod(jobject obj, jmethodID methodId, const jvalue* args);
+    static jboolean CallStaticBooleanMethod(jclass clazz, jmethodID methodId, const jvalue* args);
+    static jboolean GetBooleanField(jobject obj, jfieldID fieldId);
+    static void SetBooleanField(jobject obj, jfieldID fieldId, jboolean value);
+    static jbyte CallByteMethod(jobject obj, jmethodID methodId, const jvalue* args);
+    static jbyte CallStaticByteMethod(jclass clazz, jmethodID methodId, const jvalue* args);
+    static jbyte GetByteField(jobject obj, jfieldID fieldId);
+    static void SetByteField(jobject obj, jfieldID fieldId, jbyte value);
+    static jchar CallCharMethod(jobject obj, jmethodID methodId, const jvalue* args);
+    static jchar CallStaticCharMethod(jclass clazz, jmethodID methodId, const jvalue* args);
+    static jchar GetCharField(jobject obj, jfieldID fieldId);
+    static void SetCharField(jobject obj, jfieldID fieldId, jchar value);
+    static jshort CallShortMethod(jobject obj, jmethodID methodId, const jvalue* args);
+    static jshort CallStaticShortMethod(jclass clazz, jmethodID methodId, const jvalue* args);
+    static jshort GetShortField(jobject obj, jfieldID fieldId);
+    static void SetShortField(jobject obj, jfieldID fieldId, jshort value);
+    static jint CallIntMethod(jobject obj, jmethodID methodId, const jvalue* args);
+    static jint CallStaticIntMethod(jclass clazz, jmethodID methodId, const jvalue* args);
+    static jint GetIntField(jobject obj, jfieldID fieldId);
+    static void SetIntField(jobject obj, jfieldID fieldId, jint value);
+    static jlong CallLongMethod(jobject obj, jmethodID methodId, const jvalue* args);
+    static jlong CallStaticLongMethod(jclass clazz, jmethodID methodId, const jvalue* args);
+    static jlong GetLongField(jobject obj, jfieldID fieldId);
+    static void SetLongField(jobject obj, jfieldID fieldId, jlong value);
+    static jfloat CallFloatMethod(jobject obj, jmethodID methodId, const jvalue* args);
+    static jfloat CallStaticFloatMethod(jclass clazz, jmethodID methodId, const jvalue* args);
+    static jfloat GetFloatField(jobject obj, jfieldID fieldId);
+    static void SetFloatField(jobject obj, jfieldID fieldId, jfloat value);
+    static jdouble CallDoubleMethod(jobject obj, jmethodID methodId, const jvalue* args);
+    static jdouble CallStaticDoubleMethod(jclass clazz, jmethodID methodId, const jvalue* args);
+    static jdouble GetDoubleField(jobject obj, jfieldID fieldId);
+    static void SetDoubleField(jobject obj, jfieldID fieldId, jdouble value);
 
     static void CallVoidMethod(jobject obj, jmethodID methodId, const jvalue* args);
     static void CallStaticVoidMethod(jclass clazz, jmethodID methodId, const jvalue* args);
