@@ -229,6 +229,11 @@ public:
     bool ChangeAutoPlay();
     bool IsAutoPlay() const;
     void ResetMatch();
+    /// The battle's step mode and real-time mode (the test scene's panel).
+    void SetAutoBattle(bool on);
+    void SetAutoBattle2(bool on);
+    /// The test scene's "next step": nothing of its own; the panel changes the speed with it.
+    void MakeNextStep() {}
     void SuperAttackWasRequested(MonsterOnTheField& monster) override;
     void ChangeMonster(int team, int slot, MyMonster* monster) override;
     bool ChangeMonsterChecked(int team, int slot, MyMonster* monster);

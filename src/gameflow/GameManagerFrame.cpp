@@ -407,6 +407,18 @@ void GameManager::ResetMatch()
     m_BattleManager->ResetMatch();
 }
 
+void GameManager::SetAutoBattle(bool on)
+{
+    if (m_BattleManager)
+        m_BattleManager->SetAutoBattle(on);
+}
+
+void GameManager::SetAutoBattle2(bool on)
+{
+    if (m_BattleManager)
+        m_BattleManager->SetAutoBattle2(on);
+}
+
 void GameManager::SuperAttackWasRequested(MonsterOnTheField& monster)
 {
     m_SuperAttackPerformance = true;

@@ -3,6 +3,7 @@
 
 #include "app/GameHost.h"
 #include "balance/BalanceTable.h"
+#include "common/ThrowawayFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -19,7 +20,6 @@
 #include <CLI/CLI.hpp>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -29,28 +29,6 @@ namespace
 constexpr std::array<const char*, 6> ELEMENT_NAMES = {"Fire", "Water", "Air", "Earth", "Light", "Dark"};
 /// Frames without a finished battle after which the run is given up (a list that never arrives, a stuck hub).
 constexpr int STALL_FRAMES = 3000;
-
-/// A folder of its own under the system's temporary folder, removed with the run.
-class ThrowawayFolder
-{
-public:
-    ThrowawayFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvandel-balance-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder can be made");
-        m_Path = pattern;
-    }
-    ~ThrowawayFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_Path, error);
-    }
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
 
 } // namespace
 
@@ -88,7 +66,7 @@ int main(int argc, char** argv)
         std::cerr << "No built content in " << content.string() << "; build the target orvandel-content first.\n";
         return 1;
     }
-    ThrowawayFolder data;
+    Tools::ThrowawayFolder data("orvandel-balance");
     Engine::Log::SetConsole(showLog);
     Engine::Log::OpenFile((data.Path() / "balance.log").string());
     auto clock = std::make_shared<Engine::ManualClock>(1767225600);
