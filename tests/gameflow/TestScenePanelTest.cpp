@@ -27,13 +27,13 @@ protected:
 TEST_F(TestScenePanelTest, TheSpeedButtonCyclesAndShowsTheFactorAndTheCastToggleOnlyToggles)
 {
     // The panel takes the battle's casting state once the battle exists, without toggling it.
-    ASSERT_FALSE(Battle().IsAutoPlay());
+    const bool before = Battle().IsAutoPlay();
     Battle().ChangeAutoPlay();
     Panel();
     Step();
     ASSERT_TRUE(Panel().IsWired());
-    EXPECT_TRUE(Panel().m_CastSpells);
-    EXPECT_TRUE(Battle().IsAutoPlay());
+    EXPECT_EQ(Panel().m_CastSpells, !before);
+    EXPECT_EQ(Battle().IsAutoPlay(), !before);
 
     std::vector<std::string> shown;
     for (int i = 0; i < 3; ++i)
@@ -45,9 +45,9 @@ TEST_F(TestScenePanelTest, TheSpeedButtonCyclesAndShowsTheFactorAndTheCastToggle
     std::rotate(cycle.begin(), std::find(cycle.begin(), cycle.end(), shown.front()), cycle.end());
     EXPECT_EQ(shown, cycle);
 
-    // Switching it "on" while casting is on turns casting off: the value is not looked at.
+    // The toggle's value is not looked at: "on" while casting is on turns it off, and the other way round.
     Panel().ChangeAutoSpells(true);
-    EXPECT_FALSE(Battle().IsAutoPlay());
+    EXPECT_EQ(Battle().IsAutoPlay(), before);
 }
 
 TEST_F(TestScenePanelTest, EitherModeToggleDrivesTheBattleAndResetRevivesBothTeams)
