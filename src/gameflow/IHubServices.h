@@ -34,7 +34,7 @@ public:
     /// The back-ends the hub's analytics sends to; none: the hub makes no analytics hub.
     virtual std::optional<Analytics::AnalyticsBackends> GetAnalyticsBackends() { return std::nullopt; }
     virtual Analytics::AnalyticsSettings GetAnalyticsSettings() const { return {}; }
-    /// The app goes to the background: the reminders from this player's state (none yet: nothing is done).
+    /// The app goes to the background: the reminders from this player's state.
     virtual void PrepareNotifications(const PlayerInfo* /*player*/, const Game::Events::GameEventsManager* /*events*/)
     {
     }

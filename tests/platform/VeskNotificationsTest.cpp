@@ -1,5 +1,6 @@
 #include "platform/notifications/VeskNotifications.h"
 
+#include "engine/system/Preferences.h"
 #include "player/ProfileFixture.h"
 #include "support/LogCapture.h"
 
@@ -73,6 +74,37 @@ TEST_F(VeskNotificationsTest, WithoutAPluginEveryCallIsOneLogLineForTheRun)
     notifications.CancelPendingNotification(4);
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "not available"), 1);
+}
+
+TEST(VeskNotificationsOptIn, DecliningCountsUpToTwiceAndAcceptingWinsWhateverTheState)
+{
+    Engine::Preferences& prefs = Engine::Preferences::Main();
+    prefs.DeleteKey(VeskNotifications::PushesStatus);
+    for (int expected : {1, 2, 2})
+    {
+        VeskNotifications::PushesDeclined();
+        EXPECT_EQ(prefs.GetInt(VeskNotifications::PushesStatus), expected);
+    }
+    VeskNotifications::PushesAccepted();
+    EXPECT_EQ(prefs.GetInt(VeskNotifications::PushesStatus), 3);
+    VeskNotifications::PushesDeclined();
+    EXPECT_EQ(prefs.GetInt(VeskNotifications::PushesStatus), 3);
+
+    // Asked through the question box: No declines, Yes accepts.
+    const auto ask = [&prefs](const std::string& key, std::function<void()> yes, std::function<void()> no)
+    {
+        EXPECT_EQ(key, "notifications");
+        prefs.DeleteKey(VeskNotifications::PushesStatus);
+        no();
+        EXPECT_EQ(prefs.GetInt(VeskNotifications::PushesStatus), 1);
+        yes();
+    };
+    VeskNotifications::ShowMessage(ask);
+    EXPECT_EQ(prefs.GetInt(VeskNotifications::PushesStatus), 3);
+    VeskNotifications::SwitchNotifications(false);
+    EXPECT_EQ(prefs.GetInt(VeskNotifications::OV_Notifications, 1), 0);
+    prefs.DeleteKey(VeskNotifications::PushesStatus);
+    prefs.DeleteKey(VeskNotifications::OV_Notifications);
 }
 
 } // namespace
