@@ -151,6 +151,7 @@ void GameManager::PrepareTheGame()
                                           });
     m_EventManager->AddPlayerGameEventsChangedListener(this, [this](auto&&...) { SaveGameProgressWithDelay(); });
     SubscribeForEvents();
+    SubscribeForBattleSounds();
     SubscribeForLeaderboards();
     SubscribeForAccounts();
     // An address the game was opened with counts before the profile loads.

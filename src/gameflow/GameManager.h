@@ -292,6 +292,11 @@ public:
     void PlayCameraShake(MonsterOnTheField& monster, MonsterOnTheField& target) override;
     IBattleStage* GetStage() override;
     IUnitBar* MakeUnitBar() override;
+    void PlayHeroAppearEffect(Engine::Node* parent) override;
+    void PlayDeathEffect(Engine::Node* parent) override;
+    void PlayResurrectionEffect(Engine::Node* parent) override;
+    void PlayAchieveEffect(Engine::Node* parent) override;
+    void PlayAchieveSound() override;
 
     // IPlayerHost
     float LastRealTime() const override { return m_LastRealTime; }
@@ -339,6 +344,8 @@ private:
     IGameScreens& Screens() const;
     IHubServices& Services() const;
     void SubscribeForEvents();
+    /// The battle's sounds: hits that land and super attacks that start, while the camera watches the game.
+    void SubscribeForBattleSounds();
     void SubscribeForAccounts();
     /// The start-up registration or account check; repeated once when the services first turn online.
     void StartUpAccountCall();

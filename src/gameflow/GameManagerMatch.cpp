@@ -249,6 +249,7 @@ void GameManager::MatchIsOver(int teamWon, bool gaveUp)
     LevelDrop& drop = DungeonLevel::m_LevelDrop().MakeDropForArena(result);
     m_PlayerInfo->AddDropFromLevel(drop);
     Screens().ShowArenaOver(result, &drop);
+    SoundManager::PlayMatchEnd(won);
     m_EventManager->OnArenaOver(teamWon, m_PlayerInfo.get(), gaveUp,
                                 static_cast<int>(m_BattleManager->GetMatchTimeDuration()), GetCurrentSpeed(),
                                 IsAutoPlay());
@@ -318,6 +319,7 @@ void GameManager::MatchIsOverPrivate(int teamWon, bool countWaves, bool gaveUp)
         }
         m_PlayerInfo->AddDropFromLevel(*drop);
         Screens().ShowMatchOver(won ? MatchResult::Victory : MatchResult::Defeat, drop, &level);
+        SoundManager::PlayMatchEnd(won);
         Dungeon* dungeon = level.GetDungeon();
         if (dungeon && dungeon->m_DungeonType == DungeonType::Story)
             StoryProgress(level, won, newPlanet, newDifficulty);

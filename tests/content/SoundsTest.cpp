@@ -57,7 +57,7 @@ constexpr SoundCase SOUNDS[] = {
     {"rune_success", false}, {"rune_fail", false},    {"chest_fall", false}, {"chest_open", false},
     {"hit", false},          {"hit_critical", false}, {"cast_fire", false},  {"cast_water", false},
     {"cast_air", false},     {"cast_earth", false},   {"cast_light", false}, {"cast_dark", false},
-    {"win", false},          {"lose", false},
+    {"win", false},          {"lose", false},         {"level_up", false},
 };
 
 } // namespace

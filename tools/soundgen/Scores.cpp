@@ -158,6 +158,14 @@ const std::vector<Score>& Scores()
              for (int note : {72, 76, 79, 84})
                  t.Add({0.42f, 0.7f, Midi(note), 0, 0.25f, Wave::Triangle, SOFT});
          }},
+        {"level_up", 1.2f, false,
+         [](Track& t)
+         {
+             // A rising sparkle over a held chord: brighter than a rune's success, shorter than the win.
+             Run(t, {79, 84, 88, 91, 96}, 0.07f, Wave::Sine, 0.3f);
+             for (int note : {79, 84, 88})
+                 t.Add({0.35f, 0.6f, Midi(note), 0, 0.2f, Wave::Triangle, SOFT});
+         }},
         {"lose", 1.6f, false,
          [](Track& t) {
              Run(t, {67, 66, 65, 64}, 0.28f, Wave::Triangle, 0.45f);

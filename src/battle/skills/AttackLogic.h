@@ -15,6 +15,7 @@ class Routine;
 class BattleManager;
 class MonsterOnTheField;
 class MyMonster;
+enum class Relation : int;
 
 /// One skill of the "AttackLogics" list: target filters and a timeline of actions. Shared by every monster of the
 /// species that names it, so it holds no per-monster state but the number of its current use. A newer list
@@ -98,6 +99,8 @@ public:
     /// True when a wait of time is longer than the last frame, and so worth a pause.
     static bool CheckTime(float time, float lastDeltaTime) { return time > lastDeltaTime; }
     static int CompareMobType(MobType favourite, MobType r1, MobType r2);
+    /// The element filter's order: Advantage first, then Neutral, then Disadvantage; negative when r1 comes first.
+    static int CompareRelation(Relation r1, Relation r2);
     void Print() const;
 
 private:

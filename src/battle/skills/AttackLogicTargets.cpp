@@ -14,20 +14,6 @@ namespace
 
 using Targets = AttackLogic::Targets;
 
-/// Advantage first, then Neutral, then Disadvantage.
-int RelationRank(Relation relation)
-{
-    switch (relation)
-    {
-    case Relation::Advantage:
-        return 0;
-    case Relation::Neutral:
-        return 1;
-    default:
-        return 2;
-    }
-}
-
 Relation RelationOf(const MonsterOnTheField& caster, const MonsterOnTheField& target)
 {
     if (!caster.GetMyMonster() || !target.GetMyMonster())
@@ -75,7 +61,26 @@ void TrimToFirstKind(Targets& candidates, std::size_t count, Same same)
     }
 }
 
+/// Advantage first, then Neutral, then Disadvantage.
+int RelationRank(Relation relation)
+{
+    switch (relation)
+    {
+    case Relation::Advantage:
+        return 0;
+    case Relation::Neutral:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
 } // namespace
+
+int AttackLogic::CompareRelation(Relation r1, Relation r2)
+{
+    return RelationRank(r1) - RelationRank(r2);
+}
 
 Targets AttackLogic::GetTargets(MonsterOnTheField* monster, BattleManager* bm) const
 {
@@ -163,7 +168,7 @@ Targets AttackLogic::GetTargets(MonsterOnTheField* monster, BattleManager* bm) c
                 std::stable_sort(
                     candidates.begin(), candidates.end(),
                     [&](const MonsterOnTheField* a, const MonsterOnTheField* b)
-                    { return RelationRank(RelationOf(*monster, *a)) < RelationRank(RelationOf(*monster, *b)); });
+                    { return CompareRelation(RelationOf(*monster, *a), RelationOf(*monster, *b)) < 0; });
                 TrimToFirstKind(candidates, count,
                                 [&](const MonsterOnTheField& a, const MonsterOnTheField& b)
                                 { return RelationOf(*monster, a) == RelationOf(*monster, b); });

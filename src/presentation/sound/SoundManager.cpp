@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Resources.h"
@@ -12,14 +13,11 @@
 
 ORV_REGISTER_COMPONENT(SoundManager);
 ORV_REGISTER_COMPONENT(ChestSounds);
+ORV_REGISTER_COMPONENT(SoundCue);
 
 using Game::Utils::PlayerPrefsHelper;
 
-namespace
-{
-
-/// The built sound sounds/<name>.wav, or null with a warning when the content lacks it or it does not decode.
-std::shared_ptr<Engine::AudioClip> LoadSound(const std::string& name)
+std::shared_ptr<Engine::AudioClip> SoundManager::LoadSound(const std::string& name)
 {
     const std::string path = "sounds/" + name + ".wav";
     std::string error;
@@ -30,17 +28,20 @@ std::shared_ptr<Engine::AudioClip> LoadSound(const std::string& name)
     return clip;
 }
 
+namespace
+{
+
 /// Fills a clip that the template left empty from the content.
 void Fill(std::shared_ptr<Engine::AudioClip>& clip, const char* name)
 {
     if (!clip)
-        clip = LoadSound(name);
+        clip = SoundManager::LoadSound(name);
 }
 
 void Fill(std::vector<std::shared_ptr<Engine::AudioClip>>& list, const char* name)
 {
     if (list.empty())
-        if (auto clip = LoadSound(name))
+        if (auto clip = SoundManager::LoadSound(name))
             list.push_back(std::move(clip));
 }
 
@@ -70,6 +71,14 @@ void SoundManager::Awake()
     Fill(m_ShowMessage, "ui_message");
     Fill(m_RuneUpgradeSuccess, "rune_success");
     Fill(m_RuneUpgradeFailed, "rune_fail");
+    Fill(m_Hit, "hit");
+    Fill(m_HitCritical, "hit_critical");
+    static constexpr const char* CASTS[] = {"cast_fire", "cast_water", "cast_air", "cast_earth", "cast_light", "cast_dark"};
+    for (std::size_t i = 0; i < m_Casts.size(); ++i)
+        Fill(m_Casts[i], CASTS[i]);
+    Fill(m_Victory, "win");
+    Fill(m_Defeat, "lose");
+    Fill(m_LevelUp, "level_up");
     Engine::Audio::SetGlobalVolume(PlayerPrefsHelper::GetSoundsVolume());
     m_MusicSource->SetVolume(PlayerPrefsHelper::GetMusicVolume());
 }
@@ -112,6 +121,35 @@ void SoundManager::PlayRuneUpgradeFailed()
 {
     if (SoundManager* manager = m_Instance.Get())
         manager->PlaySound(manager->m_RuneUpgradeFailed, InterfaceVolume);
+}
+
+void SoundManager::PlayHit(bool heavy)
+{
+    const double now = PresentationHost::Get().LastRealTime();
+    if (now - m_LastTimeHit <= HitSoundsDelay)
+        return;
+    m_LastTimeHit = now;
+    if (SoundManager* manager = m_Instance.Get())
+        manager->PlaySound(heavy ? manager->m_HitCritical : manager->m_Hit, BattleVolume);
+}
+
+void SoundManager::PlayCast(ElementType element)
+{
+    const auto index = static_cast<std::size_t>(element);
+    if (SoundManager* manager = m_Instance.Get(); manager && index < manager->m_Casts.size())
+        manager->PlaySound(manager->m_Casts[index], BattleVolume);
+}
+
+void SoundManager::PlayMatchEnd(bool won)
+{
+    if (SoundManager* manager = m_Instance.Get())
+        manager->PlaySound(won ? manager->m_Victory : manager->m_Defeat, BattleVolume);
+}
+
+void SoundManager::PlayLevelUp()
+{
+    if (SoundManager* manager = m_Instance.Get())
+        manager->PlaySound(manager->m_LevelUp, BattleVolume);
 }
 
 void SoundManager::StartMusic(MusicType type, const std::vector<std::shared_ptr<Engine::AudioClip>>& list)
@@ -210,4 +248,22 @@ void ChestSounds::ChestOpen()
 {
     if (m_Source && m_ChestOpen)
         m_Source->PlayOneShot(m_ChestOpen, 1.0f);
+}
+
+void SoundCue::VisitFields(Engine::FieldVisitor& visitor)
+{
+    visitor.Value("m_Sound", m_Sound);
+    visitor.Value("m_Volume", m_Volume);
+}
+
+void SoundCue::OnEnable()
+{
+    // Loaded on the first hand-out, when the template's fields are in.
+    if (m_Loaded != m_Sound)
+    {
+        m_Loaded = m_Sound;
+        m_Clip = m_Sound.empty() ? nullptr : SoundManager::LoadSound(m_Sound);
+    }
+    if (SoundManager* manager = SoundManager::m_Instance.Get())
+        manager->PlaySound(m_Clip, m_Volume);
 }

@@ -24,6 +24,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_TRUE(Engine::Audio::Start());
         SoundManager::m_LastTimeClick = -1.0e9;
+        SoundManager::m_LastTimeHit = -1.0e9;
         Game::Utils::PlayerPrefsHelper::SetSoundsVolume(0.5f);
         Game::Utils::PlayerPrefsHelper::SetMusicVolume(0.3f);
         planetA = Engine::AudioClip::FromBytes(Orv::Test::MakeWav(3.0f), "planetA");
@@ -54,6 +55,41 @@ TEST_F(SoundManagerTest, ButtonClicksAreThrottledToOneInAFifthOfASecond)
     Step(5); // 0.27 s after the first
     SoundManager::PlayButtonClick();
     EXPECT_EQ(sounds->SoundsSource()->Player().OneShotCount(), 2);
+}
+
+// Each battle cue plays its own clip: a slot left empty stays silent while the others sound.
+TEST_F(SoundManagerTest, BattleCuesPlayTheirOwnClipsAndHitsAreThrottled)
+{
+    const auto clip = [](const char* name) { return Engine::AudioClip::FromBytes(Orv::Test::MakeWav(0.3f), name); };
+    sounds->m_Hit = clip("hit");
+    sounds->m_HitCritical = nullptr;
+    sounds->m_Casts.fill(nullptr);
+    sounds->m_Casts[static_cast<std::size_t>(ElementType::Earth)] = clip("cast_earth");
+    sounds->m_Victory = clip("win");
+    sounds->m_Defeat = nullptr;
+    const auto played = [&] { return sounds->SoundsSource()->Player().OneShotCount(); };
+
+    SoundManager::PlayHit(true);
+    EXPECT_EQ(played(), 0) << "a heavy hit plays the critical clip, which is missing here";
+    Step(3);
+    SoundManager::PlayHit(false);
+    EXPECT_EQ(played(), 1);
+    Step(1);
+    SoundManager::PlayHit(false);
+    EXPECT_EQ(played(), 1) << "a second blow within the throttle is dropped";
+    Step(3);
+    SoundManager::PlayHit(false);
+    EXPECT_EQ(played(), 2);
+
+    SoundManager::PlayCast(ElementType::Fire);
+    SoundManager::PlayCast(ElementType::None);
+    EXPECT_EQ(played(), 2);
+    SoundManager::PlayCast(ElementType::Earth);
+    EXPECT_EQ(played(), 3);
+    SoundManager::PlayMatchEnd(false);
+    EXPECT_EQ(played(), 3);
+    SoundManager::PlayMatchEnd(true);
+    EXPECT_EQ(played(), 4);
 }
 
 TEST_F(SoundManagerTest, MusicKeepsItsTrackUntilTheOtherListIsAskedFor)
