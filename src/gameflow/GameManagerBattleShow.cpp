@@ -3,10 +3,14 @@
 #include "battle/field/ActionFlags.h"
 #include "battle/field/MonsterOnTheField.h"
 #include "foundation/assets/PrefabManager.h"
+#include "foundation/events/VeskNetEventsManager.h"
 #include "gameflow/GameManager.h"
 #include "player/monsters/MyMonster.h"
 #include "presentation/camera/CameraTracker.h"
 #include "presentation/sound/SoundManager.h"
+
+namespace Game
+{
 
 void GameManager::PlayHeroAppearEffect(Engine::Node* parent)
 {
@@ -45,8 +49,8 @@ void GameManager::SubscribeForBattleSounds()
     bus.AddMonsterDamagedMonsterListener(this,
                                          [heard](MonsterOnTheField*, MonsterOnTheField*, int damage, int flag)
                                          {
-                                             const int heavy = FlagMask(ActionFlags::Critical) |
-                                                               FlagMask(ActionFlags::Crushing);
+                                             const int heavy =
+                                                 FlagMask(ActionFlags::Critical) | FlagMask(ActionFlags::Crushing);
                                              if (damage > 0 && heard())
                                                  SoundManager::PlayHit((flag & heavy) != 0);
                                          });
@@ -58,3 +62,5 @@ void GameManager::SubscribeForBattleSounds()
                                                        SoundManager::PlayCast(monster->GetElementType());
                                                });
 }
+
+} // namespace Game

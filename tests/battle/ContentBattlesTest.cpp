@@ -4,11 +4,14 @@
 #include "battle/skills/ActionFixture.h"
 #include "battle/stage/BattleStage.h"
 #include "engine/render/Camera.h"
+#include "player/monsters/Monster.h"
 #include "player/runes/Rune.h"
 #include "presentation/camera/CameraTracker.h"
 #include "presentation/host/PresentationHost.h"
 
 #include <array>
+#include <fmt/format.h>
+#include <map>
 #include <set>
 
 using namespace BattleTest;
@@ -22,8 +25,8 @@ class CountingBus : public VeskNet::VeskNetEventsManager
 public:
     int BattleListeners() const
     {
-        return m_MonsterDamagedMonster.Count() + m_MonsterPerformedAttack.Count() + m_MyMonsterLevelChanged.Count() +
-               m_MyMonsterQualityChanged.Count();
+        return m_MonsterDamagedMonster.Count() + m_MonsterPerformedAttack.Count() + m_OnMyMonsterLevelChanged.Count() +
+               m_OnMyMonsterQualityChanged.Count();
     }
 };
 
@@ -76,9 +79,15 @@ struct MonsterState
 
     static MonsterState Of(const MonsterOnTheField& m)
     {
-        MonsterState s{m.GetHitpoints(), m.GetStateMask(), m.GetCurrentEnergy(), static_cast<int>(m.GetAllBuffs().size()),
-                       m.GetAttackTimer(), {}, {}, m.GetSuperAttackGesture(), m.DoIPerformAnyAction() ||
-                       m.WantsToPerformSuperAttack()};
+        MonsterState s{m.GetHitpoints(),
+                       m.GetStateMask(),
+                       m.GetCurrentEnergy(),
+                       static_cast<int>(m.GetAllBuffs().size()),
+                       m.GetAttackTimer(),
+                       {},
+                       {},
+                       m.GetSuperAttackGesture(),
+                       m.DoIPerformAnyAction() || m.WantsToPerformSuperAttack()};
         for (int c = 0; c < 9; ++c)
             s.characteristics[static_cast<std::size_t>(c)] = m.GetFullCharacteristics(static_cast<Characteristic>(c));
         for (int a = 0; a < 5; ++a)
@@ -116,8 +125,10 @@ protected:
             !MonstersManager::PrepareMonsters(
                 *Game::Models::ReadMonsterMetaList(ReadJsonFile(lists + "MonstersList.json"))))
             throw std::runtime_error("the starter lists do not install");
+        // Materials have no attack: they are fed to other monsters, not fought with.
         for (const Game::JsonValue& kind : ReadJsonFile(lists + "MonstersList.json"))
-            m_Species.push_back(kind["params"]["name"]);
+            if (kind["params"]["mobType"] != "Material")
+                m_Species.push_back(kind["params"]["name"]);
 
         PresentationHost::Set(&m_Speed);
         Engine::Node* camera = Engine::Node::Create("Camera");
@@ -145,11 +156,14 @@ protected:
         BattleFixture::TearDown();
     }
 
-    /// A random kind at a random grade; now and then a full rune set that grants a buff.
+    /// A random kind at a random grade from its own up; now and then a full rune set that grants a buff.
     MyMonster* RandomMonster()
     {
-        const auto& name = m_Species[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(m_Species.size())))];
-        MyMonster* monster = Make(name, Engine::Random::Range(2, 6), Engine::Random::Range(1, 20));
+        const auto& name =
+            m_Species[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(m_Species.size())))];
+        const Monster* kind = MonstersManager::GetMonsterByName(name);
+        const int grade = std::max(kind->GetNaturalGrade(), Engine::Random::Range(1, 6));
+        MyMonster* monster = Make(name, grade, Engine::Random::Range(1, 10));
         if (!monster)
             return nullptr;
         static const RuneType SETS[] = {RuneType::Vampire, RuneType::Stun, RuneType::Vengeance};
@@ -177,11 +191,17 @@ protected:
         Step();
     }
 
-    std::vector<MonsterState> Snapshot() const
+    /// Every monster on the field by team and slot.
+    std::map<std::pair<int, std::size_t>, std::pair<const MonsterOnTheField*, MonsterState>> Snapshot() const
     {
-        std::vector<MonsterState> states;
-        for (MonsterOnTheField* monster : m_Battle->GetAllMonsters())
-            states.push_back(MonsterState::Of(*monster));
+        std::map<std::pair<int, std::size_t>, std::pair<const MonsterOnTheField*, MonsterState>> states;
+        for (int team = 0; team < 2; ++team)
+        {
+            const auto& list = m_Battle->GetFullTeam(team);
+            for (std::size_t slot = 0; slot < list.size(); ++slot)
+                if (list[slot])
+                    states.emplace(std::pair(team, slot), std::pair(list[slot], MonsterState::Of(*list[slot])));
+        }
         return states;
     }
 
@@ -198,13 +218,16 @@ TEST_F(ContentBattles, RandomTeamsNeverStallAndAResetGivesBackEveryStatStateGest
     m_Battle->ChangeAutoPlay();
     const int idleListeners = m_Content.m_Counting.BattleListeners();
     std::set<std::string> played;
-    m_Content.m_Counting.AddMonsterDamagedMonsterListener(this, [&](MonsterOnTheField* parent, auto*, int, int) {
-        if (parent && parent->GetMyMonster())
-            played.insert(parent->GetMyMonster()->GetMonster()->GetName());
-    });
+    m_Content.m_Counting.AddMonsterDamagedMonsterListener(this,
+                                                          [&](MonsterOnTheField* parent, auto*, int, int)
+                                                          {
+                                                              if (parent && parent->GetMyMonster())
+                                                                  played.insert(
+                                                                      parent->GetMyMonster()->GetMonster()->GetName());
+                                                          });
     const int baseListeners = m_Content.m_Counting.BattleListeners();
     int removals = 0;
-    for (int seed = 1; seed <= 16; ++seed)
+    for (int seed = 1; seed <= 24; ++seed)
     {
         Engine::Random::Seed(static_cast<std::uint64_t>(seed));
         BrindleRandom::Reset();
@@ -217,7 +240,7 @@ TEST_F(ContentBattles, RandomTeamsNeverStallAndAResetGivesBackEveryStatStateGest
             m_Battle->PlaceArmy(team, army);
         }
         Step();
-        const std::vector<MonsterState> before = Snapshot();
+        const auto before = Snapshot();
         const int listenersBefore = m_Content.m_Counting.BattleListeners();
 
         m_Battle->MatchIsAboutToStart();
@@ -225,7 +248,8 @@ TEST_F(ContentBattles, RandomTeamsNeverStallAndAResetGivesBackEveryStatStateGest
         for (; frames < 30 * 900 && !m_Content.m_Winner; ++frames)
         {
             HubFrame();
-            if (m_Battle->GetStepsCounter() > 0 && Engine::Random::Value() < 0.01f && TakeOffAnActingMonster(*m_Battle))
+            if (m_Battle->GetStepsCounter() > 0 && Engine::Random::Value() < 0.004f &&
+                TakeOffAnActingMonster(*m_Battle))
                 ++removals;
         }
         ASSERT_TRUE(m_Content.m_Winner) << "seed " << seed << " stalled";
@@ -238,12 +262,19 @@ TEST_F(ContentBattles, RandomTeamsNeverStallAndAResetGivesBackEveryStatStateGest
         for (int i = 0; i < 30; ++i)
             Step();
 
-        // Taken-off monsters left the field: compare the ones that stayed, slot by slot.
-        const std::vector<MonsterState> after = Snapshot();
-        if (after.size() == before.size())
-            for (std::size_t i = 0; i < after.size(); ++i)
-                EXPECT_EQ(after[i], before[i]) << "seed " << seed << " monster " << i << "\n before " << Describe(before[i])
-                                                << "\n after  " << Describe(after[i]);
+        // Taken-off monsters left the field; every other one is as it was, slot by slot.
+        int compared = 0;
+        for (const auto& [place, entry] : Snapshot())
+        {
+            const auto it = before.find(place);
+            if (it == before.end() || it->second.first != entry.first)
+                continue;
+            ++compared;
+            EXPECT_EQ(entry.second, it->second.second)
+                << "seed " << seed << " team " << place.first << " slot " << place.second << "\n before "
+                << Describe(it->second.second) << "\n after  " << Describe(entry.second);
+        }
+        EXPECT_GT(compared, 0) << seed;
         EXPECT_EQ(BattleManager::GetAvailableGestures().size(), 5u) << seed;
         EXPECT_EQ(m_Battle->GetStepsCounter(), 0) << seed;
         EXPECT_LE(m_Content.m_Counting.BattleListeners(), listenersBefore) << "seed " << seed << ": a listener leaked";

@@ -85,6 +85,14 @@ protected:
                  std::filesystem::directory_iterator(std::filesystem::path(ORV_CONTENT_SOURCE) / folder))
                 if (entry.path().extension() == ".svg")
                     m_Icons.insert(entry.path().stem().string());
+        // The badge icons that the build draws from their recipes count as well.
+        const auto icons = std::filesystem::path(ORV_CONTENT_SOURCE) / "icons";
+        const JsonValue recipes = ReadSource(icons / "generated.json");
+        for (const auto& [name, recipe] : recipes["icons"].items())
+            m_Icons.insert(name);
+        const JsonValue tables = ReadSource(icons / "tables.json");
+        for (const auto& [name, sprite] : tables["spells"].items())
+            m_SpellIcons.insert(name);
     }
 
     void ExpectText(const std::string& where, const std::string& key)
@@ -121,6 +129,8 @@ protected:
     JsonValue m_Monsters, m_Skills, m_Basic, m_Dungeons, m_Quests, m_Shop, m_Events;
     std::set<std::string> m_Kinds;
     std::set<std::string> m_Icons;
+    /// The icon keys that skills may name: the spells part of the icon tables.
+    std::set<std::string> m_SpellIcons;
     std::map<std::string, LanguageTable> m_Texts;
     Problems m_Problems;
 };
@@ -188,6 +198,8 @@ TEST_F(ContentReferencesTest, SkillsHaveTextsIconsAndTheRulesTheBattleNeeds)
         ExpectText(where, "sp_" + name);
         ExpectText(where, "spd_" + name);
         ExpectIcon(where, skill, "icon");
+        if (skill.contains("icon") && !m_SpellIcons.count(skill["icon"].get<std::string>()))
+            m_Problems.Add(where, "the icon tables have no skill icon " + skill["icon"].get<std::string>());
         const std::string target = skill.value("targetType", "Enemy");
         const bool friendly = target == "Friend" || target == "DeadFriend" || target == "FriendNotMe";
         Walk(skill["actions"], where,

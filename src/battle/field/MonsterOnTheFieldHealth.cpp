@@ -197,6 +197,9 @@ void MonsterOnTheField::ReviveMonster(MonsterOnTheField* parent, const DamageCal
 
 void MonsterOnTheField::PrepareForReset(bool resetTimers)
 {
+    // A cast asked for and not yet started ends with its wave: left standing, it would keep the automatic cast
+    // from ever asking for this monster again.
+    m_WantToPerformSuperAttack = false;
     ReleaseGesture();
     ClearAllBuffs();
     m_CurrentAttackTimer = 0;

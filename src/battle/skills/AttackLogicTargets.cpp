@@ -165,10 +165,9 @@ Targets AttackLogic::GetTargets(MonsterOnTheField* monster, BattleManager* bm) c
                             [](const MonsterOnTheField& c) { return c.GetNegativeEffectsCount(); });
             if (m_ElementFilter && candidates.size() > count)
             {
-                std::stable_sort(
-                    candidates.begin(), candidates.end(),
-                    [&](const MonsterOnTheField* a, const MonsterOnTheField* b)
-                    { return CompareRelation(RelationOf(*monster, *a), RelationOf(*monster, *b)) < 0; });
+                std::stable_sort(candidates.begin(), candidates.end(),
+                                 [&](const MonsterOnTheField* a, const MonsterOnTheField* b)
+                                 { return CompareRelation(RelationOf(*monster, *a), RelationOf(*monster, *b)) < 0; });
                 TrimToFirstKind(candidates, count,
                                 [&](const MonsterOnTheField& a, const MonsterOnTheField& b)
                                 { return RelationOf(*monster, a) == RelationOf(*monster, b); });

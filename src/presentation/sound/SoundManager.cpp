@@ -73,7 +73,8 @@ void SoundManager::Awake()
     Fill(m_RuneUpgradeFailed, "rune_fail");
     Fill(m_Hit, "hit");
     Fill(m_HitCritical, "hit_critical");
-    static constexpr const char* CASTS[] = {"cast_fire", "cast_water", "cast_air", "cast_earth", "cast_light", "cast_dark"};
+    static constexpr const char* CASTS[] = {"cast_fire",  "cast_water", "cast_air",
+                                            "cast_earth", "cast_light", "cast_dark"};
     for (std::size_t i = 0; i < m_Casts.size(); ++i)
         Fill(m_Casts[i], CASTS[i]);
     Fill(m_Victory, "win");
