@@ -180,17 +180,19 @@ protected:
     }
 
     /// One frame as the hub steps a battle: casts start once nobody acts, the tick waits for a running cast.
-    void Frame()
+    void Frame() { Frame(m_Host); }
+    /// The same for a battle made on another host.
+    void Frame(FakeHost& host)
     {
-        if (!m_Host.m_Casting.empty() && m_Battle->IsReadyForReset())
+        if (!host.m_Casting.empty() && m_Battle->IsReadyForReset())
         {
-            auto casting = std::move(m_Host.m_Casting);
-            m_Host.m_Casting.clear();
+            auto casting = std::move(host.m_Casting);
+            host.m_Casting.clear();
             for (MonsterOnTheField* monster : casting)
                 if (monster->IsActivated())
                     monster->CheckForSuperAttackPerformance(m_Battle.get());
         }
-        if (m_Host.m_Casting.empty() && m_Battle->IsReadyForReset())
+        if (host.m_Casting.empty() && m_Battle->IsReadyForReset())
             m_Battle->UpdateBattleManager(1.0f);
         Step();
     }

@@ -179,18 +179,6 @@ protected:
         return monster;
     }
 
-    /// One frame as the hub steps a battle.
-    void HubFrame()
-    {
-        if (!m_Content.m_Casting.empty() && m_Battle->IsReadyForReset())
-            for (MonsterOnTheField* monster : std::exchange(m_Content.m_Casting, {}))
-                if (monster->IsActivated())
-                    monster->CheckForSuperAttackPerformance(m_Battle.get());
-        if (m_Content.m_Casting.empty() && m_Battle->IsReadyForReset())
-            m_Battle->UpdateBattleManager(1.0f);
-        Step();
-    }
-
     /// Every monster on the field by team and slot.
     std::map<std::pair<int, std::size_t>, std::pair<const MonsterOnTheField*, MonsterState>> Snapshot() const
     {
@@ -247,7 +235,7 @@ TEST_F(ContentBattles, RandomTeamsNeverStallAndAResetGivesBackEveryStatStateGest
         int frames = 0;
         for (; frames < 30 * 900 && !m_Content.m_Winner; ++frames)
         {
-            HubFrame();
+            Frame(m_Content);
             if (m_Battle->GetStepsCounter() > 0 && Engine::Random::Value() < 0.004f &&
                 TakeOffAnActingMonster(*m_Battle))
                 ++removals;

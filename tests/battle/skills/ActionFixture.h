@@ -186,16 +186,7 @@ protected:
     }
 
     /// One frame as the hub steps a battle, on this fixture's host.
-    void StageFrame()
-    {
-        if (!m_Stage.m_Casting.empty() && m_Battle->IsReadyForReset())
-            for (MonsterOnTheField* monster : std::exchange(m_Stage.m_Casting, {}))
-                if (monster->IsActivated())
-                    monster->CheckForSuperAttackPerformance(m_Battle.get());
-        if (m_Stage.m_Casting.empty() && m_Battle->IsReadyForReset())
-            m_Battle->UpdateBattleManager(1.0f);
-        Step();
-    }
+    void StageFrame() { Frame(m_Stage); }
 
     /// Places both armies and lets the models arrive.
     void Place(const std::vector<std::string>& team0, const std::vector<std::string>& team1)
