@@ -3,6 +3,7 @@
 #include "app/GameHost.h"
 #include "app/Settings.h"
 #include "app/game/HubScreens.h"
+#include "app/game/OverlayHost.h"
 #include "app/game/PlatformServices.h"
 #include "engine/core/Node.h"
 #include "engine/io/Resources.h"
@@ -64,6 +65,7 @@ namespace
 
 constexpr const char* GAME_SCENE = "scenes/game.xml";
 constexpr const char* FIELD_TEMPLATE = "scenes/Field.xml";
+constexpr const char* CHAT_OVERLAY = "ui/windows/ChatOverlay.xml";
 constexpr const char* ASSET_CACHE = "assets";
 constexpr const char* CACHE_FOLDER = "cache";
 constexpr const char* ICON_TABLES = "icons/tables.json";
@@ -195,6 +197,10 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     m_Screens = std::make_unique<HubScreens>(*hub, *windows, splash,
                                              HubScreens::Links{settings.privacyPolicyHost, settings.forumHost});
     m_RunesTutorial = std::make_unique<RUI::RunesTutorial>(windows);
+    // The chat overlay, hidden until the social page shows it; its root listens to the bus from its start.
+    m_OverlayHost = std::make_unique<OverlayHost>(*hub, *windows);
+    VeskNet::IOverlayHost::SetCurrent(m_OverlayHost.get());
+    loader.Instantiate(CHAT_OVERLAY);
     RUI::WinStoryMessage::SetRunesTutorial(m_RunesTutorial.get());
     hub->SetScreens(m_Screens.get());
     RoutineHost::Set(hub);
@@ -208,6 +214,8 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
 
 GameStart::~GameStart()
 {
+    if (VeskNet::IOverlayHost::Current() == m_OverlayHost.get())
+        VeskNet::IOverlayHost::SetCurrent(nullptr);
     RUI::ISettingsHost::SetCurrent(nullptr);
     RUI::WinStoryMessage::SetRunesTutorial(nullptr);
     RUI::IMatchOverHost::SetCurrent(nullptr);

@@ -31,6 +31,7 @@ namespace App
 {
 
 class HubScreens;
+class OverlayHost;
 class PlatformServices;
 struct Settings;
 
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<PlatformServices> m_Services;
     std::unique_ptr<HubScreens> m_Screens;
     std::unique_ptr<RUI::RunesTutorial> m_RunesTutorial;
+    std::unique_ptr<OverlayHost> m_OverlayHost;
 };
 
 } // namespace App
