@@ -175,6 +175,9 @@ std::optional<std::vector<std::string>> Utils::GetExternalStoragePath()
 
 bool Utils::IsPlayServicesAvailable()
 {
+    // Without Java the runtime has said so once already.
+    if (!JavaRuntime::Available())
+        return false;
     try
     {
         const auto activity = Internal::GetCurrentActivity();
