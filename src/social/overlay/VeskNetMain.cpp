@@ -55,6 +55,18 @@ void VeskNetMain::Awake()
 
 void VeskNetMain::Start()
 {
+    Subscribe();
+}
+
+void VeskNetMain::Update()
+{
+    // The hub makes its bus in its own start, which may come after this one.
+    if (!m_Bus)
+        Subscribe();
+}
+
+void VeskNetMain::Subscribe()
+{
     IOverlayHost* host = IOverlayHost::Current();
     m_Bus = host ? host->GetEventManager() : nullptr;
     if (!m_Bus)

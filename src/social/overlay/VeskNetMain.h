@@ -43,9 +43,12 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void Subscribe();
+
     Engine::Handle<WindowsManager> m_WinManager;
     std::unique_ptr<VeskNetProfile> m_VeskNetProfile;
     std::map<RoomPtr, std::unique_ptr<RoomData>> m_ChatRoomInfo;
