@@ -1,4 +1,5 @@
 // The chat overlay from the game's own layout, over a scripted host and chat.
+#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/system/Preferences.h"
@@ -171,6 +172,25 @@ protected:
         Step(20);
         field.OnDone();
     }
+    /// A real press and release of the mouse on the middle of a node.
+    void TapNode(const Engine::Node& node)
+    {
+        glm::vec3 corners[4];
+        node.GetComponent<Engine::RectTransform>()->GetWorldCorners(corners);
+        Engine::Input::FeedMouseMove(glm::vec2((corners[0] + corners[2]) * 0.5f));
+        Step();
+        Engine::Input::FeedMouseButton(0, true);
+        Step();
+        Engine::Input::FeedMouseButton(0, false);
+        Step(2);
+    }
+    void Tap(WinType type, const std::string& path)
+    {
+        Engine::Node* node = m_Manager->GetWinByType(type)->GetNode().Find(path);
+        ASSERT_TRUE(node) << path;
+        TapNode(*node);
+    }
+    WinType Active() const { return m_Manager->GetActiveWindow()->GetWinType(); }
     template <class T>
     T* Part(WinType type, const std::string& path) const
     {
@@ -328,6 +348,33 @@ TEST_F(Overlay, TheChosenAvatarIsStoredAndShown)
     EXPECT_EQ(m_Manager->GetActiveWindow()->GetWinType(), WinType::Profile);
     EXPECT_EQ(VeskNetProfile::CurrentIconId(), 5);
     EXPECT_EQ(Part<Engine::Text>(WinType::Profile, "Panel/Name")->GetText(), "Зоя <b>");
+}
+
+TEST_F(Overlay, TapsReachEveryWindowAndBack)
+{
+    VeskNetExternalEvents::SetVisible(true);
+    Join();
+    Step(2);
+    ASSERT_EQ(Active(), WinType::Main);
+    Tap(WinType::Main, "Panel/Invite");
+    EXPECT_EQ(m_Host.m_Friends, 1);
+    Tap(WinType::Main, "Panel/Menu");
+    ASSERT_EQ(Active(), WinType::MainMenu);
+    Tap(WinType::MainMenu, "Panel/List/Private");
+    EXPECT_EQ(Active(), WinType::MainMenu);
+    Tap(WinType::MainMenu, "Panel/List/Profile");
+    ASSERT_EQ(Active(), WinType::Profile);
+    Tap(WinType::Profile, "Panel/Picture");
+    ASSERT_EQ(Active(), WinType::IconSelection);
+    auto* icons = dynamic_cast<IconsWindow*>(m_Manager->GetWinByType(WinType::IconSelection));
+    Step(2);
+    TapNode(icons->IconButton(3)->GetNode());
+    ASSERT_EQ(Active(), WinType::Profile);
+    EXPECT_EQ(VeskNetProfile::CurrentIconId(), 3);
+    Tap(WinType::Profile, "Panel/Close");
+    ASSERT_EQ(Active(), WinType::MainMenu);
+    Tap(WinType::MainMenu, "Panel/List/Global");
+    EXPECT_EQ(Active(), WinType::Main);
 }
 
 TEST_F(Overlay, EveryWindowHasItsTextsInAllLanguagesAndFitsBothLayouts)
