@@ -79,6 +79,9 @@ TEST_F(BillboardTest, BillboardsPointBackAtTheViewerAsTheCameraCircles)
     plain->AddComponent<Billboard>();
     Engine::Node* upright = Engine::Node::Create("Upright");
     upright->AddComponent<BillboardParentUp>();
+    // A canvas reads from behind, so it looks the way the camera looks and its text is not mirrored.
+    Engine::Node* canvas = Engine::Node::Create("Canvas");
+    canvas->AddComponent<BillboardCanvas>();
     for (int angle = 0; angle < 360; angle += 45)
     {
         const float a = glm::radians(static_cast<float>(angle));
@@ -90,6 +93,9 @@ TEST_F(BillboardTest, BillboardsPointBackAtTheViewerAsTheCameraCircles)
             ExpectNear(node->GetTransform().Forward(), -view.Forward());
             ExpectNear(node->GetTransform().Up(), view.Up());
         }
+        ExpectNear(canvas->GetTransform().Forward(), view.Forward());
+        ExpectNear(canvas->GetTransform().Up(), view.Up());
+        ExpectNear(canvas->GetTransform().Right(), view.Right());
     }
 }
 

@@ -46,10 +46,14 @@ void BuffStun::InitBuffParams(const BuffMeta* meta)
 
 void BuffStun::ApplyToMonster(MonsterOnTheField* parent, MonsterOnTheField* m, BattleManager* bm)
 {
-    // The effect is sized to the model it circles.
+    // The effect is sized to the model it circles and floats over its head, as a buff's position controller would
+    // place it: the effect stands under the holder's slot.
     if (m && m_AssetInfo)
         if (const IMonsterModel* model = m->GetModel())
+        {
             m_AssetInfo->m_Scale = model->GetHPBarHeight();
+            m_AssetInfo->m_VerticalOffset = m->GetMobHeight();
+        }
     BuffChangeState::ApplyToMonster(parent, m, bm);
 }
 

@@ -8,6 +8,7 @@
 ORV_REGISTER_COMPONENT(Billboard);
 ORV_REGISTER_COMPONENT(BillboardAtmosphere);
 ORV_REGISTER_COMPONENT(BillboardParentUp);
+ORV_REGISTER_COMPONENT(BillboardCanvas);
 
 void Billboard::LateUpdate()
 {
@@ -15,6 +16,14 @@ void Billboard::LateUpdate()
     if (camera == nullptr)
         return;
     m_Transform->LookAt(m_Transform->Position() - camera->Forward(), camera->Up());
+}
+
+void BillboardCanvas::LateUpdate()
+{
+    const Engine::Transform* camera = CameraTracker::RealCamera();
+    if (camera == nullptr)
+        return;
+    m_Transform->LookAt(m_Transform->Position() + camera->Forward(), camera->Up());
 }
 
 void BillboardAtmosphere::VisitFields(Engine::FieldVisitor& visitor)

@@ -13,6 +13,17 @@ protected:
     void LateUpdate() override;
 };
 
+/// A canvas in the world reads from behind: it turns its forward axis along the camera's, so that its text is not
+/// mirrored, with its up axis along the camera's.
+class BillboardCanvas : public Billboard
+{
+public:
+    const char* TypeName() const override { return "BillboardCanvas"; }
+
+protected:
+    void LateUpdate() override;
+};
+
 /// A billboard that also places itself `m_Distance` along the camera's forward axis from its parent's origin, so
 /// that something drawn on it lies behind whatever stands at that origin.
 class BillboardAtmosphere : public Billboard

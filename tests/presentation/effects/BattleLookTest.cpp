@@ -135,14 +135,17 @@ TEST_F(BattleLookTest, AStunMarkTwinklesOverTheStunnedCreature)
     const AssetOwner owner(this);
     Engine::Node* head = Engine::Node::Create("Head");
     head->GetTransform().SetPosition(target + glm::vec3(0.0f, 1.4f, 0.0f));
-    const auto stun = PrefabManager::GetInstantiatedPrefabFromAssetInfo(
-        PrefabManager::m_DefaultStun, &GetPrefabInfoWithInitializer, nullptr, owner, head);
+    // As the stun buff asks for it: sized to the model it circles, here one with its forehead 2 units up.
+    AssetPathInfo mark = PrefabManager::m_DefaultStun;
+    mark.m_Scale = 2.0f;
+    const auto stun =
+        PrefabManager::GetInstantiatedPrefabFromAssetInfo(mark, &GetPrefabInfoWithInitializer, nullptr, owner, head);
     ASSERT_TRUE(stun);
     Step(30);
     const Engine::Image picture = Shot("stun_effect.png");
-    const glm::vec3 mark = CameraTracker::m_Camera->WorldToViewportPoint(head->GetTransform().Position());
+    const glm::vec3 over = CameraTracker::m_Camera->WorldToViewportPoint(head->GetTransform().Position());
     EXPECT_GT(
-        CountAround(picture, glm::vec2(mark), 12, [](glm::u8vec4 c) { return c.r > 200 && c.g > 170 && c.b < 150; }),
+        CountAround(picture, glm::vec2(over), 20, [](glm::u8vec4 c) { return c.r > 200 && c.g > 170 && c.b < 150; }),
         20)
         << "yellow stars over the head";
     EXPECT_TRUE(assetHost.problems.empty());
