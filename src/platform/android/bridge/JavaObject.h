@@ -41,7 +41,6 @@ public:
     explicit JavaObject(jobject ref);
     /// A new Java object of the wrapper's class, made with these constructor arguments.
     JavaObject(NewJavaObject type, const JavaArgs& args);
-    /// Finalize.
     virtual ~JavaObject() { Finalize(); }
     JavaObject(const JavaObject&) = delete;
     JavaObject& operator=(const JavaObject&) = delete;
