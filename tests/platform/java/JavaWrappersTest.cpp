@@ -201,6 +201,8 @@ TEST_F(Wrappers, PackageRecordsKeepTheirFieldsAndVersions)
     ServiceInfo service;
     EXPECT_EQ(service.flags(), 0);
     EXPECT_EQ(ServiceInfo(service).permission(), "");
+    service.Set<std::string>("name", "Sync");
+    EXPECT_EQ(service.ToString(), "ServiceInfo{Sync}");
     ProviderInfo provider;
     provider.authority("auth");
     provider.grantUriPermissions(true);
@@ -242,7 +244,10 @@ TEST_F(Wrappers, DialogsToastsAndTheClickListenerThatJavaCallsBack)
     AlertDialog::Builder builder({JavaArg(*m_Activity)});
     const auto dialog = builder.Create();
     ASSERT_NE(dialog, nullptr);
-    dialog->SetTitle("Заголовок").SetTitle(5);
+    dialog->SetTitle("Заголовок");
+    EXPECT_EQ(dialog->Call<std::string>("getTitle"), "Заголовок");
+    dialog->SetTitle(5);
+    EXPECT_EQ(dialog->Call<std::string>("getTitle"), "#5");
     dialog->SetMessage("Сообщение");
     std::vector<int> clicks;
     DialogOnClickListener listener([&clicks](int which) { clicks.push_back(which); });
