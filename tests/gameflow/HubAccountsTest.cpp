@@ -7,11 +7,13 @@
 #include "gamedata/loader/ListType.h"
 #include "player/dungeons/Dungeon.h"
 #include "player/profile/SaveData.h"
+#include "services/ServiceResponse.h"
 #include "services/ServicesManager.h"
 #include "services/ServicesSettings.h"
 #include "services/orvandel/IOVServicesManager.h"
 #include "services/orvandel/OrvandelResponses.h"
 #include "services/saves/DeltaSaver.h"
+#include "services/vesknet/IVesknetServicesManager.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -197,6 +199,43 @@ TEST_F(HubAccountsTest, ALoadedAccountReplacesTheSaveEvenWithASavePendingAndADam
     EXPECT_EQ(Profile().GetLogin(), "ov2");
     EXPECT_EQ(Profile().GetResources(ResourceType::Gems), 4321);
     EXPECT_TRUE(m_Hub->GetDeltaSaver()->GetOldDelta().is_null());
+}
+
+TEST_F(HubAccountsTest, ANewAddressIsStoredAndBoundByItsSecretAndAKnownOneSignsInWithItsPassword)
+{
+    const std::string login = Registered();
+    m_Server->BackEnd().AddSocialAccount("known@example.org", "kind-word");
+    std::vector<std::shared_ptr<Game::Network::RegistrationServiceResponse>> results;
+    const auto keep = [&results](const auto& r) { results.push_back(r); };
+    auto& social = m_Hub->GetServicesManager()->GetVesknet();
+
+    // A known address: nothing is stored, and the password signs in, with no binding after it.
+    social.Registration("Known@Example.org", keep);
+    ASSERT_TRUE(Run([&results] { return results.size() == 1; }));
+    EXPECT_EQ(results[0]->Error, VeskErrors::DuplicateRecord);
+    EXPECT_FALSE(PlayerPrefsHelper::GetVesknetLogin().has_value());
+    std::shared_ptr<Game::Network::AuthServiceResponse> signedIn;
+    social.Auth("Known@Example.org", "kind-word", [&signedIn](const auto& r) { signedIn = r; });
+    ASSERT_TRUE(Run([&signedIn] { return signedIn != nullptr; }));
+    ASSERT_EQ(signedIn->Error, VeskErrors::NoError);
+    EXPECT_EQ(PlayerPrefsHelper::GetVesknetEmail(), "known@example.org");
+    EXPECT_FALSE(PlayerPrefsHelper::GetVesknetToken().value_or("").empty());
+    EXPECT_FALSE(PlayerPrefsHelper::GetChatPassword().value_or("").empty());
+    EXPECT_TRUE(PlayerPrefsHelper::IsSocialConnected(SocialNetwork::email));
+    EXPECT_EQ(Commands("game bindNetwork"), 0);
+
+    // A new address: the social account is stored and bound to the game account, which the server accepts only
+    // with the secret made from the social token.
+    social.Registration("Player@Example.org", keep);
+    ASSERT_TRUE(Run([&results] { return results.size() == 2; }));
+    ASSERT_EQ(results[1]->Error, VeskErrors::NoError);
+    const std::string socialId = PlayerPrefsHelper::GetVesknetLogin().value_or("");
+    EXPECT_EQ(socialId, results[1]->Id);
+    EXPECT_EQ(PlayerPrefsHelper::GetVesknetToken(), results[1]->Key);
+    EXPECT_EQ(PlayerPrefsHelper::GetVesknetEmail(), "player@example.org");
+    ASSERT_TRUE(Run([&] { return m_Server->BackEnd().BoundTo("email", socialId) == login; }));
+    EXPECT_EQ(Commands("game bindNetwork"), 1);
+    EXPECT_TRUE(PlayerPrefsHelper::IsSocialConnected(SocialNetwork::email));
 }
 
 } // namespace

@@ -112,6 +112,15 @@ struct DevBackEnd::State
     std::vector<std::string> commands;
     bool rejectKeys = false;
     int nextLogin = 1;
+    std::map<std::string, int> malformed; ///< by command: how many of its next replies arrive cut off
+    /// Every key, token and password handed out, for the tests that look for them where they must not be.
+    std::vector<std::string> issued;
+
+    std::string NewSecret(std::size_t bytes)
+    {
+        issued.push_back(RandomText(bytes));
+        return issued.back();
+    }
 
     Account* FindAccount(const std::string& login)
     {
@@ -131,8 +140,8 @@ struct DevBackEnd::State
         account.id = "vn" + std::to_string(social.size());
         account.email = email;
         account.password = std::move(password);
-        account.token = RandomText(16);
-        account.chatPassword = RandomText(8);
+        account.token = NewSecret(16);
+        account.chatPassword = NewSecret(8);
         return account;
     }
     static std::string BindingKey(const JsonValue& data)
@@ -220,6 +229,12 @@ DevBackEnd::Answer DevBackEnd::Handle(Endpoint endpoint, const std::string& body
     // A rejected signature is no answer to the request itself: the client resends it with a new token.
     if (result.error != "wrong_credentials" && !reqId.empty())
         m_State->replies[reqId] = text;
+    if (int& cut = m_State->malformed[command]; cut > 0)
+    {
+        // Cut off as a dropped connection leaves it: every member, without the last closing marks.
+        --cut;
+        return {200, text.substr(0, text.size() - 3)};
+    }
     return {200, text};
 }
 
@@ -228,7 +243,7 @@ Result DevBackEnd::State::GameAuth(const JsonValue& data)
     Account* account = FindAccount(Text(data, "id"));
     if (rejectKeys || !account || account->key != Text(data, "key"))
         return Result::Fail("wrong_credentials");
-    account->token = RandomText(16);
+    account->token = NewSecret(16);
     return Result::Ok({{"token", account->token}});
 }
 
@@ -239,7 +254,7 @@ Result DevBackEnd::State::GameApi(const std::string& command, const JsonValue& d
     {
         const std::string login = "ov" + std::to_string(nextLogin++);
         Account& account = accounts[login];
-        account.key = RandomText(16);
+        account.key = NewSecret(16);
         account.inviter = Text(data, "inviter");
         return Result::Ok({{"id", login}, {"key", account.key}});
     }
@@ -383,7 +398,7 @@ Result DevBackEnd::State::SocialApi(const std::string& command, const JsonValue&
             return Result::Fail("invalid_email");
         if (const auto it = social.find(email); it != social.end())
             return Result::Fail("duplicate_record", {{"id", it->second.id}});
-        const SocialAccount& account = NewSocial(email, RandomText(6));
+        const SocialAccount& account = NewSocial(email, NewSecret(6));
         return Result::Ok({{"id", account.id},
                            {"token", account.token},
                            {"chatPassword", account.chatPassword},
@@ -404,7 +419,7 @@ Result DevBackEnd::State::SocialAuth(const JsonValue& data)
     const auto it = social.find(Text(data, "id"));
     if (it == social.end() || it->second.password != Text(data, "key"))
         return Result::Fail("wrong_credentials");
-    it->second.token = RandomText(16);
+    it->second.token = NewSecret(16);
     return Result::Ok(
         {{"token", it->second.token}, {"vesknetId", it->second.id}, {"chatPassword", it->second.chatPassword}});
 }
@@ -426,6 +441,21 @@ void DevBackEnd::AddCode(const std::string& code, const std::string& productsJso
 {
     std::lock_guard lock(m_State->mutex);
     m_State->codes[Lower(code)] = Code{JsonValue::parse(productsJson), expired};
+}
+
+void DevBackEnd::Malform(const std::string& command, int replies)
+{
+    std::lock_guard lock(m_State->mutex);
+    m_State->malformed[command] = replies;
+}
+
+std::vector<std::string> DevBackEnd::Secrets() const
+{
+    std::lock_guard lock(m_State->mutex);
+    std::vector<std::string> all = m_State->issued;
+    for (const auto& [email, account] : m_State->social)
+        all.push_back(account.password);
+    return all;
 }
 
 void DevBackEnd::AddSocialAccount(const std::string& email, const std::string& password)
@@ -453,7 +483,7 @@ void DevBackEnd::SetProfile(const std::string& login, const std::string& profile
     std::lock_guard lock(m_State->mutex);
     Account& account = m_State->accounts[login];
     if (account.key.empty())
-        account.key = RandomText(16);
+        account.key = m_State->NewSecret(16);
     account.profile = JsonValue::parse(profileJson);
 }
 
@@ -490,6 +520,13 @@ void DevBackEnd::Bind(const std::string& network, const std::string& networkId, 
 {
     std::lock_guard lock(m_State->mutex);
     m_State->bindings[network + "/" + networkId] = login;
+}
+
+std::string DevBackEnd::BoundTo(const std::string& network, const std::string& networkId) const
+{
+    std::lock_guard lock(m_State->mutex);
+    const auto it = m_State->bindings.find(network + "/" + networkId);
+    return it == m_State->bindings.end() ? std::string() : it->second;
 }
 
 void DevBackEnd::CompleteReferralStep(const std::string& login, int step)

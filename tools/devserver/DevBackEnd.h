@@ -43,6 +43,10 @@ public:
     void ForgetTokens();
     /// While set, "auth" refuses every key.
     void RejectKeys(bool reject);
+    /// The next replies to the command (of either back end) arrive cut off before their end.
+    void Malform(const std::string& command, int replies);
+    /// Every account key, access token and password the back ends handed out or hold.
+    std::vector<std::string> Secrets() const;
     /// A promo code (matched in lower case) and its "products" array as JSON text; expired codes answer so.
     void AddCode(const std::string& code, const std::string& productsJson, bool expired = false);
     /// A social account that can sign in with this password.
@@ -62,6 +66,8 @@ public:
     std::string Inviter(const std::string& login) const;
     /// Binds an outside account to a game account directly.
     void Bind(const std::string& network, const std::string& networkId, const std::string& login);
+    /// The login an outside account is bound to; empty when none.
+    std::string BoundTo(const std::string& network, const std::string& networkId) const;
     /// Marks every player invited by `login` as having completed the referral step (1-based).
     void CompleteReferralStep(const std::string& login, int step);
 

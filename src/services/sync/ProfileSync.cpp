@@ -13,22 +13,22 @@ namespace
 {
 using namespace Network::Orvandel;
 
-void Answer(const ProfileSync::Callback& callback, const ProfileSync::BindInfo& info)
-{
-    if (callback)
-        callback(info);
-}
-
 ProfileSync::BindState ResolvedOrNone(VeskErrors err)
 {
     return err == VeskErrors::NoError ? ProfileSync::BindState::Resolved : ProfileSync::BindState::None;
 }
 } // namespace
 
+void ProfileSync::GPBindCallback(const BindInfo& info, const Callback& callback)
+{
+    if (callback)
+        callback(info);
+}
+
 void ProfileSync::GPBindError(VeskErrors err, const Callback& callback)
 {
     Engine::Log::Error("GPBindError: {}", Utils::ToStringCached(err));
-    Answer(callback, {err, BindState::None, nullptr});
+    GPBindCallback({err, BindState::None, nullptr}, callback);
 }
 
 void ProfileSync::BindGP(IOVServicesManager& ov, IGameServicesSignIn& services, Callback callback)
@@ -55,7 +55,7 @@ void ProfileSync::BindGP(IOVServicesManager& ov, IGameServicesSignIn& services, 
                                            info.m_State = BindState::Conflict;
                                            info.m_Response = result;
                                        }
-                                       Answer(callback, info);
+                                       GPBindCallback(info, callback);
                                    });
                 });
         });
@@ -75,7 +75,7 @@ void ProfileSync::Resolve(IOVServicesManager& ov, const std::string& id, const s
 {
     ov.ResolveNetwork(SocialNetwork::gpg, id, token,
                       [callback](const std::shared_ptr<ResolveServiceResponse>& result) {
-                          Answer(callback, {result->Error, ResolvedOrNone(result->Error), nullptr});
+                          GPBindCallback({result->Error, ResolvedOrNone(result->Error), nullptr}, callback);
                       });
 }
 
@@ -84,7 +84,7 @@ void ProfileSync::Load(IOVServicesManager& ov, const std::string& login, const s
 {
     ov.LoadAcc(login, SocialNetwork::gpg, id, token,
                [callback](const std::shared_ptr<LoadAccServiceResponse>& result) {
-                   Answer(callback, {result->Error, ResolvedOrNone(result->Error), nullptr});
+                   GPBindCallback({result->Error, ResolvedOrNone(result->Error), nullptr}, callback);
                });
 }
 

@@ -49,6 +49,8 @@ public:
     static void Load(Network::Orvandel::IOVServicesManager& ov, const std::string& login, const std::string& id,
                      const std::string& token, Callback callback);
     static void GPBindError(VeskErrors err, const Callback& callback);
+    /// Gives the caller the outcome, when there is a caller.
+    static void GPBindCallback(const BindInfo& info, const Callback& callback);
 };
 
 } // namespace Game::Main

@@ -104,10 +104,11 @@ void GUIFriendsWIndow::InfoLoaded(
             manager->ShowError(response->Error);
         return;
     }
+    m_LastInfo = response->Info;
     const auto& steps = Steps();
     for (std::size_t i = 0; i < m_AllBars.size() && i < steps.size(); ++i)
         if (GUIReferralBar* bar = m_AllBars[i].Get())
-            bar->SetReferralInfo(steps[i], static_cast<int>(i) + 1, response->Info, m_MyManager());
+            bar->SetReferralInfo(steps[i], static_cast<int>(i) + 1, m_LastInfo, m_MyManager());
 }
 
 void GUIFriendsWIndow::InviteFriendsBtnClicked(GUIButtonBase*)

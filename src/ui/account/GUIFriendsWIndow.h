@@ -15,6 +15,10 @@ namespace Game::Network::Orvandel
 {
 class ReferralsInfoServiceResponse;
 }
+namespace Game::Scripts::Models
+{
+class ReferralsInfo;
+}
 
 namespace RUI
 {
@@ -50,6 +54,8 @@ private:
     /// The first row, which the others copy.
     Engine::Handle<GUIReferralBar> m_BarTemplate;
     std::vector<Engine::Handle<GUIReferralBar>> m_AllBars;
+    /// The progress of the last answer without error.
+    std::shared_ptr<Game::Scripts::Models::ReferralsInfo> m_LastInfo;
     Engine::RoutineHandle m_Asking;
 };
 

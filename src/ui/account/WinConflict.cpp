@@ -104,9 +104,13 @@ void WinConflict::ButtonClickedUse(GUIButtonBase*)
     if (!ov)
         return Finished(VeskErrors::ConnectionError);
     LockForAccountCall();
+    Engine::Handle<WinConflict> self(this);
     Game::Main::ProfileSync::Resolve(*ov, m_Info.m_NetworkId, m_Info.m_NetworkKey,
-                                     [this](const Game::Main::ProfileSync::BindInfo& info)
-                                     { Finished(info.m_VeskError); });
+                                     [self](const Game::Main::ProfileSync::BindInfo& info)
+                                     {
+                                         if (WinConflict* window = self.Get())
+                                             window->OnResolve(info);
+                                     });
 }
 
 void WinConflict::ButtonClickedLoad(GUIButtonBase*)
@@ -116,9 +120,23 @@ void WinConflict::ButtonClickedLoad(GUIButtonBase*)
     if (!ov)
         return Finished(VeskErrors::ConnectionError);
     LockForAccountCall();
+    Engine::Handle<WinConflict> self(this);
     Game::Main::ProfileSync::Load(*ov, m_OtherLogin, m_Info.m_NetworkId, m_Info.m_NetworkKey,
-                                  [this](const Game::Main::ProfileSync::BindInfo& info)
-                                  { Finished(info.m_VeskError); });
+                                  [self](const Game::Main::ProfileSync::BindInfo& info)
+                                  {
+                                      if (WinConflict* window = self.Get())
+                                          window->OnLoad(info);
+                                  });
+}
+
+void WinConflict::OnResolve(const Game::Main::ProfileSync::BindInfo& response)
+{
+    Finished(response.m_VeskError);
+}
+
+void WinConflict::OnLoad(const Game::Main::ProfileSync::BindInfo& response)
+{
+    Finished(response.m_VeskError);
 }
 
 void WinConflict::Finished(VeskErrors error)

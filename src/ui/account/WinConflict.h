@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/sync/ProfileSync.h"
 #include "ui/framework/GUIWindow.h"
 #include "ui/framework/ScreenWindows.h"
 
@@ -24,6 +25,8 @@ public:
     void ShowConflictWindow(const BindConflict& data) override;
     void ButtonClickedUse(GUIButtonBase* button);
     void ButtonClickedLoad(GUIButtonBase* button);
+    void OnResolve(const Game::Main::ProfileSync::BindInfo& response);
+    void OnLoad(const Game::Main::ProfileSync::BindInfo& response);
 
     /// The other account's login, from its summary.
     const std::string& OtherLogin() const { return m_OtherLogin; }
