@@ -25,6 +25,7 @@
 #include "services/sync/IGameServicesSignIn.h"
 #include "services/sync/ProfileSync.h"
 #include "services/vesknet/IVesknetServicesManager.h"
+#include "support/FileSearch.h"
 #include "support/TempFolder.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUIWindow.h"
@@ -35,7 +36,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -271,23 +271,6 @@ TEST_F(AccountJourneys, ABindConflictShowsBothAccountsAndLoadingTheOtherOneMakes
     EXPECT_EQ(Profile().GetPlayerLevelForUI(), 7);
 }
 
-bool AnyFileHolds(const std::filesystem::path& root, const std::string& text, std::string& where)
-{
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-    {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string content(std::istreambuf_iterator<char>(in), {});
-        if (content.find(text) != std::string::npos)
-        {
-            where = entry.path().filename().string();
-            return true;
-        }
-    }
-    return false;
-}
-
 TEST_F(AccountJourneys, AWholeRunWithDamagedRepliesLeavesNoKeyTokenOrPasswordReadable)
 {
     m_Server.BackEnd().AddSocialAccount("known@example.org", "typed-password-41");
@@ -330,8 +313,8 @@ TEST_F(AccountJourneys, AWholeRunWithDamagedRepliesLeavesNoKeyTokenOrPasswordRea
 
     for (const std::string& secret : secrets)
     {
-        std::string where;
-        EXPECT_FALSE(AnyFileHolds(m_Folder / "game", secret, where)) << secret << " in " << where;
+        const auto found = Orv::Test::FileHolding(m_Folder / "game", secret);
+        EXPECT_FALSE(found) << secret << " in " << found.value_or("").string();
     }
 }
 
