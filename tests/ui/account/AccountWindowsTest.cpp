@@ -3,6 +3,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
+#include "player/balance/BasicParams.h"
+#include "player/balance/BasicParamsMeta.h"
+#include "player/balance/Price.h"
+#include "player/profile/ResourceType.h"
 #include "support/HeadlessGl.h"
 #include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
@@ -36,6 +40,11 @@ protected:
         WindowScene::SetUp();
         Engine::Preferences::Main().DeleteAll();
         UseTexts(ContentTexts("EN"));
+        // Two referral steps, so that the friends window has rows to lay out.
+        auto meta = std::make_shared<BasicParamsMeta>();
+        meta->ReferralsInfo = {{1, 3, 1, 5, Price(ResourceType::Gems, 50)},
+                               {2, 9, 3, 2, Price(ResourceType::Gems, 500)}};
+        BasicParams::InitParams(meta);
         m_Conflict = AddContentWindow<WinConflict>(WinType::Conflict, "ui/windows/Conflict.xml");
         m_Name = AddContentWindow<WinVeskNet>(WinType::PlayerName, "ui/windows/PlayerName.xml");
         m_Profile = AddContentWindow<WinPlayerProfile>(WinType::PlayerProfile, "ui/windows/PlayerProfile.xml");
@@ -44,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        BasicParams::InitParams(std::make_shared<BasicParamsMeta>());
         Engine::Preferences::Main().DeleteAll();
         WindowScene::TearDown();
     }
@@ -155,6 +165,10 @@ TEST_F(AccountWindows, EveryTextOfTheWindowsIsThereInAllFourLanguagesAndTheyFitB
             else
                 Open(type);
             Step(2);
+            if (type == WinType::Friends)
+            {
+                EXPECT_EQ(m_Friends->Bars().size(), 2u);
+            }
             for (int width : {500, 1500})
             {
                 auto& gl = TestSupport::HeadlessGl::Get(width, 900);
