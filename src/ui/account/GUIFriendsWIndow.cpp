@@ -54,7 +54,8 @@ void GUIFriendsWIndow::InInitWindow()
     {
         Engine::Node* row = i == 0 ? &first : Engine::Node::Instantiate(first, first.Parent());
         auto* bar = row->GetComponent<GUIReferralBar>();
-        bar->SetReferralReward(steps[i]);
+        // Until the back end answers, a row shows its step with no progress.
+        bar->SetReferralInfo(steps[i], static_cast<int>(i) + 1, nullptr, m_MyManager());
         m_AllBars.emplace_back(bar);
     }
     // Game data without referral steps gives an empty window.
@@ -69,6 +70,9 @@ void GUIFriendsWIndow::Localize()
         m_Header->SetText(LocalizeHelper::LocalizeString("Friends"));
     if (m_InviteBtn)
         m_InviteBtn->SetLocalizedText("InviteFriends");
+    for (const auto& handle : m_AllBars)
+        if (GUIReferralBar* bar = handle.Get())
+            bar->Localize();
 }
 
 void GUIFriendsWIndow::InShow()

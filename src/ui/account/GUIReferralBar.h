@@ -31,6 +31,8 @@ public:
     void SetReferralInfo(const ReferralStep& config, int step,
                          std::shared_ptr<Game::Scripts::Models::ReferralsInfo> progress, GUIMan* manager);
     void ClaimWasClicked(GUIButtonBase* button);
+    /// Writes the row's texts again in the current language.
+    void Localize() { Redraw(); }
     bool CanClaim() const { return m_CanClaim; }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
