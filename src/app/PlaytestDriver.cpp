@@ -10,12 +10,19 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/util/EnumNames.h"
 #include "gameflow/GameManager.h"
 #include "player/PlayerInfo.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/SaveData.h"
+#include "ui/collection/GUIArrowHelper.h"
+#include "ui/collection/ScreenLocker.h"
 #include "ui/framework/GUIMan.h"
+#include "ui/home/WinMain.h"
+#include "ui/tutorial/GUIInvisibleLocker.h"
+#include "ui/tutorial/GUITutorial.h"
+#include "ui/tutorial/WinStoryMessage.h"
 
 #include <chrono>
 #include <cmath>
@@ -35,6 +42,9 @@ constexpr double UNTIL_DEFAULT_SECONDS = 10.0;
 constexpr int WINDOW_TYPES = 33;
 constexpr float DRAG_STEP_PIXELS = 12.0f;
 constexpr double MAX_SECONDS = 24.0 * 3600.0;
+constexpr double FOLLOW_DEFAULT_SECONDS = 900.0;
+/// How long the guided player looks before it acts again, as a person would.
+constexpr double FOLLOW_GLANCE_SECONDS = 0.5;
 
 struct KeyName
 {
@@ -176,6 +186,7 @@ const PlaytestDriver::Command PlaytestDriver::COMMANDS[] = {
     {"resize", "resize WxH", &PlaytestDriver::Resize},
     {"pause", "pause SECONDS", &PlaytestDriver::Pause},
     {"monkey", "monkey COUNT", &PlaytestDriver::Monkey},
+    {"follow", "follow [within SECONDS]", &PlaytestDriver::Follow},
     {"controls", "controls", &PlaytestDriver::Controls},
     {"state", "state", &PlaytestDriver::State},
     {"shot", "shot FILE.png", &PlaytestDriver::Shot},
@@ -610,6 +621,88 @@ bool PlaytestDriver::Monkey(const Args& args, std::string& error)
         }
     }
     return true;
+}
+
+bool PlaytestDriver::Follow(const Args& args, std::string& error)
+{
+    double within = FOLLOW_DEFAULT_SECONDS;
+    if (args.size() == 3 && args[1] == "within")
+    {
+        if (!Seconds(args[2], within, error))
+            return false;
+    }
+    else if (args.size() != 1)
+        return false;
+    GameStart* game = m_Host.Game();
+    RUI::GUIMan* windows = game ? game->Windows() : nullptr;
+    if (!windows)
+    {
+        error = "no game runs";
+        return false;
+    }
+    const int frames = Frames(within);
+    for (int elapsed = 0; elapsed <= frames && m_Failure.empty();)
+    {
+        const PlayerInfo* player = windows->GetPlayerInfo();
+        const RUI::GUITutorial* steps = windows->GetGUITutorial();
+        if (player && !player->isTutorial() && !(steps && steps->IsPlaying()))
+            return true;
+        glm::vec2 point(0.0f);
+        if (FollowTarget(*windows, point))
+        {
+            const std::vector<std::string> stack = WindowStack(*windows);
+            m_Out << fmt::format("follow: phase {} over {}, taps {:.0f} {:.0f}\n",
+                                 player ? player->GetLastTutorialPhase() : -1, stack.empty() ? "nothing" : stack.back(),
+                                 point.x, static_cast<float>(Engine::Screen::Height()) - point.y);
+            Press(point, 0.0);
+        }
+        const int glance = Frames(FOLLOW_GLANCE_SECONDS);
+        Step(glance);
+        elapsed += glance + 3;
+    }
+    if (!m_Failure.empty())
+        return true;
+    error = fmt::format("the tutorial still runs after {} seconds", within);
+    return false;
+}
+
+bool PlaytestDriver::FollowTarget(RUI::GUIMan& windows, glm::vec2& point)
+{
+    // The hand: a locked screen whose hole passes a press.
+    if (const RUI::GUIInvisibleLocker* locker = RUI::GUIInvisibleLocker::m_Instance();
+        locker && locker->IsLocked() && locker->HasTarget() && locker->GetTransform())
+    {
+        glm::vec3 corners[4];
+        locker->GetTransform()->GetWorldCorners(corners);
+        point = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        return true;
+    }
+    // The team-slot picker, which the tutorial leaves free: the first arrow.
+    if (const auto* main = dynamic_cast<const RUI::WinMain*>(windows.GetWindowByType(RUI::WinType::Main));
+        main && main->m_ScreenLocker && main->m_ScreenLocker->IsSelecting())
+    {
+        for (RUI::GUIArrowHelper* arrow : main->m_ScreenLocker->Arrows())
+            if (const auto* rect = arrow ? arrow->GetNode().GetComponent<Engine::RectTransform>() : nullptr)
+            {
+                glm::vec3 corners[4];
+                rect->GetWorldCorners(corners);
+                point = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+                return true;
+            }
+        return false;
+    }
+    // Talk, results and messages are tapped through.
+    const RUI::GUIWindow* top = windows.GetCurrentCommonWindow();
+    const auto* dialog = dynamic_cast<const RUI::WinStoryMessage*>(top);
+    if (dialog && !dialog->CanCloseWindow() && dialog->NextMessages().empty())
+        return false;
+    for (const char* name : {"TapArea", "Skip", "Ok"})
+    {
+        std::string ignored;
+        if (top && top != windows.GetWindowByType(RUI::WinType::Main) && Reachable(name, false, point, ignored))
+            return true;
+    }
+    return false;
 }
 
 bool PlaytestDriver::Controls(const Args& args, std::string& /*error*/)

@@ -58,6 +58,11 @@ private:
     bool Resize(const Args& args, std::string& error);
     bool Pause(const Args& args, std::string& error);
     bool Monkey(const Args& args, std::string& error);
+    /// Plays as a guided player: taps where the hand points, chooses the first offered slot, taps through talk,
+    /// results and messages, until no tutorial runs.
+    bool Follow(const Args& args, std::string& error);
+    /// Where the guided player taps next; false when it only waits.
+    bool FollowTarget(RUI::GUIMan& windows, glm::vec2& point);
     bool Controls(const Args& args, std::string& error);
     bool State(const Args& args, std::string& error);
     bool Shot(const Args& args, std::string& error);

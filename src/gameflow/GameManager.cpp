@@ -187,6 +187,13 @@ void GameManager::SubscribeForEvents()
     bus.AddBoughtSlotsExpansionListener(this, save);
     bus.AddScoreEventRewardWasClaimedListener(this, save);
     bus.AddArenaOverListener(this, save);
+    // A new or loaded profile that still needs the tutorial starts it before the game shows the idle planet.
+    bus.AddPlayerWasLoadedListener(this,
+                                   [this](PlayerInfo* player)
+                                   {
+                                       if (player)
+                                           Screens().PlayerWasLoaded(*player);
+                                   });
 }
 
 void GameManager::SubscribeForLeaderboards()

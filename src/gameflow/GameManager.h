@@ -271,6 +271,10 @@ public:
     void PlanetWasChanged();
     void StartTutorial() { SetGameMode(GameMode::Tutorial); }
     void StartTutorialPractice();
+    /// After a lost tutorial fight: once no monster acts, the enemy team goes and the match is reset.
+    void MyTeamLostInTutorial();
+    /// The first tutorial fight starts with empty energy bars, so that the super attack comes when it is taught.
+    void ResetMyTeamEnergy();
     DungeonLevel* GetLaunchingLevel() const { return m_LaunchingLevel; }
     void SetLaunchingLevel(DungeonLevel* level) { m_LaunchingLevel = level; }
     int GetDungeonWave() const { return m_DungeonWave; }
@@ -300,6 +304,9 @@ public:
 
     // IPlayerHost
     float LastRealTime() const override { return m_LastRealTime; }
+    bool DoINeedTutorial(int phase) const override;
+    DungeonLevel* GetTutorialLevel() const override;
+    std::string GetMonsterForSummon() const override;
     bool IsMonsterMine(const MonsterOnTheField* monster) const override;
     const MyMonster* GetFieldMonsterData(const MonsterOnTheField* monster) const override;
 
@@ -342,6 +349,7 @@ protected:
 
 private:
     IGameScreens& Screens() const;
+    static Engine::Routine RemoveEnemyTeamAfterChecks(Engine::Handle<GameManager> hub);
     IHubServices& Services() const;
     void SubscribeForEvents();
     /// The battle's sounds: hits that land and super attacks that start, while the camera watches the game.

@@ -449,3 +449,58 @@ void GameManager::PlanetWasChanged()
 }
 
 } // namespace Game
+
+// The short tutorial's hooks
+
+namespace Game
+{
+
+namespace
+{
+constexpr float TUTORIAL_RESET_DELAY = 0.1f;
+/// The saved phase of a finished tutorial.
+constexpr int TUTORIAL_ENDED = 30000;
+} // namespace
+
+Engine::Routine GameManager::RemoveEnemyTeamAfterChecks(Engine::Handle<GameManager> hub)
+{
+    while (hub && !hub->IsReady())
+        co_await Engine::NextFrame();
+    co_await Engine::WaitSeconds(TUTORIAL_RESET_DELAY);
+    if (!hub)
+        co_return;
+    if (BattleManager* battle = hub->GetBattleManager())
+        battle->ClearTeam(GameManager::EnemyTeamNumber);
+    hub->ResetMatch();
+}
+
+bool GameManager::DoINeedTutorial(int phase) const
+{
+    return phase < TUTORIAL_ENDED && Screens().OffersTutorial();
+}
+
+DungeonLevel* GameManager::GetTutorialLevel() const
+{
+    return Screens().GetTutorialLevel();
+}
+
+std::string GameManager::GetMonsterForSummon() const
+{
+    return Screens().GetMonsterForSummon();
+}
+
+void GameManager::MyTeamLostInTutorial()
+{
+    StartRoutine(RemoveEnemyTeamAfterChecks(Engine::Handle<GameManager>(this)));
+}
+
+void GameManager::ResetMyTeamEnergy()
+{
+    if (!m_BattleManager)
+        return;
+    for (MonsterOnTheField* monster : m_BattleManager->GetMyTeamMonsters())
+        if (monster)
+            monster->ResetEnergyBar();
+}
+
+} // namespace Game

@@ -9,6 +9,7 @@
 
 class DungeonLevel;
 class IUnitBar;
+class PlayerInfo;
 class LevelDrop;
 struct Talk;
 
@@ -52,6 +53,15 @@ public:
     virtual void SetGestureInput(bool /*on*/) {}
     /// A new language table arrived: every window writes its texts again.
     virtual void LocalizeEverything() {}
+    // The short tutorial of a new player, which the windows run.
+    /// Whether the run guides a profile that has not finished the tutorial; headless runs never do.
+    virtual bool OffersTutorial() const { return false; }
+    /// A profile was loaded or made: one that still needs the tutorial starts it here.
+    virtual void PlayerWasLoaded(PlayerInfo& /*player*/) {}
+    /// The level of the next tutorial fight, or null.
+    virtual DungeonLevel* GetTutorialLevel() const { return nullptr; }
+    /// The kind the tutorial forces on a scroll summon now, or empty.
+    virtual std::string GetMonsterForSummon() const { return {}; }
     /// A pooled bar for a monster's head, or null without screens.
     virtual IUnitBar* MakeUnitBar() { return nullptr; }
 };

@@ -25,7 +25,7 @@ namespace App
 {
 
 HubScreens::HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash, Links links)
-    : m_Hub(hub), m_Windows(windows), m_Splash(splash), m_Links(std::move(links))
+    : m_Hub(hub), m_Windows(windows), m_Splash(splash), m_Links(std::move(links)), m_Tutorial(hub, windows)
 {
 }
 
@@ -46,6 +46,7 @@ void HubScreens::UpdateObject(float deltaTime)
     // The manager initialises itself in its own first frame; until then it has no windows to step.
     if (m_Windows.IsInitialised())
         m_Windows.UpdateObject(deltaTime);
+    m_Tutorial.Update();
 }
 
 void HubScreens::ShowMatchOver(MatchResult result, LevelDrop* drop, DungeonLevel* level)

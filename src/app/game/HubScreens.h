@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game/GameServicesAccount.h"
+#include "app/game/HubTutorial.h"
 #include "gameflow/IGameScreens.h"
 #include "ui/adventure/IBattleScreenHost.h"
 #include "ui/adventure/IMatchOverHost.h"
@@ -61,6 +62,10 @@ public:
     void ShowError(VeskErrors error) override;
     /// The hub's talk scene: two seconds of pause, the talks in the story dialog, then done.
     void ShowTalks(const std::vector<Talk>& talks, std::function<void()> done) override;
+    bool OffersTutorial() const override { return m_Tutorial.OffersTutorial(); }
+    void PlayerWasLoaded(PlayerInfo& player) override { m_Tutorial.PlayerWasLoaded(player); }
+    DungeonLevel* GetTutorialLevel() const override { return m_Tutorial.GetTutorialLevel(); }
+    std::string GetMonsterForSummon() const override { return m_Tutorial.GetMonsterForSummon(); }
 
     // The windows ask the hub
     Game::Main::EventManager* GetEventManager() override;
@@ -118,6 +123,12 @@ public:
     VeskErrors ReplayBoss() override;
     VeskErrors NextBoss() override;
     VeskErrors GoBack() override;
+    void ContinueTutorialAfterMatchOver(MatchResult result) override
+    {
+        m_Tutorial.ContinueTutorialAfterMatchOver(result);
+    }
+
+    HubTutorial& Tutorial() { return m_Tutorial; }
 
 private:
     Game::GameManager& m_Hub;
@@ -125,6 +136,7 @@ private:
     RUI::GUISplash* m_Splash;
     Links m_Links;
     GameServicesAccount m_GameServices;
+    HubTutorial m_Tutorial;
 };
 
 } // namespace App

@@ -30,6 +30,7 @@
 #include "ui/framework/GUIButtonWithPrice.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/IGuiHost.h"
+#include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/widgets/GUIMonsterCell.h"
 
 namespace RUI
@@ -289,7 +290,15 @@ void WinMatchOver::TryToShowTutorial(const DungeonLevel* level)
     if (player && player->isTutorial())
     {
         const MatchResult result = m_Results;
-        MakeShortWindow([result] { RoutineHost::Start(StartInitialTutorial(result)); });
+        MakeShortWindow(
+            [result]
+            {
+                // Nothing may be pressed between this window and the tutorial's next line: Battle would start a
+                // fight that the next phase then runs into.
+                if (GUIInvisibleLocker* locker = GUIInvisibleLocker::m_Instance())
+                    locker->InitLocker();
+                RoutineHost::Start(StartInitialTutorial(result));
+            });
         return;
     }
     TryShowRuneTutorial(level);

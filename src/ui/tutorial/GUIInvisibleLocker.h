@@ -46,6 +46,8 @@ public:
     void SetWaitingArena(bool active);
 
     bool IsLocked() const { return isCanvasVisible(); }
+    /// The hole passes a press to a button or toggle.
+    bool HasTarget() const { return m_CallbackButton || m_CallbackToggle; }
     float LoadingTime() const { return m_LoadingTime; }
     Engine::Button* Hole() const { return m_Button.Get(); }
     TextButton* CancelButton() const;

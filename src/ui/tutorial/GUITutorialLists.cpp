@@ -86,6 +86,12 @@ void GUITutorial::AddSwitchToggle(GUIToggleSwitcher* switcher, int index)
 
 void GUITutorial::AddClick(GUIButtonBase* button)
 {
+    // A press on a control the layout lacks would lock the screen for good: the list goes on without it.
+    if (!button)
+    {
+        Engine::Log::Info("A tutorial step has no button and is left out");
+        return;
+    }
     AddStep(std::make_unique<GUIStepClickBtn>(button));
 }
 
