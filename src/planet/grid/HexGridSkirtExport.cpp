@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "planet/grid/HexGridSphereWithSkirts.h"
+#include "planet/grid/PlanetFileBytes.h"
 #include "planet/landscape/LandscapeCode.h"
 
 #include <algorithm>
@@ -14,37 +15,6 @@ namespace Game
 
 namespace
 {
-
-/// Little-endian bytes of the binary planet file.
-class ByteWriter
-{
-public:
-    void Int(std::int32_t value) { Raw(static_cast<std::uint32_t>(value)); }
-    void Float(float value) { Raw(std::bit_cast<std::uint32_t>(value)); }
-    void Byte(std::uint8_t value) { m_Bytes.push_back(static_cast<char>(value)); }
-    void Vec3(const glm::vec3& v)
-    {
-        Float(v.x);
-        Float(v.y);
-        Float(v.z);
-    }
-    template <class List>
-    void Keys(const List& keys)
-    {
-        Int(static_cast<std::int32_t>(keys.size()));
-        for (const std::int32_t key : keys)
-            Int(key);
-    }
-    std::string Take() { return std::move(m_Bytes); }
-
-private:
-    void Raw(std::uint32_t v)
-    {
-        for (int shift = 0; shift < 32; shift += 8)
-            m_Bytes.push_back(static_cast<char>((v >> shift) & 0xFF));
-    }
-    std::string m_Bytes;
-};
 
 /// The stored files' own spacing: "[ 1, 2 ]" for an array.
 std::string CodesText(const std::vector<std::int32_t>& codes)
@@ -86,7 +56,7 @@ std::vector<std::int32_t> HexGridSphereWithSkirts::ExportCellCodes() const
 
 std::string HexGridSphereWithSkirts::ExportBinaryPlanet() const
 {
-    ByteWriter out;
+    PlanetFileWriter out;
     out.Int(VersionNumber);
     const auto& verts = m_Surface.m_CachedVertices;
     const auto& normals = m_Surface.m_CachedNormals;

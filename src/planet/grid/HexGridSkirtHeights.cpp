@@ -20,19 +20,20 @@ namespace
 constexpr float JITTER_SHIFT = 0.25f;
 constexpr float JITTER_RANGE = 0.7f;
 
-/// The frames of a height animation: every listed vertex goes from where it stands to its own direction at the
-/// target scale, along the overshooting curve.
+/// The frames of a height animation: every listed vertex goes from where it stands to its place at the target
+/// height, along the overshooting curve.
 class RiseFrames
 {
 public:
-    RiseFrames(std::vector<glm::vec3>& positions, std::vector<std::int32_t> verts, float scale)
+    RiseFrames(const HexGridSphereWithSkirts& grid, std::vector<glm::vec3>& positions, std::vector<std::int32_t> verts,
+               std::int32_t height)
         : m_Positions(positions), m_Verts(std::move(verts))
     {
         for (const std::int32_t v : m_Verts)
         {
             const glm::vec3 p = positions[static_cast<std::size_t>(v)];
             m_Start.push_back(p);
-            m_Offset.push_back(HexGridSphere::Normalized(p) * scale - p);
+            m_Offset.push_back(grid.GetPointAtHeight(p, height) - p);
         }
     }
     /// One frame's step; false once the vertices stand on the target.
@@ -63,6 +64,16 @@ float HexGridSphereWithSkirts::GetScaleFromHeight(std::int32_t height) const
     return PushPower * static_cast<float>(height) * m_Sphere_R + 1.0f;
 }
 
+glm::vec3 HexGridSphereWithSkirts::GetPointAtHeight(const glm::vec3& point, std::int32_t height) const
+{
+    return Normalized(point) * GetScaleFromHeight(height);
+}
+
+glm::vec3 HexGridSphereWithSkirts::MoveCenterToHeight(const glm::vec3& center, std::int32_t from, std::int32_t to) const
+{
+    return center * (GetScaleFromHeight(to) / GetScaleFromHeight(from));
+}
+
 HexGridSphere::GridType HexGridSphereWithSkirts::GetGridTypeForHeight(std::int32_t height)
 {
     return height != 0 ? GridType::Mountain : GridType::Grass;
@@ -87,13 +98,12 @@ void HexGridSphereWithSkirts::SetHeight(BasePointInfo* info, std::int32_t height
     if (cell == nullptr)
         return;
     cell->m_HexHeight = height;
-    const float scale = GetScaleFromHeight(height);
     ForEachCornerGroup(*cell,
                        [&](const SurfaceMesh::VertexGroup& group)
                        {
                            const glm::vec3 first =
                                m_Surface.m_CachedVertices[static_cast<std::size_t>(group.m_Vertices[0])];
-                           m_Surface.SetGroupPosition(group, Normalized(first) * scale);
+                           m_Surface.SetGroupPosition(group, GetPointAtHeight(first, height));
                        });
     if (!optimized)
         UpdateRealCenterPoint(*cell, true, -1);
@@ -118,15 +128,14 @@ void HexGridSphereWithSkirts::ApplyChanges(BasePointInfo* info, std::int32_t hei
 
 void HexGridSphereWithSkirts::ChangeHeight(const std::vector<PointInfoSkirt*>& cells, std::int32_t height)
 {
-    const float scale = GetScaleFromHeight(height);
     auto& verts = m_Surface.m_CachedVertices;
     for (PointInfoSkirt* cell : cells)
     {
         const std::int32_t old = cell->m_HexHeight;
         cell->m_HexHeight = height;
         for (const std::int32_t v : CornerVertices(*cell))
-            verts[static_cast<std::size_t>(v)] = Normalized(verts[static_cast<std::size_t>(v)]) * scale;
-        cell->m_RealCenterPoint *= GetScaleFromHeight(height) / GetScaleFromHeight(old);
+            verts[static_cast<std::size_t>(v)] = GetPointAtHeight(verts[static_cast<std::size_t>(v)], height);
+        cell->m_RealCenterPoint = MoveCenterToHeight(cell->m_RealCenterPoint, old, height);
         CalculateNormals(*cell);
         ChangeGridType(*cell, GetGridTypeForHeight(height), true, false);
     }
@@ -145,7 +154,7 @@ void HexGridSphereWithSkirts::ChangeHeightWithAnimation(BasePointInfo* info, std
     const std::int32_t target = old + height;
     cell->m_HexHeight = target;
     std::vector<std::int32_t> verts = CornerVertices(*cell);
-    cell->m_RealCenterPoint *= GetScaleFromHeight(target) / GetScaleFromHeight(old);
+    cell->m_RealCenterPoint = MoveCenterToHeight(cell->m_RealCenterPoint, old, target);
     ChangeGridType(*cell, GetGridTypeForHeight(target), true, true);
     StartAnimation(AnimateIncHeight(cell, std::move(verts), target));
 }
@@ -159,7 +168,7 @@ void HexGridSphereWithSkirts::ChangeHeightWithAnimation(const std::vector<PointI
         cell->m_HexHeight = height;
         const auto corners = CornerVertices(*cell);
         verts.insert(verts.end(), corners.begin(), corners.end());
-        cell->m_RealCenterPoint *= GetScaleFromHeight(height) / GetScaleFromHeight(old);
+        cell->m_RealCenterPoint = MoveCenterToHeight(cell->m_RealCenterPoint, old, height);
         ChangeGridType(*cell, GetGridTypeForHeight(height), true, false);
     }
     for (int set = 0; set < SurfaceMesh::UV_SETS; ++set)
@@ -179,7 +188,7 @@ Engine::Routine HexGridSphereWithSkirts::AnimateIncHeight(PointInfoSkirt* sk, st
                                                           std::int32_t newH)
 {
     const auto alive = m_Life.alive;
-    RiseFrames frames(m_Surface.m_CachedVertices, std::move(verts), GetScaleFromHeight(newH));
+    RiseFrames frames(*this, m_Surface.m_CachedVertices, std::move(verts), newH);
     for (;;)
     {
         const bool running = frames.Advance();
@@ -203,7 +212,7 @@ Engine::Routine HexGridSphereWithSkirts::AnimateIncHeight(std::vector<std::int32
                                                           std::vector<PointInfoSkirt*> cells)
 {
     const auto alive = m_Life.alive;
-    RiseFrames frames(m_Surface.m_CachedVertices, std::move(verts), GetScaleFromHeight(newH));
+    RiseFrames frames(*this, m_Surface.m_CachedVertices, std::move(verts), newH);
     co_await Engine::EndOfFrame();
     if (!*alive)
         co_return;
@@ -259,7 +268,7 @@ void HexGridSphereWithSkirts::PlaceRaisedCorners(const std::function<float()>& j
             const SurfaceMesh::VertexGroup* group = m_Surface.GroupAt(corner);
             if (group == nullptr)
                 continue;
-            const glm::vec3 n = Normalized(m_Surface.m_CachedVertices[static_cast<std::size_t>(group->m_Vertices[0])]);
+            const glm::vec3 n = GetVectorUp(m_Surface.m_CachedVertices[static_cast<std::size_t>(group->m_Vertices[0])]);
             m_Surface.SetGroupPosition(*group, corner + n * (m_Sphere_R * 0.5f * steps));
         }
     }

@@ -64,14 +64,15 @@ void HexGridSphereWithSkirts::ChangeRoad(PointInfo* info, std::vector<glm::vec2>
     for (std::int32_t i = 0; i < HexPointsCount; ++i)
     {
         const HexNeighbours* nei = GetHexTiangle(cell->m_PointsKeys[static_cast<std::size_t>(i)]);
-        if (nei == nullptr || nei->m_List.size() != 3)
+        // A flat field's border corner of two cells still has its left quad; one of a single cell has none.
+        if (nei == nullptr || nei->m_List.size() < 2 || nei->m_List.size() > 3)
             continue;
         const PointInfoSkirt* a = nei->m_List[0].m_Point;
         const PointInfoSkirt* b = nei->m_List[1].m_Point;
-        const PointInfoSkirt* c = nei->m_List[2].m_Point;
+        const PointInfoSkirt* c = nei->m_List.size() == 3 ? nei->m_List[2].m_Point : nullptr;
         if (nei->m_StartVertIndexLeft != 0 && (cell == a || cell == b))
             maskSide(nei->m_StartVertIndexLeft, cell == a ? PreviousCorner(i, *cell) : i);
-        if (nei->m_StartVertIndexRight != 0 && (cell == a || cell == c))
+        if (c != nullptr && nei->m_StartVertIndexRight != 0 && (cell == a || cell == c))
             maskSide(nei->m_StartVertIndexRight, cell == a ? i : PreviousCorner(i, *cell));
     }
     if (uvs4 == nullptr)

@@ -403,20 +403,25 @@ bool HexGridSphereWithSkirts::IsMountainTexture(const PointInfoSkirt& sk)
 
 void HexGridSphereWithSkirts::UpdateCornerFaces(const HexNeighbours& nei, const PointInfoSkirt* onlyTouching)
 {
-    if (nei.m_List.size() != 3)
+    // A flat field's border corner holds one or two cells: no triangle, and only the quads that were built.
+    if (nei.m_List.size() < 2 || nei.m_List.size() > 3)
         return;
     const PointInfoSkirt& a = *nei.m_List[0].m_Point;
     const PointInfoSkirt& b = *nei.m_List[1].m_Point;
-    const PointInfoSkirt& c = *nei.m_List[2].m_Point;
     auto& uvs4 = m_Surface.m_CachedUVs4;
-    const std::int32_t rotation = ApplyConnectionTriangle(uvs4, nei.m_StartVertIndex, a, b, c);
-    UpdateSkirtTriangle(nei.m_StartVertIndex, nei, rotation);
     const auto touches = [&](const PointInfoSkirt& x, const PointInfoSkirt& y)
     { return onlyTouching == nullptr || onlyTouching == &x || onlyTouching == &y; };
+    if (nei.m_List.size() == 3)
+    {
+        const PointInfoSkirt& c = *nei.m_List[2].m_Point;
+        const std::int32_t rotation = ApplyConnectionTriangle(uvs4, nei.m_StartVertIndex, a, b, c);
+        UpdateSkirtTriangle(nei.m_StartVertIndex, nei, rotation);
+        if (nei.m_StartVertIndexRight != 0 && touches(a, c))
+            UpdateSkirtRight(nei.m_StartVertIndexRight, nei,
+                             ApplyConnectionTexture(uvs4, nei.m_StartVertIndexRight, a, c));
+    }
     if (nei.m_StartVertIndexLeft != 0 && touches(a, b))
         UpdateSkirtLeft(nei.m_StartVertIndexLeft, nei, ApplyConnectionTexture(uvs4, nei.m_StartVertIndexLeft, a, b));
-    if (nei.m_StartVertIndexRight != 0 && touches(a, c))
-        UpdateSkirtRight(nei.m_StartVertIndexRight, nei, ApplyConnectionTexture(uvs4, nei.m_StartVertIndexRight, a, c));
 }
 
 void HexGridSphereWithSkirts::ChangeGridType(PointInfoSkirt& sk, GridType newType, bool update, bool update2)

@@ -167,6 +167,11 @@ public:
     static constexpr float PushPower = 0.5f;
     /// The radial scale of a top at a height.
     float GetScaleFromHeight(std::int32_t height) const;
+    /// Where a top's point stands at a height: on the sphere along its own direction; a flat field raises it along
+    /// its up axis instead.
+    virtual glm::vec3 GetPointAtHeight(const glm::vec3& point, std::int32_t height) const;
+    /// A cell's real centre moved from one height to another.
+    virtual glm::vec3 MoveCenterToHeight(const glm::vec3& center, std::int32_t from, std::int32_t to) const;
     static GridType GetGridTypeForHeight(std::int32_t height);
     /// Sets a cell's height at once. With `update` the kind follows the height (Mountain unless 0) and the positions,
     /// texture sets and normals are uploaded; with `optimized` the real centre, the corners' records and the

@@ -1,0 +1,140 @@
+// The flat hex field: its lattice, its open-bordered mesh, heights straight up and edits at the border.
+#include "engine/io/Files.h"
+#include "planet/grid/HexGridFlat.h"
+#include "planet/grid/PlanetFileBytes.h"
+#include "support/TempFolder.h"
+
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Game::HexGridFlat;
+using Cell = Game::HexGridSphereWithSkirts::PointInfoSkirt;
+using GridType = Game::HexGridSphere::GridType;
+
+std::unique_ptr<HexGridFlat> BuildField(int* ready = nullptr)
+{
+    auto field = std::make_unique<HexGridFlat>();
+    if (ready)
+        field->m_ReadyCallback.push_back([ready] { ++*ready; });
+    field->WaitForAssets();
+    return field;
+}
+
+Cell& CellAt(HexGridFlat& field, int row, int column)
+{
+    Cell* cell = field.GetSkirtHex(HexGridFlat::GetKeyForVector(HexGridFlat::LatticeCentre(row, column)));
+    EXPECT_NE(cell, nullptr);
+    return *cell;
+}
+
+std::vector<glm::vec3> Corners(const HexGridFlat& field, const Cell& cell)
+{
+    std::vector<glm::vec3> corners;
+    field.ForEachCornerGroup(
+        cell, [&](const Game::SurfaceMesh::VertexGroup& g)
+        { corners.push_back(field.Surface().m_CachedVertices[static_cast<std::size_t>(g.m_Vertices[0])]); });
+    return corners;
+}
+
+TEST(FlatField, TheLatticeIsClosedInsideOpenAtTheBorderAndLitFromAbove)
+{
+    HexGridFlat unbuilt;
+    unbuilt.OnFirstActive();
+    EXPECT_TRUE(unbuilt.GetAllHexes().Empty());
+
+    int ready = 0;
+    auto field = BuildField(&ready);
+    EXPECT_EQ(ready, 1);
+    ASSERT_EQ(field->GetAllHexes().Size(), 403u);
+    EXPECT_EQ(field->m_AllZone.size(), 403u);
+    EXPECT_NEAR(HexGridFlat::LatticeCentre(1, 0).x, 0.0866f, 1e-4f);
+    EXPECT_NEAR(HexGridFlat::LatticeCentre(-6, 0).z, -0.9f, 1e-5f);
+    EXPECT_NEAR(HexGridFlat::LatticeCentre(-1, 0).x, 0.0866f, 1e-4f);
+
+    // Every two cells whose centres lie a lattice step apart are joined by a quad, both ways.
+    int sides = 0;
+    for (const auto* a : field->GetAllHexes().InOrder())
+        for (const auto* b : field->GetAllHexes().InOrder())
+        {
+            if (a == b || glm::distance(a->m_CenterPoint, b->m_CenterPoint) > 0.18f)
+                continue;
+            const auto& links = static_cast<const Cell*>(a)->m_ConnectedHex;
+            EXPECT_NE(std::find(links.begin(), links.end(), b), links.end()) << a->m_MyKey << " " << b->m_MyKey;
+            ++sides;
+        }
+    EXPECT_GT(sides, 2 * 1000);
+    // Border corners hold one or two cells and get no corner triangle.
+    int border = 0;
+    for (const std::int32_t key : field->CornerOrder())
+    {
+        const auto* nei = field->GetHexTiangle(key);
+        EXPECT_LE(nei->m_List.size(), 3u);
+        if (nei->m_List.size() < 3)
+        {
+            ++border;
+            EXPECT_EQ(nei->m_StartVertIndex, 0);
+            EXPECT_EQ(nei->m_StartVertIndexRight, 0);
+        }
+    }
+    EXPECT_GT(border, 0);
+    for (const glm::vec3& n : field->Surface().m_CachedNormals)
+        EXPECT_GT(n.y, 0.99f);
+}
+
+TEST(FlatField, ACellRisesStraightUpAndTakesARoadAlsoAtTheBorder)
+{
+    auto field = BuildField();
+    for (Cell* cell : {&CellAt(*field, 0, 0), &CellAt(*field, -6, -15), &CellAt(*field, 6, 15), &CellAt(*field, 0, 15)})
+    {
+        SCOPED_TRACE(cell->m_MyKey);
+        const auto before = Corners(*field, *cell);
+        field->SetHeight(cell, 2, true, false);
+        const auto after = Corners(*field, *cell);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i)
+        {
+            EXPECT_NEAR(after[i].x, before[i].x, 1e-6f);
+            EXPECT_NEAR(after[i].z, before[i].z, 1e-6f);
+            EXPECT_NEAR(after[i].y, 2 * 0.5f * HexGridFlat::HexSide, 1e-6f);
+        }
+        EXPECT_EQ(cell->m_GridType, GridType::Mountain);
+        field->SetHeight(cell, 0, true, false);
+        field->ChangeGridType(*cell, GridType::Snow, true, true);
+        field->ChangeRoad(cell, nullptr, true);
+        EXPECT_TRUE(field->IsRoad(*cell));
+        field->ChangeRoad(cell, nullptr, true);
+        EXPECT_FALSE(field->IsRoad(*cell));
+    }
+}
+
+TEST(FlatField, TheSceneExportHoldsTheZoneAndTheCellsWithTheirHeights)
+{
+    auto field = BuildField();
+    field->SetHeight(&CellAt(*field, 0, 0), 1, true, false);
+    Orv::Test::TempFolder folder;
+    ASSERT_TRUE(field->SaveToFile(folder.Path()));
+    const std::string bytes = *Engine::Files::Read(folder / "Resources" / "FlatScene.txt");
+    Game::PlanetFileReader in(bytes);
+    EXPECT_EQ(in.Int(), 7);
+    EXPECT_EQ(in.Count(4), 403);
+    in.Skip(403 * 4);
+    const std::int32_t verts = in.Count(24);
+    EXPECT_EQ(static_cast<std::size_t>(verts), field->Surface().m_CachedVertices.size());
+    in.Skip(static_cast<std::size_t>(verts) * 24);
+    in.Skip(static_cast<std::size_t>(in.Count(4)) * 4);
+    EXPECT_EQ(in.Count(13), 403);
+    int raised = 0;
+    for (int i = 0; i < 403; ++i)
+    {
+        in.Int();
+        in.Int();
+        in.Byte();
+        raised += in.Int();
+    }
+    EXPECT_EQ(raised, 1);
+}
+
+} // namespace
