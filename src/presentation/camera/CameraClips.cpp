@@ -50,11 +50,12 @@ const std::array<MoveClip, 6> MOVES = {{
      {{0.25f, "RotateLikeMatrix", 1.2f}, {1.3f, "UnfreezeCamera", 0.0f}}},
     {5,
      "Camera_HeroShowoff",
-     {{0.0f, {2.5f, 1.5f, 4.0f}, {0, 1.2f, 0}}, {1.5f, {-2.5f, 1.8f, 3.5f}, {0, 1.2f, 0}}},
+     // High enough to pass over the heads of the monsters that stand in front of the caster.
+     {{0.0f, {2.5f, 3.0f, 5.0f}, {0, 1.2f, 0}}, {1.5f, {-2.5f, 3.2f, 4.5f}, {0, 1.2f, 0}}},
      {{0.2f, "RotateCamera", 1.0f}}},
     {6,
      "Camera_HeroShowoff50",
-     {{0.0f, {0.0f, 1.2f, 3.0f}, {0, 1.0f, 0}}, {1.4f, {0.0f, 2.4f, 5.0f}, {0, 1.0f, 0}}},
+     {{0.0f, {0.0f, 2.6f, 3.8f}, {0, 1.0f, 0}}, {1.4f, {0.0f, 3.0f, 5.5f}, {0, 1.0f, 0}}},
      {{0.15f, "RotateLikeMatrix50", 0.9f}, {1.0f, "UnfreezeCamera", 0.0f}}},
 }};
 

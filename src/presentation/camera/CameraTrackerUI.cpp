@@ -18,6 +18,10 @@ Engine::Transform* CameraTrackerUI::CameraTrm()
 {
     if (s_CameraTrm)
         return &s_CameraTrm->GetTransform();
+    // Without a camera of the screens, what hangs here hangs on the world camera itself: on the rig's holder it
+    // would swell when a camera move carries the camera off the holder toward it.
+    if (Engine::Transform* camera = CameraTracker::RealCamera())
+        return camera;
     return CameraTracker::CameraRig();
 }
 

@@ -19,7 +19,8 @@ public:
     static inline Engine::Handle<CameraTrackerUI> m_Instance;
     static inline Engine::Handle<Engine::Camera> m_Camera;
 
-    /// The UI camera's transform when one is set, else the rig's holder; null without either.
+    /// The UI camera's transform when one is set, else the world camera's own (the rig's holder before the rig wakes);
+    /// null without either.
     static Engine::Transform* CameraTrm();
 
     static constexpr int PAGE_COUNT = 5;
