@@ -110,13 +110,7 @@ void HexGridSphereWithSkirts::CreateMeshes()
             }
             const bool inverse = ApplyConnectionTexture(m_Surface.m_CachedUVs4, s, *quad->first, *quad->second);
             (left ? UpdateSkirtLeft(s, nei, inverse) : UpdateSkirtRight(s, nei, inverse));
-            // The side's two halves: the first cell's side before or after corner a, the second's the other way.
-            const auto firstSide = static_cast<std::size_t>(left ? quad->firstOther : quad->firstCorner);
-            const auto secondSide = static_cast<std::size_t>(left ? quad->secondCorner : quad->secondOther);
-            quad->first->m_ConnectedHex[firstSide] = quad->second;
-            quad->second->m_ConnectedHex[secondSide] = quad->first;
-            quad->first->m_ConnectionTypes[firstSide] = HexConnectionType::Open;
-            quad->second->m_ConnectionTypes[secondSide] = HexConnectionType::Open;
+            LinkSide(nei, left);
             s += 4;
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "planet/grid/CyclicExchangeSort.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace Game
@@ -100,6 +101,37 @@ std::optional<HexGridSphereWithSkirts::Quad> HexGridSphereWithSkirts::QuadAt(con
     const std::int32_t step = left ? -1 : 1;
     return Quad{a.m_Point, a.m_PointIndex, wrap(a.m_PointIndex + step, *a.m_Point),
                 b.m_Point, b.m_PointIndex, wrap(b.m_PointIndex - step, *b.m_Point)};
+}
+
+void HexGridSphereWithSkirts::LinkSide(const HexNeighbours& nei, bool left)
+{
+    const std::optional<Quad> quad = QuadAt(nei, left);
+    if (!quad)
+        return;
+    // The side's two halves: the first cell's side before or after corner a, the second's the other way.
+    const auto firstSide = static_cast<std::size_t>(left ? quad->firstOther : quad->firstCorner);
+    const auto secondSide = static_cast<std::size_t>(left ? quad->secondCorner : quad->secondOther);
+    quad->first->m_ConnectedHex[firstSide] = quad->second;
+    quad->second->m_ConnectedHex[secondSide] = quad->first;
+    quad->first->m_ConnectionTypes[firstSide] = HexConnectionType::Open;
+    quad->second->m_ConnectionTypes[secondSide] = HexConnectionType::Open;
+}
+
+void HexGridSphereWithSkirts::AddRoadWithoutMesh(PointInfoSkirt& cell)
+{
+    if (cell.PointsCount() != HexPointsCount)
+        return;
+    m_Roads.insert(cell.m_MyKey);
+    for (std::size_t i = 0; i < cell.m_ConnectedHex.size(); ++i)
+    {
+        PointInfoSkirt* n = cell.m_ConnectedHex[i];
+        if (n == nullptr || !IsRoad(*n))
+            continue;
+        cell.m_ConnectionTypes[i] = HexConnectionType::Road;
+        const auto back = std::find(n->m_ConnectedHex.begin(), n->m_ConnectedHex.end(), &cell);
+        if (back != n->m_ConnectedHex.end())
+            n->m_ConnectionTypes[static_cast<std::size_t>(back - n->m_ConnectedHex.begin())] = HexConnectionType::Road;
+    }
 }
 
 } // namespace Game

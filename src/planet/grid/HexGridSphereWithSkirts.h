@@ -252,6 +252,11 @@ protected:
     void CreateHexes() override;
     void FindNeighbours();
     void CreateSmallHexes();
+    /// Joins the two cells along a corner record's left or right quad, both ways, as open sides.
+    void LinkSide(const HexNeighbours& nei, bool left);
+    /// A road cell of a grid without mesh arrays: it joins the road set and its sides toward road cells are set, but
+    /// nothing is textured.
+    void AddRoadWithoutMesh(PointInfoSkirt& cell);
     virtual void SortSmallTriangles();
     virtual void CreateMeshes();
     void UploadIndices();
