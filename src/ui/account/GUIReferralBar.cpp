@@ -61,6 +61,13 @@ void GUIReferralBar::SetReferralInfo(const ReferralStep& config, int step,
     Redraw();
 }
 
+void GUIReferralBar::Localize()
+{
+    if (m_Config)
+        SetReferralReward(*m_Config);
+    Redraw();
+}
+
 void GUIReferralBar::Redraw()
 {
     if (!m_Config)

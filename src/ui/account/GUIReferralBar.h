@@ -32,7 +32,7 @@ public:
                          std::shared_ptr<Game::Scripts::Models::ReferralsInfo> progress, GUIMan* manager);
     void ClaimWasClicked(GUIButtonBase* button);
     /// Writes the row's texts again in the current language.
-    void Localize() { Redraw(); }
+    void Localize();
     bool CanClaim() const { return m_CanClaim; }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Node.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "gamedata/localization/LocalizeHelper.h"
@@ -64,7 +65,10 @@ void WinVeskNet::InShow()
     if (!m_ChangeNameButton)
         return;
     const int price = player->GetNameChangePrice();
-    m_ChangeNameButton->SetActiveHeaderAndPrice(price >= 1);
+    // The caption always shows; the price pill only when a rename costs something.
+    m_ChangeNameButton->SetActiveHeaderAndPrice(true);
+    if (Engine::Node* pill = m_ChangeNameButton->m_PriceObject.Get())
+        pill->SetActive(price >= 1);
     if (price >= 1 && m_ChangeNameButton->m_PriceAmount)
         m_ChangeNameButton->m_PriceAmount->SetText(std::to_string(price));
 }
@@ -78,7 +82,13 @@ void WinVeskNet::PromoButtonClicked(GUIButtonBase*)
     if (!ov)
         return;
     LockForAccountCall();
-    ov->RedeemCode(code, [this](const auto& response) { PromocodeResponce(response); });
+    Engine::Handle<WinVeskNet> self(this);
+    ov->RedeemCode(code,
+                   [self](const auto& response)
+                   {
+                       if (WinVeskNet* window = self.Get())
+                           window->PromocodeResponce(response);
+                   });
 }
 
 void WinVeskNet::PromocodeResponce(const std::shared_ptr<Game::Network::Orvandel::RedeemCodeServiceResponse>& response)
