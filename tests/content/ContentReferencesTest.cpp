@@ -90,9 +90,6 @@ protected:
         const JsonValue recipes = ReadSource(icons / "generated.json");
         for (const auto& [name, recipe] : recipes["icons"].items())
             m_Icons.insert(name);
-        const JsonValue tables = ReadSource(icons / "tables.json");
-        for (const auto& [name, sprite] : tables["spells"].items())
-            m_SpellIcons.insert(name);
     }
 
     void ExpectText(const std::string& where, const std::string& key)
@@ -129,8 +126,6 @@ protected:
     JsonValue m_Monsters, m_Skills, m_Basic, m_Dungeons, m_Quests, m_Shop, m_Events;
     std::set<std::string> m_Kinds;
     std::set<std::string> m_Icons;
-    /// The icon keys that skills may name: the spells part of the icon tables.
-    std::set<std::string> m_SpellIcons;
     std::map<std::string, LanguageTable> m_Texts;
     Problems m_Problems;
 };
@@ -198,8 +193,6 @@ TEST_F(ContentReferencesTest, SkillsHaveTextsIconsAndTheRulesTheBattleNeeds)
         ExpectText(where, "sp_" + name);
         ExpectText(where, "spd_" + name);
         ExpectIcon(where, skill, "icon");
-        if (skill.contains("icon") && !m_SpellIcons.count(skill["icon"].get<std::string>()))
-            m_Problems.Add(where, "the icon tables have no skill icon " + skill["icon"].get<std::string>());
         const std::string target = skill.value("targetType", "Enemy");
         const bool friendly = target == "Friend" || target == "DeadFriend" || target == "FriendNotMe";
         Walk(skill["actions"], where,

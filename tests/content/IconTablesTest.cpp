@@ -99,6 +99,9 @@ TEST_F(IconTablesTest, EveryResourceElementRuneSetAndBuffHasItsPicture)
     for (int set = 1; set < static_cast<int>(RuneType::Count); ++set)
         gestures.insert("Rune_" + std::string(RUNE_TYPE_NAMES[set]));
     gestures.insert("Default");
+    // The shapes a unit bar shows for a ready super attack.
+    for (const char* shape : {"Swipe", "TickUp", "TickDown", "TickLeft", "TickRight"})
+        gestures.insert(shape);
     EXPECT_EQ(Missing("gestures", gestures), std::vector<std::string>{});
 }
 
