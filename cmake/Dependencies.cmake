@@ -19,6 +19,12 @@ pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle hogweed)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+# The social web app's window, run by a helper program of its own; the game builds and plays without it.
+pkg_check_modules(WEBKITGTK IMPORTED_TARGET webkit2gtk-4.1)
+if(NOT WEBKITGTK_FOUND)
+    message(STATUS "WebKitGTK (libwebkit2gtk-4.1-dev) not found: orvandel-webview is left out, and the game "
+                   "plays without the social web app")
+endif()
 # A real HTTP server on loopback: the development back end and the network tests.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 # The chat's XMPP client.

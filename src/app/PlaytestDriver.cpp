@@ -16,6 +16,7 @@
 #include "player/PlayerInfo.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/SaveData.h"
+#include "social/web/PipeWebView.h"
 #include "ui/collection/GUIArrowHelper.h"
 #include "ui/collection/ScreenLocker.h"
 #include "ui/framework/GUIMan.h"
@@ -279,8 +280,9 @@ void PlaytestDriver::Step(int frames)
 {
     for (int i = 0; i < frames && m_Failure.empty(); ++i)
     {
-        // A real server answers in real time: while a request is out, a virtual second would time it out.
-        if (Engine::HttpClient::Main().ActiveCount() > 0)
+        // A real server answers in real time: while a request is out, a virtual second would time it out. So
+        // does the web view: on the virtual clock its every answer would come after the command was sent again.
+        if (Engine::HttpClient::Main().ActiveCount() > 0 || VeskNet::PipeWebView::EvaluationsInFlight() > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(Engine::Time::STEP));
         m_Clock->Advance(Engine::Time::STEP);
         Engine::World::Get().Step();

@@ -36,6 +36,11 @@ struct Settings
     std::string socialAuth;
     /// The client check the back-end expects: 24 lower-case letters and underscores.
     std::string sumCheck = "orvandel_client_checksum";
+    /// The social web app's base address, which the web view opens hidden at start-up ("https://host/path");
+    /// empty: unset, nothing is contacted and the social tab shows the offline page. Plain http only to this
+    /// machine. The game's id there.
+    std::string socialWebApp;
+    std::string socialWebGameId = "orvandel";
     /// A file of trusted certificates in place of the system's; empty: the system's.
     std::string certificateFile;
     /// The chat server: its XMPP domain (empty: unset, the chat contacts nothing), the host to reach (empty: the

@@ -120,6 +120,7 @@ void GameManager::Start()
     Engine::World::Get().OnQuit.Add(this, [this] { OnApplicationQuit(); });
     ConnectPresentation();
     PrepareTheGame();
+    PrepareVeskNet();
 }
 
 void GameManager::OnDestroy()

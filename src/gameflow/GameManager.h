@@ -176,6 +176,8 @@ public:
     void Update() override;
     void OnDestroy() override;
     void PrepareTheGame();
+    /// The social web client: made at start-up with the authorised handler, logged in as a numbered guest.
+    void PrepareVeskNet();
     void OnListsLoaded();
     virtual void InitGame();
     void PrepareWorld();
@@ -307,6 +309,7 @@ public:
     bool DoINeedTutorial(int phase) const override;
     DungeonLevel* GetTutorialLevel() const override;
     std::string GetMonsterForSummon() const override;
+    void ReportAchievement(int id, int value) override;
     bool IsMonsterMine(const MonsterOnTheField* monster) const override;
     const MyMonster* GetFieldMonsterData(const MonsterOnTheField* monster) const override;
 

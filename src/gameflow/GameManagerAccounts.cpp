@@ -2,6 +2,7 @@
 // the start-up account call, the periodic sync, invitation links and the chat's credentials.
 
 #include "engine/core/Log.h"
+#include "engine/crypto/SecureRandom.h"
 #include "foundation/events/VeskNetEventsManager.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "foundation/time/VeskTime.h"
@@ -23,6 +24,9 @@
 #include "services/vesknet/IVesknetServicesManager.h"
 #include "services/vesknet/VesknetResponses.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace Game
@@ -399,6 +403,24 @@ void GameManager::OnVesknetAuth(const std::shared_ptr<VesknetAuthServiceResponse
     PlayerPrefsHelper::SetChatPassword(response->ChatPassword);
     PlayerPrefsHelper::SetSocialConnected(SocialNetwork::email, true);
     InitChat();
+}
+
+void GameManager::PrepareVeskNet()
+{
+    constexpr std::uint32_t GUEST_NUMBER_END = 99999;
+    // Not the game's seeded random: a name for the web app must not shift the draws that a replay relies on.
+    std::uint32_t draw = 0;
+    const std::string bytes = Engine::Crypto::SecureRandomBytes(sizeof draw);
+    std::memcpy(&draw, bytes.data(), std::min(bytes.size(), sizeof draw));
+    const std::uint32_t number = 1 + draw % (GUEST_NUMBER_END - 1);
+    Services().PrepareWebClient([this](const std::map<std::string, std::string>& properties)
+                                { VeskNetPlayerAuthorized(properties); },
+                                "Zediviv" + std::to_string(number));
+}
+
+void GameManager::ReportAchievement(int id, int value)
+{
+    Services().ReportAchievement(id, value);
 }
 
 void GameManager::VeskNetPlayerAuthorized(const std::map<std::string, std::string>& properties)

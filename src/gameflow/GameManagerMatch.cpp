@@ -242,7 +242,7 @@ void GameManager::MatchIsOver(int teamWon, bool gaveUp)
     const int rating = std::max(0, m_PlayerInfo->GetResources(ResourceType::ArenaRating) +
                                        (won ? constants.m_ArenaWinRating : constants.m_ArenaLoseRating));
     m_PlayerInfo->SetResources(ResourceType::ArenaRating, rating);
-    Services().ReportLeaderboard("Arena", static_cast<double>(rating));
+    Services().ReportSocialLeaderboard("Arena", static_cast<float>(rating));
     SetTimeScale(1.0f);
     SetGameMode(GameMode::WaitingForActionsFromPlayer);
     const MatchResult result = won ? MatchResult::Victory : MatchResult::Defeat;

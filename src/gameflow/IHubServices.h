@@ -2,6 +2,8 @@
 
 #include "platform/analytics/AnalyticsEvents.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -41,9 +43,14 @@ public:
     virtual void CancelAllLocalNotifications() {}
     /// The settings window's Send Logs.
     virtual void SendLogs() {}
-    // Social service and game services
-    virtual void ReportLeaderboard(const std::string& /*name*/, double /*score*/) {}
+    // Social web app
+    using WebAuthorizedHandler = std::function<void(const std::map<std::string, std::string>&)>;
+    /// Makes the social web client, hands it the handler of its player-authorised event and logs in as a guest.
+    virtual void PrepareWebClient(WebAuthorizedHandler /*onAuthorized*/, const std::string& /*guestName*/) {}
+    virtual void ReportSocialLeaderboard(const std::string& /*name*/, float /*score*/) {}
     virtual void ReportAchievement(int /*id*/, int /*progress*/) {}
+    // Game services
+    virtual void ReportLeaderboard(const std::string& /*name*/, double /*score*/) {}
     /// The start-up's last step: prepares the game services and signs in again when the last sign-in succeeded.
     virtual void StartGameServices() {}
     /// Whether the back-end holds a confirmed game-services binding.

@@ -16,8 +16,10 @@
 #include "presentation/camera/CameraTracker.h"
 #include "services/ServicesManager.h"
 #include "services/sync/ProfileSync.h"
+#include "social/web/VeskNet.h"
 #include "ui/adventure/HPBar.h"
 #include "ui/framework/GUIMan.h"
+#include "ui/framework/GUISmallMessage.h"
 #include "ui/framework/GUISplash.h"
 #include "ui/tutorial/Tutorial.h"
 
@@ -27,6 +29,23 @@ namespace App
 HubScreens::HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash, Links links)
     : m_Hub(hub), m_Windows(windows), m_Splash(splash), m_Links(std::move(links)), m_Tutorial(hub, windows)
 {
+    // Where the web view cannot run (no web engine or no display), opening it says so instead.
+    VeskNet::VeskNetBase::m_OnWebViewUnavailable = [windows = Engine::Handle<RUI::GUIMan>(&windows)]
+    {
+        if (RUI::GUIMan* manager = windows.Get())
+            if (RUI::GUISmallMessage* toast = manager->SmallMessage())
+                toast->ShowLocalizedErrorMessage("NoConnection");
+    };
+}
+
+HubScreens::~HubScreens()
+{
+    VeskNet::VeskNetBase::m_OnWebViewUnavailable = nullptr;
+}
+
+void HubScreens::OpenSocial()
+{
+    VeskNet::VeskNetBase::OpenVeskNet();
 }
 
 void HubScreens::ShowSplash(bool main)

@@ -44,6 +44,9 @@ public:
     };
 
     HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash, Links links = {});
+    ~HubScreens() override;
+    HubScreens(const HubScreens&) = delete;
+    HubScreens& operator=(const HubScreens&) = delete;
 
     // The hub asks the screens
     void ShowSplash(bool main) override;
@@ -82,6 +85,7 @@ public:
     // The home page asks the hub
     VeskErrors TryToLaunchStoryBattle() override;
     void SaveAndQuit() override;
+    void OpenSocial() override;
 
     // The dungeon, planet and arena windows ask the hub
     VeskErrors TryToLaunchDungeon(DungeonLevel& level) override;

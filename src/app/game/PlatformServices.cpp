@@ -33,6 +33,7 @@ PlatformServices::PlatformServices(const std::filesystem::path& stateFolder, con
     }
     m_Notifications = std::make_unique<Game::VeskNotifications>(m_NotificationPlugin.get());
     m_Logs = std::make_unique<Game::Android::Native::LogsHelper>(m_LogsSender.get());
+    ConfigureWebClient(settings);
 }
 
 PlatformServices::~PlatformServices() = default;

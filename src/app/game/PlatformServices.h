@@ -59,8 +59,15 @@ public:
 
     /// The folder of the save: the activity's files folder, or the data folder without Java (the same folder).
     static std::filesystem::path SaveFolder(const std::filesystem::path& dataFolder);
+    // The social web app (PlatformServicesWeb.cpp)
+    void PrepareWebClient(WebAuthorizedHandler onAuthorized, const std::string& guestName) override;
+    void ReportSocialLeaderboard(const std::string& name, float score) override;
+    void ReportAchievement(int id, int progress) override;
 
 private:
+    /// The web app's address and game id, and the helper that shows it (beside the game's program).
+    static void ConfigureWebClient(const Settings& settings);
+
     std::function<Game::Main::EventManager*()> m_Bus;
     std::unique_ptr<Game::Analytics::LocalAnalyticsRecorder> m_Recorder;
     Game::Analytics::AnalyticsSettings m_AnalyticsSettings;
