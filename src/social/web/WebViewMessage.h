@@ -21,7 +21,4 @@ struct WebViewMessage
     static std::optional<WebViewMessage> FromAddress(std::string_view address);
 };
 
-/// Decodes %XX and '+' once; a broken escape stays as it is.
-std::string PercentDecode(std::string_view text);
-
 } // namespace VeskNet

@@ -1,4 +1,5 @@
 #include "WebClientFixture.h"
+#include "foundation/util/UrlQuery.h"
 #include "social/web/WebViewAndroidStaticListener.h"
 #include "social/web/WebViewMessage.h"
 #include "support/LogCapture.h"
@@ -48,5 +49,5 @@ TEST(WebViewMessage, ReadsThePathAndDecodesTheArgumentsOnce)
     EXPECT_EQ(message->args.at("flag"), "");
     EXPECT_EQ(message->args.at(""), "x");
     EXPECT_FALSE(VeskNet::WebViewMessage::FromAddress("http://x/authorised"));
-    EXPECT_EQ(VeskNet::PercentDecode("%zz%4"), "%zz%4");
+    EXPECT_EQ(Game::Utils::PercentDecode("%zz%4"), "%zz%4");
 }
