@@ -12,6 +12,7 @@
 #include "player/dungeons/Dungeon.h"
 #include "player/monsters/MyMonster.h"
 #include "player/runes/Rune.h"
+#include "social/overlay/VeskNetExternalEvents.h"
 #include "social/web/VeskNet.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUINotification.h"
@@ -226,14 +227,32 @@ void GUIPageSocial::InInitPage()
         bus->AddRuneWasUpgradedListener(this, &GUIPageSocial::RuneWasUpgraded);
         bus->AddStoryCompleteTheFirstTimeListener(this, &GUIPageSocial::OnStoryCompleteTheFirstTime);
     }
+    // The overlay's global room reads its system messages and sender names through the page.
+    VeskNet::VeskNetExternalEvents::SetMessageConstructorForGlobalRoom(&GUIPageSocial::GetSystemTextForChat);
+    VeskNet::VeskNetExternalEvents::SetPlayerNameConstructorForGlobalRoom(&GUIPageSocial::GetPlayerNameForChat);
+    VeskNet::VeskNetExternalEvents::AddMessageReceivedListener(this, [](VeskNet::RoomData&, const auto&) {});
+    VeskNet::VeskNetExternalEvents::AddMessagesWereReadListener(this, [](VeskNet::RoomData&) {});
     for (const auto& badge : {m_BottomBarNotification1, m_BottomBarNotification2})
         if (GUINotification* b = badge.Get())
             b->SetNotificationsCount(0);
 }
 
-void GUIPageSocial::InShow() {}
+void GUIPageSocial::InShow()
+{
+    VeskNet::VeskNetExternalEvents::SetVisible(true);
+}
 
-void GUIPageSocial::InHide() {}
+void GUIPageSocial::InHide()
+{
+    VeskNet::VeskNetExternalEvents::SetVisible(false);
+}
+
+void GUIPageSocial::OnDestroy()
+{
+    VeskNet::VeskNetExternalEvents::RemoveMessageReceivedListener(this);
+    VeskNet::VeskNetExternalEvents::RemoveMessagesWereReadListener(this);
+    GUIPageWindow::OnDestroy();
+}
 
 void GUIPageSocial::Localize()
 {

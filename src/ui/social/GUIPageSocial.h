@@ -82,6 +82,9 @@ public:
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "GUIPageSocial"; }
 
+protected:
+    void OnDestroy() override;
+
 private:
     static void Post(const std::string& text);
 

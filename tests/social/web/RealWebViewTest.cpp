@@ -1,6 +1,7 @@
 #include "TestAppServer.h"
 #include "WebClientFixture.h"
 #include "engine/core/World.h"
+#include "gamedata/localization/TextFormat.h"
 #include "social/web/PipeWebView.h"
 
 #include <algorithm>
@@ -87,8 +88,11 @@ protected:
 TEST_F(RealWebView, ThePageGetsTheLoginFirstAndTextsExactlyAsWritten)
 {
     const std::string tricky = "Ann's \"Ice Drake\" \\ evolved\nto 4★ — Привет";
+    // An evolution's text as the social page writes it in Russian.
+    const std::string evolved = Game::FormatText("развил {0} до {1}★!", {"Огнепёс", 4});
     Client();
     Api::ReportAchievements(11, 1);
+    Api::SendMessageToChannel("achievements", evolved);
     Api::SendMessageToChannel("achievements", tricky);
     Api::AuthorizeAsGuest("Zediviv4242");
     ASSERT_TRUE(RealUntil([&] { return Client().Queue().empty(); })) << "the page never took the commands";
@@ -96,10 +100,12 @@ TEST_F(RealWebView, ThePageGetsTheLoginFirstAndTextsExactlyAsWritten)
     ASSERT_GE(calls.size(), 3u);
     EXPECT_EQ(calls[0].name, "apiAuthAsGuest");
     EXPECT_EQ(calls[0].args, nlohmann::json::array({"Zediviv4242"}));
-    const auto message =
-        std::find_if(calls.begin(), calls.end(), [](const auto& c) { return c.name == "apiSendMessage"; });
-    ASSERT_NE(message, calls.end());
-    EXPECT_EQ(message->args, nlohmann::json::array({"achievements", tricky}));
+    std::vector<nlohmann::json> messages;
+    for (const auto& call : calls)
+        if (call.name == "apiSendMessage")
+            messages.push_back(call.args);
+    EXPECT_EQ(messages, (std::vector<nlohmann::json>{nlohmann::json::array({"achievements", evolved}),
+                                                     nlohmann::json::array({"achievements", tricky})}));
 
     // The page's messages arrive through the real view: the login's answer and an address to open.
     Base::Properties authorised;
@@ -169,4 +175,30 @@ TEST_F(RealWebView, WithoutAnAddressTheOfflinePageClosesBackToTheGame)
     ASSERT_TRUE(RealUntil([&] { return !Client().IsWebViewVisible(); }, 10.0));
     // The commands wait for a page that takes them.
     EXPECT_EQ(QueuedIds(), (std::vector<int>{7, 41}));
+}
+
+using PipeWithoutHelper = WebClientFixture;
+
+TEST_F(PipeWithoutHelper, TheGameGoesOnWithoutTheProgramAndSaysSoWhenOpened)
+{
+    VeskNet::PipeWebView::SetProgram("/nonexistent/orvandel-webview");
+    Base::SetClientFactory(
+        [this]
+        {
+            Engine::Node* node = Engine::Node::Create("VeskNet");
+            node->AddComponent<VeskNet::PipeWebView>();
+            node->AddComponent<VeskNet::VeskNet>();
+            ++m_Made;
+            return node;
+        });
+    int unavailable = 0;
+    Base::m_OnWebViewUnavailable = [&] { ++unavailable; };
+    Client();
+    Api::ReportAchievements(11, 1);
+    Base::OpenVeskNet();
+    EXPECT_EQ(unavailable, 1);
+    Step(200);
+    EXPECT_EQ(m_Made, 1) << "a view that cannot run is no lost view";
+    EXPECT_EQ(QueuedIds().back(), 41);
+    VeskNet::PipeWebView::SetProgram({});
 }
