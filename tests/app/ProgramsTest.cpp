@@ -477,6 +477,17 @@ TEST(Playtest, APreparedProfileIsTheSaveTheGameStartsFrom)
     }
 }
 
+// The scores event from a prepared profile by real taps: the strip and the events list open it in both layouts and
+// two languages, story battles complete a quest, and a reached tier pays once.
+TEST(Playtest, AScoresEventOpensFromTheStripAndTheListAndPaysAReachedTier)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/scores-event.txt")),
+                 "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/scores.json")).string(), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+}
+
 // The driver's view of the game: the window on top, the hub's mode and the save as it would be written.
 TEST(Playtest, TheDriverSeesWindowsModesAndTheSave)
 {

@@ -36,6 +36,7 @@
 #include "ui/events/WinAllEvents.h"
 #include "ui/events/WinDailyBonus.h"
 #include "ui/events/WinDailyEventLoot.h"
+#include "ui/events/WinOneEvent.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISmallMessage.h"
 #include "ui/framework/GUISplash.h"
@@ -113,6 +114,7 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
     windows.SetWindow(RUI::WinType::WinPlanetsDrop, Place<RUI::WinPlanetDropInfo>(loader, "ui/windows/PlanetDrop.xml"));
     windows.SetWindow(RUI::WinType::AllEvents, Place<RUI::WinAllEvents>(loader, "ui/windows/AllEvents.xml"));
     windows.SetWindow(RUI::WinType::DailyBonus, Place<RUI::WinDailyBonus>(loader, "ui/windows/DailyBonus.xml"));
+    windows.SetWindow(RUI::WinType::OneEvent, Place<RUI::WinOneEvent>(loader, "ui/windows/OneEvent.xml"));
     windows.SetWindow(RUI::WinType::DailyEventLoot,
                       Place<RUI::WinDailyEventLoot>(loader, "ui/windows/DailyEventLoot.xml"));
     windows.SetWindow(RUI::WinType::WinPreArena, Place<RUI::WinPreArena>(loader, "ui/windows/PreArena.xml"));

@@ -77,7 +77,7 @@ void GUIEventsNotifications::Init(GUIMan* man)
     {
         bus->AddUpdateAvailableListener(this, &GUIEventsNotifications::OnNewUpdateAvailable);
         bus->AddPlayerWasLoadedListener(this, &GUIEventsNotifications::PlayerWasInitialized);
-        bus->AddPlayerLevelUpListener(this, &GUIEventsNotifications::OnPlayerLeveledUp);
+        bus->AddPlayerLevelUpListener(this, &GUIEventsNotifications::PlayerLeveledUp);
         bus->AddSocialNetworkConnectedListener(this, &GUIEventsNotifications::SocialNetworkConnected);
         bus->AddSocialNetworkDisonnectedListener(this, &GUIEventsNotifications::SocialNetworkDisconnected);
         bus->AddPlayerGameEventStartedListener(this, &GUIEventsNotifications::PlayerGameEventStarted);
@@ -218,7 +218,7 @@ void GUIEventsNotifications::WaitForRegistrationLevel(PlayerInfo* pInfo, int /*d
         AddRegistrationEvent();
 }
 
-void GUIEventsNotifications::OnPlayerLeveledUp(PlayerInfo* pInfo, int /*deltaLevel*/, int /*time*/)
+void GUIEventsNotifications::PlayerLeveledUp(PlayerInfo* pInfo, int /*deltaLevel*/, int /*time*/)
 {
     if (pInfo)
         CheckPlayerLevel(pInfo->GetPlayerLevel());

@@ -70,6 +70,8 @@ public:
     /// The button shown for that event, or null.
     TextButton* GetEventButton(const Game::Events::PlayerEvent* ev) const;
     std::size_t EventButtonCount() const { return m_ScoresEvents.size(); }
+    /// Rewrites every event button's time left, also in a new language.
+    void RefreshTimes();
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "GUIEventsNotifications"; }
@@ -80,7 +82,7 @@ private:
 
     void OnNewUpdateAvailable(bool compatible);
     void PlayerWasInitialized(PlayerInfo* playerInfo);
-    void OnPlayerLeveledUp(PlayerInfo* pInfo, int deltaLevel, int time);
+    void PlayerLeveledUp(PlayerInfo* pInfo, int deltaLevel, int time);
     void WaitForRegistrationLevel(PlayerInfo* pInfo, int deltaLevel, int time);
     void SocialNetworkConnected(PlayerInfo* playerInfo, const Response& response);
     void SocialNetworkDisconnected(PlayerInfo* playerInfo, const Response& response);
@@ -89,7 +91,6 @@ private:
     void QuestCompleted(QuestBase* quest, PlayerInfo* info);
     void QuestClaimed(QuestBase* quest, PlayerInfo* info);
     void OnDayChanged(int day);
-    void RefreshTimes();
     const Game::Events::PlayerEvent* EventOfButton(const GUIButtonBase* button) const;
     bool HasCompletedQuest(const Game::Events::PlayerEvent& ev) const;
 

@@ -223,6 +223,9 @@ void GUIPageMain::Localize()
     SetEnergyPrice();
     if (PlayerInfo* player = Player(); player && m_PlanetButton)
         m_PlanetButton->SetPlanet(*player);
+    // The strip's countdowns name their units in the language.
+    if (m_Notifications)
+        m_Notifications->RefreshTimes();
 }
 
 } // namespace RUI

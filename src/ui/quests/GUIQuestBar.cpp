@@ -257,6 +257,7 @@ void GUIQuestBar::Localize()
 void GUIEventBar::VisitFields(Engine::FieldVisitor& v)
 {
     GUIQuestBar::VisitFields(v);
+    v.Ref("m_MainIcon", m_MainIcon);
     v.Ref("m_RewardResources", m_RewardResources);
     v.Ref("m_ClaimedImage", m_ClaimedImage);
 }

@@ -109,10 +109,16 @@ public:
     void SetRewards(const std::vector<std::shared_ptr<Item>>& items) override;
     void ClearForBuffer() override;
 
+    /// The event's point icon beside the points needed; its owner sets it.
+    Engine::UiImage* MainIcon() const { return m_MainIcon.Get(); }
+    GUIResources* RewardTile() const { return m_RewardResources.Get(); }
+    Engine::Node* ClaimedMark() const { return m_ClaimedImage.Get(); }
+
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "GUIEventBar"; }
 
 private:
+    Engine::Handle<Engine::UiImage> m_MainIcon;
     Engine::Handle<GUIResources> m_RewardResources;
     Engine::Handle<Engine::Node> m_ClaimedImage;
     std::shared_ptr<Game::Events::ScoresEvent> m_ScoresEvent;

@@ -23,7 +23,7 @@ protected:
         ControlsFixture::SetUp();
         m_PreviousRoot = Engine::Resources::Root();
         Engine::Resources::SetRoot(ORV_CONTENT_ROOT);
-        for (const char* atlas : {"ui", "icons", "monsters"})
+        for (const char* atlas : {"ui", "icons", "monsters", "images"})
         {
             std::string why;
             auto loaded = Engine::SpriteAtlas::LoadFiles(std::string(ORV_CONTENT_ROOT) + "/atlases", atlas, why);
