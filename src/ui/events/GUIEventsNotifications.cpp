@@ -77,7 +77,7 @@ void GUIEventsNotifications::Init(GUIMan* man)
     {
         bus->AddUpdateAvailableListener(this, &GUIEventsNotifications::OnNewUpdateAvailable);
         bus->AddPlayerWasLoadedListener(this, &GUIEventsNotifications::PlayerWasInitialized);
-        bus->AddPlayerLevelUpListener(this, &GUIEventsNotifications::PlayerLeveledUp);
+        bus->AddPlayerLevelUpListener(this, &GUIEventsNotifications::OnPlayerLeveledUp);
         bus->AddSocialNetworkConnectedListener(this, &GUIEventsNotifications::SocialNetworkConnected);
         bus->AddSocialNetworkDisonnectedListener(this, &GUIEventsNotifications::SocialNetworkDisconnected);
         bus->AddPlayerGameEventStartedListener(this, &GUIEventsNotifications::PlayerGameEventStarted);
@@ -198,8 +198,7 @@ void GUIEventsNotifications::PlayerWasInitialized(PlayerInfo* playerInfo)
         if (playerInfo->GetPlayerLevel() >= MinLevelForRegistration)
             AddRegistrationEvent();
         else if (m_GUIManager && m_GUIManager->GetEventManager())
-            m_GUIManager->GetEventManager()->AddPlayerLevelUpListener(
-                this, &GUIEventsNotifications::WaitForRegistrationLevel);
+            m_GUIManager->GetEventManager()->AddPlayerLevelUpListener(this, &GUIEventsNotifications::PlayerLeveledUp);
     }
     if (const Game::Events::PlayerEvents* events = playerInfo->GetPlayerActiveEvents())
         for (const auto& ev : events->Events)
@@ -207,18 +206,18 @@ void GUIEventsNotifications::PlayerWasInitialized(PlayerInfo* playerInfo)
     CheckPlayerLevel(playerInfo->GetPlayerLevel());
 }
 
-void GUIEventsNotifications::WaitForRegistrationLevel(PlayerInfo* pInfo, int /*deltaLevel*/, int /*time*/)
+void GUIEventsNotifications::PlayerLeveledUp(PlayerInfo* pInfo, int /*deltaLevel*/, int /*time*/)
 {
     if (!pInfo || pInfo->GetPlayerLevel() < MinLevelForRegistration)
         return;
     if (m_GUIManager && m_GUIManager->GetEventManager())
-        m_GUIManager->GetEventManager()->RemoveLevelUpListener(this, &GUIEventsNotifications::WaitForRegistrationLevel);
+        m_GUIManager->GetEventManager()->RemoveLevelUpListener(this, &GUIEventsNotifications::PlayerLeveledUp);
     // An account bound since loading needs no notice.
     if (!pInfo->IsSocialNetworkConnected(SocialNetwork::email))
         AddRegistrationEvent();
 }
 
-void GUIEventsNotifications::PlayerLeveledUp(PlayerInfo* pInfo, int /*deltaLevel*/, int /*time*/)
+void GUIEventsNotifications::OnPlayerLeveledUp(PlayerInfo* pInfo, int /*deltaLevel*/, int /*time*/)
 {
     if (pInfo)
         CheckPlayerLevel(pInfo->GetPlayerLevel());

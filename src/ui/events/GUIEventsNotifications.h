@@ -82,8 +82,8 @@ private:
 
     void OnNewUpdateAvailable(bool compatible);
     void PlayerWasInitialized(PlayerInfo* playerInfo);
+    void OnPlayerLeveledUp(PlayerInfo* pInfo, int deltaLevel, int time);
     void PlayerLeveledUp(PlayerInfo* pInfo, int deltaLevel, int time);
-    void WaitForRegistrationLevel(PlayerInfo* pInfo, int deltaLevel, int time);
     void SocialNetworkConnected(PlayerInfo* playerInfo, const Response& response);
     void SocialNetworkDisconnected(PlayerInfo* playerInfo, const Response& response);
     void PlayerGameEventStarted(PlayerInfo* info, const std::shared_ptr<Game::Events::PlayerEvent>& ev);

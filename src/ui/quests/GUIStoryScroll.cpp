@@ -141,7 +141,7 @@ void GUIStoryScroll::PrepareQuests(QuestListType questType, PlayerInfo* playerIn
     const int count = std::min(quests.Count(), static_cast<int>(m_AllElements.size()));
     for (int i = 0; i < static_cast<int>(m_AllElements.size()); ++i)
         m_AllElements[static_cast<std::size_t>(i)]->GetNode().SetActive(i < count);
-    m_CurrentlyActive = count;
+    currentlyActive = count;
 }
 
 void GUIStoryScroll::UpdateQuestState(const QuestBase& quest)

@@ -57,7 +57,7 @@ public:
 
     GUIQuestBar* QuestMessage() const { return m_QuestMessage.Get(); }
     bool IsMessageShown() const;
-    int ShownNodes() const { return m_CurrentlyActive; }
+    int ShownNodes() const { return currentlyActive; }
     const std::vector<GUIDayElement*>& Nodes() const { return m_AllElements; }
     const QuestBase* OpenQuest() const { return m_OpenQuest; }
     /// The quest giver on screen, or null.
@@ -79,7 +79,7 @@ private:
     Engine::Handle<GUIButtonBase> m_BtnBackground;
     QuestListType m_Type = QuestListType::Quests;
     std::vector<GUIDayElement*> m_AllElements;
-    int m_CurrentlyActive = 1;
+    int currentlyActive = 1;
     Engine::ScrollRect* m_Scroll = nullptr;
     Engine::Canvas* m_ScrollCanvas = nullptr;
     Engine::GraphicRaycaster* m_Raycaster = nullptr;

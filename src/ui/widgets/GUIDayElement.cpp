@@ -128,10 +128,10 @@ void GUIDayElement::SetGreenMark(bool animated, Engine::Component* /*parent*/)
         return;
     }
     SetCompleted(false, false);
-    RoutineHost::Start(PlayGreenMark(Engine::Handle<GUIDayElement>(this)));
+    RoutineHost::Start(playAnimationWithDelay(Engine::Handle<GUIDayElement>(this)));
 }
 
-Engine::Routine GUIDayElement::PlayGreenMark(Engine::Handle<GUIDayElement> cell)
+Engine::Routine GUIDayElement::playAnimationWithDelay(Engine::Handle<GUIDayElement> cell)
 {
     co_await Engine::WaitSeconds(MARK_DELAY);
     if (!cell)

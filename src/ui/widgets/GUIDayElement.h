@@ -56,7 +56,7 @@ public:
 private:
     void ReturnMark();
     void TakeMark(bool green);
-    static Engine::Routine PlayGreenMark(Engine::Handle<GUIDayElement> cell);
+    static Engine::Routine playAnimationWithDelay(Engine::Handle<GUIDayElement> cell);
 
     Engine::Handle<Engine::UiImage> m_Background;
     Engine::Handle<Engine::UiImage> m_Icon;

@@ -1,8 +1,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/assets/PrefabManagerUI.h"
 #include "player/events/EventTiming.h"
 #include "ui/dungeons/AdventureFixture.h"
 #include "ui/dungeons/GUIDungDropInfo.h"
+#include "ui/dungeons/GUIDungeonDifficultyBar.h"
 #include "ui/dungeons/GUIDungeonLevelBar.h"
 #include "ui/dungeons/WinDungeons.h"
 #include "ui/framework/GUIButtonWithPrice.h"
@@ -186,6 +188,20 @@ TEST_F(DungeonWindow, BothKindsFitTheColumnInEnglishAndRussian)
             Step(2);
         }
     }
+}
+
+// The pooled difficulty caption reads as a widget with its text, and goes back to the pool.
+TEST_F(DungeonWindow, TheDifficultyCaptionComesFromThePoolWithItsText)
+{
+    using Caption = PrefabManagerUI::PrefabInfoUIWithComponent<GUIDungeonDifficultyBar>;
+    auto info = std::dynamic_pointer_cast<Caption>(PrefabManagerUI::GetInstantiatedPrefab(
+        PrefabManagerUI::GUIPrefabs::DungeonDifficultyBar,
+        &PrefabManagerUI::GetPrefabInfoUIWithComponent<GUIDungeonDifficultyBar>, nullptr, this, m_Canvas));
+    ASSERT_TRUE(info && info->m_Component);
+    ASSERT_TRUE(info->m_Component->m_DiffText);
+    info->m_Component->m_DiffText->SetText("Hard");
+    info->m_Component->ReturnPrefab(this);
+    EXPECT_FALSE(info->IsHandedOut());
 }
 
 } // namespace
