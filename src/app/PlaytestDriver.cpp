@@ -775,7 +775,8 @@ bool PlaytestDriver::State(const Args& args, std::string& /*error*/)
             }
         }
     }
-    m_Out << state.dump() << "\n";
+    // Flushed at once: the log goes to the other stream and must not cut into the line.
+    m_Out << state.dump() << std::endl;
     return true;
 }
 

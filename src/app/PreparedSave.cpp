@@ -43,6 +43,8 @@ void WriteSave(const Options& options, const PreparedProfile& prepared)
     GameStart* game = host.Game();
     if (!game)
         throw PreparedProfileError("A prepared profile needs the game, not another scene.");
+    // The profile is prepared as it is, not guided.
+    game->SetTutorialOffered(false);
     Game::GameManager& hub = game->Hub();
     for (int frame = 0; frame < LOAD_FRAMES && !hub.IsProfileLoaded(); ++frame)
         StepFrame();

@@ -91,6 +91,8 @@ protected:
         options.link = link;
         m_Host.emplace(options, true);
         m_Host->LoadFirstScene();
+        // The account steps come with the tutorial's end, which these journeys call themselves.
+        m_Host->Game()->SetTutorialOffered(false);
         m_Driver.emplace(*m_Host, m_Clock, 7, m_Out);
         Do({"wait 2"});
     }

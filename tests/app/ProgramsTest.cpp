@@ -27,6 +27,8 @@ namespace
 {
 
 const std::string BIN = ORV_BIN_DIR;
+/// A player past the tutorial, as a new player stands once it is done.
+constexpr const char* NEWCOMER = "tests/journeys/profiles/newcomer.json";
 
 struct Result
 {
@@ -215,6 +217,10 @@ TEST(Programs, AShapeDrawnWithTheMouseReleasesTheSuperAttackOfItsMonster)
     const PointerLock pointer;
     Orv::Test::TempFolder folder;
     const auto log = folder / "state" / "orvandel.log";
+    // A player past the tutorial, so that Battle fights the first story level.
+    const Result prepared = Shell(BIN + "/orvandel-playtest --data-dir " + folder.Path().string() + " --profile " +
+                                  std::filesystem::absolute(Source(NEWCOMER)).string() + " /dev/null");
+    ASSERT_EQ(prepared.exit, 0) << prepared.output;
     RunningGame game(folder.Path(), {"--size", "500x900"});
     ASSERT_GT(game.Pid(), 0);
     ASSERT_TRUE(WaitFor(log, "LoadProgress")) << ReadFile(log);
@@ -297,8 +303,20 @@ Result Playtest(const Orv::Test::TempFolder& folder, const std::string& script, 
 {
     std::ofstream(folder / "script.txt") << script;
     const std::string sceneOption = scene.empty() ? std::string() : " --scene " + scene;
+    // The game's journeys start from a player past the tutorial, unless they name their own.
+    const std::string profile = scene.empty() && extra.find("--profile") == std::string::npos
+                                    ? " --profile " + std::filesystem::absolute(Source(NEWCOMER)).string()
+                                    : std::string();
     return Shell("cd " + folder.Path().string() + " && " + BIN + "/orvandel-playtest --data-dir data --seed 7 " +
-                 "--date \"2026-03-01 09:30\"" + sceneOption + " " + extra + " script.txt");
+                 "--date \"2026-03-01 09:30\"" + sceneOption + profile + " " + extra + " script.txt");
+}
+
+/// A run of the game as a new player meets it, tutorial included.
+Result NewPlayer(const Orv::Test::TempFolder& folder, const std::string& script, const std::string& size)
+{
+    std::ofstream(folder / "script.txt") << script;
+    return Shell("cd " + folder.Path().string() + " && " + BIN + "/orvandel-playtest --data-dir data --seed 7 " +
+                 "--date \"2026-03-01 09:30\" --size " + size + " script.txt");
 }
 
 TEST(Playtest, SampleJourneyGivesTheSamePicturesTwice)
@@ -397,7 +415,12 @@ nlohmann::json PlayerFigures(const std::string& output)
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("{\"scenes\"", 0) == 0)
-            figures = nlohmann::json::parse(line).value("player", nlohmann::json());
+        {
+            // A log line of another thread may cut into a long state line; such a line is passed over.
+            const nlohmann::json state = nlohmann::json::parse(line, nullptr, false);
+            if (!state.is_discarded())
+                figures = state.value("player", nlohmann::json());
+        }
     return figures;
 }
 
@@ -594,6 +617,28 @@ TEST(Playtest, WithJavaWithoutAJdkAndWithJavaOffTheGameKeepsOneSave)
     }
     const std::string log = ReadFile(folder / "data" / "state" / "orvandel.log");
     EXPECT_NE(log.find("Java: not available (switched off in the settings)"), std::string::npos) << log;
+}
+
+// A new player who only taps where the hand points wins four fights, summons twice, fills two team slots, powers up
+// and lands on the first planet, in both layouts; after a restart there is no tutorial and the team is the same.
+TEST(Playtest, ANewPlayerFollowingTheHandFinishesTheTutorialInBothLayouts)
+{
+    for (const char* size : {"500x900", "1500x900"})
+    {
+        Orv::Test::TempFolder folder;
+        const Result played = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial.txt")), size);
+        ASSERT_EQ(played.exit, 0) << size << "\n" << played.output;
+        EXPECT_NE(played.output.find("\"tutorial\":30000"), std::string::npos) << size;
+        const nlohmann::json after = PlayerFigures(played.output);
+        ASSERT_FALSE(after.is_null()) << played.output;
+        EXPECT_EQ(after["team"].size(), 3u) << size << ": the first monster and the two summoned ones";
+        EXPECT_EQ(after["monsters"], 3) << size << ": the power-up material is gone";
+        EXPECT_EQ(after["planet"], 1);
+
+        const Result again = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial-again.txt")), size);
+        ASSERT_EQ(again.exit, 0) << size << "\n" << again.output;
+        EXPECT_EQ(PlayerFigures(again.output)["team"], after["team"]) << size;
+    }
 }
 
 } // namespace

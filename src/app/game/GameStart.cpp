@@ -214,6 +214,11 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     RUI::IMatchOverHost::SetCurrent(m_Screens.get());
 }
 
+void GameStart::SetTutorialOffered(bool offered)
+{
+    m_Screens->Tutorial().SetOffered(offered);
+}
+
 GameStart::~GameStart()
 {
     if (VeskNet::IOverlayHost::Current() == m_OverlayHost.get())

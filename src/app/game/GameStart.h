@@ -49,6 +49,8 @@ public:
     GameStart& operator=(const GameStart&) = delete;
 
     Game::GameManager& Hub() const { return *m_Hub; }
+    /// Whether a profile that has not finished the tutorial is guided through it (on by default).
+    void SetTutorialOffered(bool offered);
     /// Null once the scene that holds it is gone.
     RUI::GUIMan* Windows() const { return m_Windows.Get(); }
 

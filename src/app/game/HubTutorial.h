@@ -56,7 +56,7 @@ private:
     RUI::GUIMan& m_Windows;
     std::shared_ptr<RUI::TutorialShort> m_Tutorial;
     PlayerInfo* m_Pending = nullptr;
-    bool m_Offered = false;
+    bool m_Offered = true;
 };
 
 } // namespace App

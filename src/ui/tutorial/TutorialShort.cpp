@@ -86,10 +86,15 @@ std::function<void()> TutorialShort::Later(void (TutorialShort::*method)())
     };
 }
 
-void TutorialShort::Say(const char* key, int animId, void (TutorialShort::*onClose)())
+void TutorialShort::FreeScreen()
 {
     if (GUIInvisibleLocker* locker = GUIInvisibleLocker::m_Instance(); locker && locker->LoadingTime() <= 0.0f)
         locker->TurnOff();
+}
+
+void TutorialShort::Say(const char* key, int animId, void (TutorialShort::*onClose)())
+{
+    FreeScreen();
     if (!m_GUIMan->ShowStoryMessage(key, Later(onClose), animId, PrefabManager::CharacterName::Vize))
         Engine::Log::Error("TutorialShort: the line {} was refused", key);
 }
@@ -233,6 +238,7 @@ void TutorialShort::CompleteTutorial()
         return;
     }
     ITutorialHost* host = m_Host;
+    FreeScreen();
     if (!m_GUIMan->ShowNewStory(*stories.front(), [host] { host->TravelToNewPlanet(); }))
         host->TravelToNewPlanet();
 }

@@ -96,6 +96,8 @@ private:
 
     /// A handler for later: it does nothing once the tutorial is gone.
     std::function<void()> Later(void (TutorialShort::*method)());
+    /// Frees the screen that the close of a tutorial result window locked.
+    void FreeScreen();
     /// A line of Vize. The screen, locked since a tutorial result window closed, is freed just before it opens.
     void Say(const char* key, int animId, void (TutorialShort::*onClose)());
     void ShowBattleHint();
