@@ -27,7 +27,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fmt/format.h>
+#include <fstream>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -38,6 +40,24 @@ namespace App
 
 namespace
 {
+
+int CountNodes(const Engine::Node& node)
+{
+    int count = 1;
+    for (int i = 0; i < node.ChildCount(); ++i)
+        count += CountNodes(*node.Child(i));
+    return count;
+}
+
+/// The process's resident memory, from the kernel's own figures.
+long ResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return 0;
+}
 
 constexpr double UNTIL_DEFAULT_SECONDS = 10.0;
 constexpr int WINDOW_TYPES = 33;
@@ -190,6 +210,7 @@ const PlaytestDriver::Command PlaytestDriver::COMMANDS[] = {
     {"follow", "follow [within SECONDS]", &PlaytestDriver::Follow},
     {"controls", "controls", &PlaytestDriver::Controls},
     {"state", "state", &PlaytestDriver::State},
+    {"check", "check", &PlaytestDriver::Check},
     {"shot", "shot FILE.png", &PlaytestDriver::Shot},
 };
 
@@ -742,6 +763,13 @@ bool PlaytestDriver::State(const Args& args, std::string& /*error*/)
     state["frame"] = Engine::Time::FrameCount();
     state["utc"] = Engine::Time::UtcSeconds();
     state["paused"] = Engine::World::Get().IsPaused();
+    // What a long run watches level off.
+    int nodes = 0;
+    for (Engine::Scene* scene : Engine::World::Get().Scenes())
+        for (Engine::Node* root : scene->Roots())
+            nodes += CountNodes(*root);
+    state["nodes"] = nodes;
+    state["memoryKiB"] = ResidentKiB();
     // The game's own state; another scene has only the above.
     const GameStart* game = m_Host.Game();
     Game::GameManager* hub = game && game->Windows() ? &game->Hub() : nullptr;
@@ -777,6 +805,31 @@ bool PlaytestDriver::State(const Args& args, std::string& /*error*/)
     }
     // Flushed at once: the log goes to the other stream and must not cut into the line.
     m_Out << state.dump() << std::endl;
+    return true;
+}
+
+bool PlaytestDriver::Check(const Args& args, std::string& error)
+{
+    if (args.size() != 1)
+        return false;
+    const GameStart* game = m_Host.Game();
+    PlayerInfo* player = game && game->Windows() ? game->Hub().GetPlayerInfo() : nullptr;
+    if (!player)
+        return true;
+    for (int kind = 0; kind < RESOURCE_KINDS; ++kind)
+        if (const int amount = player->GetResources(static_cast<ResourceType>(kind)); amount < 0)
+        {
+            error = fmt::format("the player holds {} {}", amount,
+                                Game::Utils::ToStringCached(static_cast<ResourceType>(kind)));
+            return false;
+        }
+    for (const auto& [id, monster] : player->GetAllMonsters())
+        if (monster && (monster->GetLevel() < 0 || monster->GetExperience() < 0))
+        {
+            error = fmt::format("the monster {} stands at level {} with {} experience", id, monster->GetLevel(),
+                                monster->GetExperience());
+            return false;
+        }
     return true;
 }
 

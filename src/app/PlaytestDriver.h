@@ -65,6 +65,8 @@ private:
     bool FollowTarget(RUI::GUIMan& windows, glm::vec2& point);
     bool Controls(const Args& args, std::string& error);
     bool State(const Args& args, std::string& error);
+    /// Fails the run when the profile holds a negative amount, level or experience.
+    bool Check(const Args& args, std::string& error);
     bool Shot(const Args& args, std::string& error);
 
     /// Finds the control of a tap (a name or a quoted text) and checks a player could press it.

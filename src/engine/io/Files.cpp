@@ -1,10 +1,12 @@
 #include "engine/io/Files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/std.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace Engine::Files
@@ -68,6 +70,28 @@ std::optional<std::string> Read(const fs::path& path, std::string* error)
     }
     ::close(fd);
     return out;
+}
+
+int RemoveStaleTemporaries(const fs::path& path)
+{
+    const std::string prefix = path.filename().string() + ".tmp";
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code error;
+    int removed = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+            continue;
+        const pid_t writer = static_cast<pid_t>(std::stol(digits));
+        const bool gone = writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
+        if (gone && ::unlink(entry.path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 FileStatus WriteAtomic(const fs::path& path, std::string_view bytes, unsigned mode)

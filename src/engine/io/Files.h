@@ -27,6 +27,9 @@ namespace Files
 std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
 /// The file gets mode (less the umask) when created; an existing file takes it too.
 FileStatus WriteAtomic(const std::filesystem::path& path, std::string_view bytes, unsigned mode = 0644);
+/// Deletes the temporaries that writers of path killed part way through left beside it (those of live processes
+/// stay); gives how many went.
+int RemoveStaleTemporaries(const std::filesystem::path& path);
 /// Deleting a missing file succeeds.
 FileStatus Delete(const std::filesystem::path& path);
 bool Exists(const std::filesystem::path& path);

@@ -167,6 +167,9 @@ bool GameSaver::SaveProgress(const JsonValue& profile)
 LoadedSave GameSaver::LoadProgress()
 {
     const fs::path path = Getpath();
+    // A game killed while saving left its temporary; the save itself is whole.
+    if (const int stale = Engine::Files::RemoveStaleTemporaries(path))
+        Log::Info("LoadProgress: {} unfinished save(s) of an earlier run removed", stale);
     std::string error;
     const std::optional<std::string> text = Engine::Files::Read(path, &error);
     if (!text)
