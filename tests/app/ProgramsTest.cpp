@@ -641,4 +641,13 @@ TEST(Playtest, ANewPlayerFollowingTheHandFinishesTheTutorialInBothLayouts)
     }
 }
 
+// Random taps, Back and resizes thrown in over the greeting do not keep the guided player from the end.
+TEST(Playtest, TheTutorialSurvivesRandomTapsBackAndAResize)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial-monkey.txt")), "500x900");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_NE(r.output.find("\"tutorial\":30000"), std::string::npos);
+}
+
 } // namespace
