@@ -560,6 +560,99 @@ TEST(Playtest, ASummonFromTheMonstersPageShowsItsMonsterAndASecondIsRefused)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
+/// The lines of the analytics file of a playtest folder, in order and with their keys in the order written.
+std::vector<nlohmann::ordered_json> AnalyticsLines(const Orv::Test::TempFolder& folder)
+{
+    std::vector<nlohmann::ordered_json> lines;
+    std::ifstream file(folder / "data" / "state" / "analytics.jsonl");
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(nlohmann::ordered_json::parse(line));
+    return lines;
+}
+
+// Journeys by real taps leave their events in the analytics file: each event once for the analytics service and
+// once, right after it with the same parameters, for the engine; the keys in the reports' order ending with the
+// platform and the version; the balances the screen showed; neither key of the back-ends in the file.
+TEST(Playtest, JourneysLeaveTheirEventsOnceForEachBackEndWithTheBalancesOnScreen)
+{
+    using Keys = std::vector<std::string>;
+    struct Case
+    {
+        const char* journey;
+        const char* event;
+        Keys keys;
+        std::vector<std::pair<const char*, int>> values;
+    };
+    const Case cases[] = {
+        {"summon",
+         "Summon",
+         {"myLevel", "scrollName", "creatureGrade", "monsterName", "scrollLeft", "crystalLeft", "gemsLeft"},
+         {{"scrollLeft", 0}}},
+        {"store",
+         "Buy2",
+         {"inappId", "myLevel", "сrystalsLeft", "gemsLeft", "energyLeft", "arenaEnergyLeft", "arenaPoints",
+          "arenaRating"},
+         {{"сrystalsLeft", 21000}, {"gemsLeft", 30}, {"energyLeft", 40}}},
+        // Stage 1 is the planet's boss fight: it sends its result with the Energy left after paying 10 of 40.
+        {"first-win",
+         "LevelComplete",
+         {"myLevel", "StoryName", "difficultyLevel", "StoryLevel", "EnergyLeft", "result", "duration", "currXSpeed",
+          "autoPlay"},
+         {{"EnergyLeft", 30}, {"result", 1}, {"StoryLevel", 1}}},
+    };
+    for (const Case& c : cases)
+    {
+        Orv::Test::TempFolder folder;
+        const Result r =
+            Playtest(folder, ReadFile(Source(std::string("tests/journeys/") + c.journey + ".txt")) + "state\n", "", "");
+        ASSERT_EQ(r.exit, 0) << c.journey << "\n" << r.output;
+        const std::string file = ReadFile(folder / "data" / "state" / "analytics.jsonl");
+        EXPECT_EQ(file.find("7d2e9c41"), std::string::npos) << c.journey;
+        EXPECT_EQ(file.find("Kp7wQz2L"), std::string::npos) << c.journey;
+        const std::vector<nlohmann::ordered_json> lines = AnalyticsLines(folder);
+        int found = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+        {
+            if (lines[i]["call"] == "CustomEvent")
+            {
+                ASSERT_GT(i, 0u) << c.journey;
+                EXPECT_EQ(lines[i - 1]["call"], "TrackEvent") << c.journey << " line " << i;
+                EXPECT_EQ(lines[i - 1]["name"], lines[i]["name"]) << c.journey << " line " << i;
+                EXPECT_EQ(lines[i - 1]["parameters"], lines[i]["parameters"]) << c.journey << " line " << i;
+            }
+            if (lines[i]["call"] != "TrackEvent")
+                continue;
+            ASSERT_LT(i + 1, lines.size()) << c.journey;
+            EXPECT_EQ(lines[i + 1]["backend"], "engine") << c.journey << " line " << i;
+            const nlohmann::ordered_json& p = lines[i]["parameters"];
+            Keys keys;
+            for (const auto& item : p.items())
+                keys.push_back(item.key());
+            ASSERT_GE(keys.size(), 2u) << c.journey;
+            EXPECT_EQ((Keys{keys.end() - 2, keys.end()}), (Keys{"platform", "version"})) << c.journey;
+            EXPECT_EQ(p["platform"], "Standalone");
+            if (lines[i]["name"] != c.event)
+                continue;
+            ++found;
+            EXPECT_EQ((Keys{keys.begin(), keys.end() - 2}), c.keys) << c.journey;
+            for (const auto& [key, value] : c.values)
+                EXPECT_EQ(p[key], value) << c.journey << " " << key;
+        }
+        EXPECT_EQ(found, 1) << c.journey;
+        if (std::string(c.journey) == "summon")
+        {
+            // The balances read after the summon are the ones the player then holds.
+            const nlohmann::json figures = PlayerFigures(r.output);
+            for (const nlohmann::ordered_json& line : lines)
+                if (line["name"] == "Summon" && line["backend"] == "analytics")
+                {
+                    EXPECT_EQ(line["parameters"]["crystalLeft"], figures["magic"]);
+                    EXPECT_EQ(line["parameters"]["gemsLeft"], figures["gems"]);
+                }
+        }
+    }
+}
+
 /// The value of a text member of the "state" line (its first occurrence).
 std::string StateText(const std::string& output, const std::string& key)
 {
