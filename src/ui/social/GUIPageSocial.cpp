@@ -272,14 +272,28 @@ void GUIPageSocial::Localize()
 
 void GUIPageSocial::ConnectToVeskNetClicked(GUIButtonBase*)
 {
-    if (GUIMan* manager = Parent() ? Parent()->m_MyManager() : nullptr)
-        manager->OpenWindow(WinType::PlayerName, PrepareType::VisAndLocked, true, true, nullptr);
+    OpenOverPage(WinType::PlayerName);
 }
 
 void GUIPageSocial::FriendsClicked(GUIButtonBase*)
 {
-    if (GUIMan* manager = Parent() ? Parent()->m_MyManager() : nullptr)
-        manager->OpenWindow(WinType::Friends, PrepareType::VisAndLocked, true, true, nullptr);
+    OpenOverPage(WinType::Friends);
+}
+
+void GUIPageSocial::OpenOverPage(WinType type)
+{
+    GUIMan* manager = Parent() ? Parent()->m_MyManager() : nullptr;
+    if (!manager)
+        return;
+    // The overlay's visible fields take every key typed: it steps aside while a window lies over the page.
+    VeskNet::VeskNetExternalEvents::SetVisible(false);
+    const auto back = [page = Engine::Handle<GUIPageSocial>(this)]
+    {
+        if (GUIPageSocial* social = page.Get(); social && social->isVisible())
+            VeskNet::VeskNetExternalEvents::SetVisible(true);
+    };
+    if (!manager->OpenWindow(type, PrepareType::VisAndLocked, true, true, back))
+        back();
 }
 
 void GUIPageSocial::SetSocialState(SocialState state)

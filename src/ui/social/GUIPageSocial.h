@@ -87,6 +87,8 @@ protected:
 
 private:
     static void Post(const std::string& text);
+    /// Opens the account or friends window over the page, the overlay hidden until it closes.
+    void OpenOverPage(WinType type);
 
     Engine::Handle<TextButton> m_ConnectVeskNetBtn;
     Engine::Handle<TextButton> m_FriendsBtn;

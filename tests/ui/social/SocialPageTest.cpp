@@ -196,6 +196,11 @@ TEST_F(SocialPage, ShowsTheOverlayWithThePageAndItsButtonsLeadToTheAccountAndFri
     Tap("Right/Tabs/Social");
     Tap("Right/Content/Social/Bottom/Account");
     EXPECT_EQ(Top(), m_Manager->GetWindowByType(WinType::PlayerName));
+    // The overlay's fields would take the promo code's keys: it steps aside until the window closes.
+    EXPECT_EQ(overlay, (std::vector<bool>{true, false, true, false}));
+    Top()->CloseWindow();
+    Step(3);
+    EXPECT_EQ(overlay.back(), true);
     EXPECT_FALSE(m_Win->GetNode().Find("Right/Content/Social/LockConnection")->ActiveSelf());
     m_Manager->CloseAllWindowsButMain();
     Step(3);
