@@ -570,35 +570,82 @@ std::vector<nlohmann::ordered_json> AnalyticsLines(const Orv::Test::TempFolder& 
     return lines;
 }
 
-// Journeys by real taps leave their events in the analytics file: each event once for the analytics service and
-// once, right after it with the same parameters, for the engine; the keys in the reports' order ending with the
-// platform and the version; the balances the screen showed; neither key of the back-ends in the file.
+using AnalyticsKeys = std::vector<std::string>;
+
+/// One analytics event a journey must leave: its name, its keys before "platform" and "version", some values.
+struct ExpectedEvent
+{
+    const char* name;
+    AnalyticsKeys keys;
+    std::vector<std::pair<const char*, int>> values;
+};
+
+/// Checks the analytics file of a journey: each event once for the analytics service and once, right after it with
+/// the same parameters, for the engine; every map ending with the platform and the version; neither key of the
+/// back-ends in the file; the expected event sent exactly once with its keys in the reports' order and its values.
+void ExpectAnalytics(const Orv::Test::TempFolder& folder, const std::string& journey, const ExpectedEvent& expected)
+{
+    const std::string file = ReadFile(folder / "data" / "state" / "analytics.jsonl");
+    EXPECT_EQ(file.find("7d2e9c41"), std::string::npos) << journey;
+    EXPECT_EQ(file.find("Kp7wQz2L"), std::string::npos) << journey;
+    const std::vector<nlohmann::ordered_json> lines = AnalyticsLines(folder);
+    int found = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        if (lines[i]["call"] == "CustomEvent")
+        {
+            ASSERT_GT(i, 0u) << journey;
+            EXPECT_EQ(lines[i - 1]["call"], "TrackEvent") << journey << " line " << i;
+            EXPECT_EQ(lines[i - 1]["name"], lines[i]["name"]) << journey << " line " << i;
+            EXPECT_EQ(lines[i - 1]["parameters"], lines[i]["parameters"]) << journey << " line " << i;
+        }
+        if (lines[i]["call"] != "TrackEvent")
+            continue;
+        ASSERT_LT(i + 1, lines.size()) << journey;
+        EXPECT_EQ(lines[i + 1]["backend"], "engine") << journey << " line " << i;
+        const nlohmann::ordered_json& p = lines[i]["parameters"];
+        AnalyticsKeys keys;
+        for (const auto& item : p.items())
+            keys.push_back(item.key());
+        ASSERT_GE(keys.size(), 2u) << journey;
+        EXPECT_EQ((AnalyticsKeys{keys.end() - 2, keys.end()}), (AnalyticsKeys{"platform", "version"})) << journey;
+        EXPECT_EQ(p["platform"], "Standalone");
+        if (lines[i]["name"] != expected.name)
+            continue;
+        ++found;
+        EXPECT_EQ((AnalyticsKeys{keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(expected.keys.size())}),
+                  expected.keys)
+            << journey;
+        for (const auto& [key, value] : expected.values)
+            EXPECT_EQ(p[key], value) << journey << " " << key;
+    }
+    EXPECT_EQ(found, 1) << journey << " " << expected.name;
+}
+
+// Journeys by real taps leave their events in the analytics file with the balances the screen showed.
 TEST(Playtest, JourneysLeaveTheirEventsOnceForEachBackEndWithTheBalancesOnScreen)
 {
-    using Keys = std::vector<std::string>;
     struct Case
     {
         const char* journey;
-        const char* event;
-        Keys keys;
-        std::vector<std::pair<const char*, int>> values;
+        ExpectedEvent event;
     };
     const Case cases[] = {
         {"summon",
-         "Summon",
-         {"myLevel", "scrollName", "creatureGrade", "monsterName", "scrollLeft", "crystalLeft", "gemsLeft"},
-         {{"scrollLeft", 0}}},
+         {"Summon",
+          {"myLevel", "scrollName", "creatureGrade", "monsterName", "scrollLeft", "crystalLeft", "gemsLeft"},
+          {{"scrollLeft", 0}}}},
         {"store",
-         "Buy2",
-         {"inappId", "myLevel", "сrystalsLeft", "gemsLeft", "energyLeft", "arenaEnergyLeft", "arenaPoints",
-          "arenaRating"},
-         {{"сrystalsLeft", 21000}, {"gemsLeft", 30}, {"energyLeft", 40}}},
+         {"Buy2",
+          {"inappId", "myLevel", "сrystalsLeft", "gemsLeft", "energyLeft", "arenaEnergyLeft", "arenaPoints",
+           "arenaRating"},
+          {{"сrystalsLeft", 21000}, {"gemsLeft", 30}, {"energyLeft", 40}}}},
         // Stage 1 is the planet's boss fight: it sends its result with the Energy left after paying 10 of 40.
         {"first-win",
-         "LevelComplete",
-         {"myLevel", "StoryName", "difficultyLevel", "StoryLevel", "EnergyLeft", "result", "duration", "currXSpeed",
-          "autoPlay"},
-         {{"EnergyLeft", 30}, {"result", 1}, {"StoryLevel", 1}}},
+         {"LevelComplete",
+          {"myLevel", "StoryName", "difficultyLevel", "StoryLevel", "EnergyLeft", "result", "duration", "currXSpeed",
+           "autoPlay"},
+          {{"EnergyLeft", 30}, {"result", 1}, {"StoryLevel", 1}}}},
     };
     for (const Case& c : cases)
     {
@@ -606,44 +653,12 @@ TEST(Playtest, JourneysLeaveTheirEventsOnceForEachBackEndWithTheBalancesOnScreen
         const Result r =
             Playtest(folder, ReadFile(Source(std::string("tests/journeys/") + c.journey + ".txt")) + "state\n", "", "");
         ASSERT_EQ(r.exit, 0) << c.journey << "\n" << r.output;
-        const std::string file = ReadFile(folder / "data" / "state" / "analytics.jsonl");
-        EXPECT_EQ(file.find("7d2e9c41"), std::string::npos) << c.journey;
-        EXPECT_EQ(file.find("Kp7wQz2L"), std::string::npos) << c.journey;
-        const std::vector<nlohmann::ordered_json> lines = AnalyticsLines(folder);
-        int found = 0;
-        for (std::size_t i = 0; i < lines.size(); ++i)
-        {
-            if (lines[i]["call"] == "CustomEvent")
-            {
-                ASSERT_GT(i, 0u) << c.journey;
-                EXPECT_EQ(lines[i - 1]["call"], "TrackEvent") << c.journey << " line " << i;
-                EXPECT_EQ(lines[i - 1]["name"], lines[i]["name"]) << c.journey << " line " << i;
-                EXPECT_EQ(lines[i - 1]["parameters"], lines[i]["parameters"]) << c.journey << " line " << i;
-            }
-            if (lines[i]["call"] != "TrackEvent")
-                continue;
-            ASSERT_LT(i + 1, lines.size()) << c.journey;
-            EXPECT_EQ(lines[i + 1]["backend"], "engine") << c.journey << " line " << i;
-            const nlohmann::ordered_json& p = lines[i]["parameters"];
-            Keys keys;
-            for (const auto& item : p.items())
-                keys.push_back(item.key());
-            ASSERT_GE(keys.size(), 2u) << c.journey;
-            EXPECT_EQ((Keys{keys.end() - 2, keys.end()}), (Keys{"platform", "version"})) << c.journey;
-            EXPECT_EQ(p["platform"], "Standalone");
-            if (lines[i]["name"] != c.event)
-                continue;
-            ++found;
-            EXPECT_EQ((Keys{keys.begin(), keys.end() - 2}), c.keys) << c.journey;
-            for (const auto& [key, value] : c.values)
-                EXPECT_EQ(p[key], value) << c.journey << " " << key;
-        }
-        EXPECT_EQ(found, 1) << c.journey;
+        ExpectAnalytics(folder, c.journey, c.event);
         if (std::string(c.journey) == "summon")
         {
             // The balances read after the summon are the ones the player then holds.
             const nlohmann::json figures = PlayerFigures(r.output);
-            for (const nlohmann::ordered_json& line : lines)
+            for (const nlohmann::ordered_json& line : AnalyticsLines(folder))
                 if (line["name"] == "Summon" && line["backend"] == "analytics")
                 {
                     EXPECT_EQ(line["parameters"]["crystalLeft"], figures["magic"]);
@@ -726,6 +741,11 @@ TEST(Playtest, ANewPlayerFollowingTheHandFinishesTheTutorialInBothLayouts)
         ASSERT_FALSE(after.is_null()) << played.output;
         EXPECT_EQ(after["team"].size(), 3u) << size << ": the first monster and the two summoned ones";
         EXPECT_EQ(after["monsters"], 3) << size << ": the power-up material is gone";
+        ExpectAnalytics(folder, size,
+                        {"PowerUp",
+                         {"myLevel", "creatureName", "creatureGrade", "creatureLevelbefore", "creatureLevelafter",
+                          "creaturesCount", "creatureLeft", "crystalLeft", "gemsLeft"},
+                         {{"creaturesCount", 1}, {"creatureLeft", 3}}});
         EXPECT_EQ(after["planet"], 1);
 
         const Result again = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial-again.txt")), size);
