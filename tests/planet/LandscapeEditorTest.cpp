@@ -185,6 +185,7 @@ TEST_F(LandscapeEditorTest, UndoingEveryEditOneByOneRestoresTheLoadedPlanet)
     Cell& a = FlatGrass();
     Cell& b = FlatGrass(1);
     Cell& c = FlatGrass(2);
+    Cell& d = FlatGrass(3);
     Cell& road = Find([&](const Cell& x) { return planet->IsRoad(x); });
     Cell& treed = Find([&](const Cell& x) { return planet->TreeOf(x) != 0; });
     const std::vector<std::function<Errors()>> edits = {
@@ -192,6 +193,10 @@ TEST_F(LandscapeEditorTest, UndoingEveryEditOneByOneRestoresTheLoadedPlanet)
         // A raised Grass cell lowered again: its undo must bring back Grass, not the height's Mountain.
         [&] { return planet->Edit_ChangeGridType(a, GridType::Grass); },
         [&] { return planet->Edit_ChangeHeight(a, -1); },
+        // Lowered down to the ground: both codes say Grass, yet the undone height alone would leave Mountain.
+        [&] { return planet->Edit_ChangeHeight(d, 1); },
+        [&] { return planet->Edit_ChangeGridType(d, GridType::Grass); },
+        [&] { return planet->Edit_ChangeHeight(d, -1); },
         [&] { return planet->Edit_ChangeHeight(road, 1); }, // takes the road away
         [&] { return planet->Edit_ChangeAvailability(b); },
         [&] { return planet->Edit_ChangeGridType(b, GridType::Snow); },
