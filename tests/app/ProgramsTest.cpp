@@ -511,6 +511,17 @@ TEST(Playtest, AScoresEventOpensFromTheStripAndTheListAndPaysAReachedTier)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
+// A bonus dungeon won and an arena fight from a prepared profile by real taps: the Energy and the arena energy are
+// taken, the next stage opens, and the rating the arena changed shows at the next opening, also in Russian.
+TEST(Playtest, ABonusDungeonAndTheArenaFromAPreparedProfile)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/adventure.txt")),
+                 "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string(), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+}
+
 // The driver's view of the game: the window on top, the hub's mode and the save as it would be written.
 TEST(Playtest, TheDriverSeesWindowsModesAndTheSave)
 {
