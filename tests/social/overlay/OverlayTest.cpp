@@ -1,9 +1,11 @@
 // The chat overlay from the game's own layout, over a scripted host and chat.
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/VeskNetEventsManager.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
@@ -153,7 +155,7 @@ protected:
         return room;
     }
     void Receive(const std::shared_ptr<ChatRoom>& room, const std::string& from, const std::string& text,
-                 bool live = true, const std::string& id = "")
+                 bool live = true, const std::string& id = "", std::int64_t stamp = 1'767'225'600)
     {
         const std::string body = nlohmann::json{
             {"mt", 1},
@@ -163,8 +165,8 @@ protected:
               {"pn", from},
               {"ii", 2},
               {"t", text}}}}.dump();
-        m_Host.m_Bus.OnChatMessage(
-            room, ChatMessage::Parse(Jid(room->GetName().ToString() + "/" + from), body, 1'767'225'600, live));
+        m_Host.m_Bus.OnChatMessage(room,
+                                   ChatMessage::Parse(Jid(room->GetName().ToString() + "/" + from), body, stamp, live));
     }
     void Type(CustomInputField& field, const std::string& text)
     {
@@ -302,6 +304,69 @@ TEST_F(Overlay, ALineTypedWithoutConnectionSaysSoAndAConnectedOneIsSent)
     field->SetText("unseen");
     Step(3);
     EXPECT_FALSE(field->GetInput()->IsFocused());
+}
+
+TEST_F(Overlay, OnlyTheShownWindowsFieldTakesTheFocusAndTheEnterKey)
+{
+    m_Host.m_Chat.m_LoggedIn = true;
+    VeskNetExternalEvents::SetVisible(true);
+    const auto room = Join();
+    Step(2);
+    ASSERT_EQ(Active(), WinType::Main);
+    // The welcome window lies hidden behind the chat: its field gives the focus straight back.
+    auto* email = Part<CustomInputField>(WinType::Welcome, "Panel/Email");
+    email->GetInput()->ActivateInputField();
+    Step(2);
+    EXPECT_FALSE(email->GetInput()->IsFocused());
+
+    const auto pressEnter = [this]
+    {
+        Engine::Input::FeedKey(Engine::Key::Return, true);
+        Step();
+        Engine::Input::FeedKey(Engine::Key::Return, false);
+        Step(20);
+    };
+    auto* field = Part<CustomInputField>(WinType::Main, "Panel/Field");
+    field->GetInput()->ActivateInputField();
+    field->SetText("half a line");
+    Step();
+    // Enter on another screen leaves the half-written line unsent and waiting.
+    VeskNetExternalEvents::SetVisible(false);
+    Step(2);
+    pressEnter();
+    EXPECT_TRUE(m_Host.m_Chat.m_Sent.empty());
+    EXPECT_EQ(field->GetText(), "half a line");
+
+    VeskNetExternalEvents::SetVisible(true);
+    Step(2);
+    field->GetInput()->ActivateInputField();
+    Step();
+    pressEnter();
+    ASSERT_EQ(m_Host.m_Chat.m_Sent.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(m_Host.m_Chat.m_Sent[0])["d"]["t"], "half a line");
+}
+
+TEST_F(Overlay, AReaderWhoScrolledUpStaysWhereHeIsAndTimesReadInLocalTime)
+{
+    Engine::Time::SetClock(std::make_shared<Engine::ManualClock>(0, 3 * 3600));
+    VeskNetExternalEvents::SetVisible(true);
+    const auto room = Join();
+    Step(2);
+    Receive(room, "ann", "at half past noon", true, "", 1'767'225'600 + 12 * 3600 + 34 * 60);
+    EXPECT_EQ(m_Chat->LaidOut(0)->GetNode().Find("Bubble/Time")->GetComponent<Engine::Text>()->GetText(), "15:34");
+    for (int i = 0; i < 40; ++i)
+        Receive(room, "ann", "line " + std::to_string(i));
+    Engine::ScrollRect* scroll = m_Chat->Scroll();
+    ASSERT_TRUE(scroll);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 0.001f);
+
+    scroll->SetNormalizedPosition({0.0f, 1.0f});
+    Receive(room, "ann", "while reading the top");
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 0.001f);
+    scroll->SetNormalizedPosition({0.0f, 0.0f});
+    Receive(room, "ann", "at the bottom");
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 0.001f);
+    Engine::Time::SetClock(Engine::MakeSystemClock());
 }
 
 TEST_F(Overlay, SigningUpLeadsToThePasswordAndAWrongOneStaysThere)
