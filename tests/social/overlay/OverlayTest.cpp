@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "foundation/events/VeskNetEventsManager.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "gamedata/localization/LocalizeHelper.h"
@@ -17,6 +18,7 @@
 #include "social/overlay/CustomInputField.h"
 #include "social/overlay/IOverlayHost.h"
 #include "social/overlay/OverlayButtons.h"
+#include "social/overlay/PrefabsBuffer.h"
 #include "social/overlay/ProfileWindow.h"
 #include "social/overlay/VeskNetExternalEvents.h"
 #include "social/overlay/VeskNetMain.h"
@@ -413,6 +415,28 @@ TEST_F(Overlay, TheChosenAvatarIsStoredAndShown)
     EXPECT_EQ(m_Manager->GetActiveWindow()->GetWinType(), WinType::Profile);
     EXPECT_EQ(VeskNetProfile::CurrentIconId(), 5);
     EXPECT_EQ(Part<Engine::Text>(WinType::Profile, "Panel/Name")->GetText(), "Зоя <b>");
+
+    // The same picture shows on the profile, in the menu, and to the room with every line, also after a restart.
+    const auto chosen = PrefabsBuffer::GetIconById(5);
+    ASSERT_TRUE(chosen);
+    EXPECT_NE(chosen, PrefabsBuffer::GetIconById(0));
+    EXPECT_EQ(Part<Engine::UiImage>(WinType::Profile, "Panel/Picture/Picture")->GetSprite(), chosen);
+    Engine::Node::Destroy(m_Root);
+    Step();
+    m_Root = m_Loader->Instantiate("ui/windows/ChatOverlay.xml");
+    Step(2);
+    m_Manager = WindowsManager::GetManager();
+    VeskNetExternalEvents::SetVisible(true);
+    m_Manager->OpenWindow(WinType::MainMenu);
+    EXPECT_EQ(Part<Engine::UiImage>(WinType::MainMenu, "Panel/List/Profile/Icon")->GetSprite(),
+              PrefabsBuffer::GetIconById(5));
+    m_Host.m_Chat.m_LoggedIn = true;
+    Join();
+    m_Manager->OpenWindow(WinType::Main);
+    auto* field = Part<CustomInputField>(WinType::Main, "Panel/Field");
+    Type(*field, "my new face");
+    ASSERT_EQ(m_Host.m_Chat.m_Sent.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(m_Host.m_Chat.m_Sent[0])["d"]["ii"], 5);
 }
 
 TEST_F(Overlay, TapsReachEveryWindowAndBack)
