@@ -4,6 +4,7 @@
 #include "planet/grid/PlanetFileBytes.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace
 
 using Game::HexGridFlat;
 using Cell = Game::HexGridSphereWithSkirts::PointInfoSkirt;
+using Corner = Game::HexGridSphereWithSkirts::HexNeighbours;
 using GridType = Game::HexGridSphere::GridType;
 
 std::unique_ptr<HexGridFlat> BuildField(int* ready = nullptr)
@@ -107,6 +109,48 @@ TEST(FlatField, ACellRisesStraightUpAndTakesARoadAlsoAtTheBorder)
         EXPECT_TRUE(field->IsRoad(*cell));
         field->ChangeRoad(cell, nullptr, true);
         EXPECT_FALSE(field->IsRoad(*cell));
+    }
+}
+
+TEST(FlatField, PushingACellOrACornerMovesItStraightUp)
+{
+    auto field = BuildField();
+    Cell& cell = CellAt(*field, 3, 10);
+    // A corner of that cell inside the field, and one at the border with fewer than three cells.
+    const auto cornerOf = [&](const Cell& of, bool border)
+    {
+        for (const std::int32_t key : field->CornerOrder())
+        {
+            Corner* nei = field->GetHexTiangle(key);
+            const bool touches = std::any_of(nei->m_List.begin(), nei->m_List.end(),
+                                             [&](const auto& entry) { return entry.m_Point == &of; });
+            if (touches && (nei->m_List.size() < 3) == border)
+                return nei;
+        }
+        return static_cast<Corner*>(nullptr);
+    };
+    auto* inner = cornerOf(cell, false);
+    auto* border = cornerOf(CellAt(*field, 6, 15), true);
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(border, nullptr);
+    using Base = Game::HexGridSphere::BasePointInfo;
+    for (Base* info : {static_cast<Base*>(&cell), static_cast<Base*>(inner), static_cast<Base*>(border)})
+    {
+        const auto before = field->Surface().m_CachedVertices;
+        field->ApplyChanges(info, 0.5f, true);
+        const auto& after = field->Surface().m_CachedVertices;
+        int moved = 0;
+        for (std::size_t i = 0; i < after.size(); ++i)
+        {
+            EXPECT_NEAR(after[i].x, before[i].x, 1e-6f) << i;
+            EXPECT_NEAR(after[i].z, before[i].z, 1e-6f) << i;
+            if (after[i].y != before[i].y)
+            {
+                ++moved;
+                EXPECT_NEAR(after[i].y - before[i].y, 0.5f * HexGridFlat::HexSide, 1e-6f) << i;
+            }
+        }
+        EXPECT_GT(moved, 0);
     }
 }
 

@@ -131,6 +131,12 @@ float HexGridFlat::ChangeHexHeight(const PointInfoSkirt& sk, std::vector<glm::ve
     return last;
 }
 
+void HexGridFlat::PushCornerGroup(const SurfaceMesh::VertexGroup& group, float power)
+{
+    m_Surface.SetGroupPosition(group, m_Surface.m_CachedVertices[static_cast<std::size_t>(group.m_Vertices.front())] +
+                                          UP * power);
+}
+
 bool HexGridFlat::IsWholeCorner(const HexNeighbours& nei) const
 {
     if (nei.m_List.empty())

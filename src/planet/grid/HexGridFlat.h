@@ -43,6 +43,8 @@ public:
 protected:
     /// The corner ordering seen from above; border corners of one entry stay as they are.
     void SortSmallTriangles() override;
+    /// A pushed corner rises straight up; moving it away from the origin would drag it sideways.
+    void PushCornerGroup(const SurfaceMesh::VertexGroup& group, float power) override;
     /// A corner record's cells are all in the field.
     bool IsWholeCorner(const HexNeighbours& nei) const;
     /// Makes a cell of the lattice with its corners; false when the key is taken already.

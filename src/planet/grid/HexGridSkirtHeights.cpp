@@ -301,8 +301,13 @@ void HexGridSphereWithSkirts::PushCornerRecord(const HexNeighbours& nei, float p
         if (entry.m_Point == nullptr || k >= entry.m_Point->m_PointsAround.size())
             continue;
         if (const SurfaceMesh::VertexGroup* group = m_Surface.GroupAt(entry.m_Point->m_PointsAround[k]))
-            m_Surface.MoveGroupOutward(*group, power);
+            PushCornerGroup(*group, power);
     }
+}
+
+void HexGridSphereWithSkirts::PushCornerGroup(const SurfaceMesh::VertexGroup& group, float power)
+{
+    m_Surface.MoveGroupOutward(group, power);
 }
 
 void HexGridSphereWithSkirts::ApplyChanges(BasePointInfo* info, float power, bool update)

@@ -257,6 +257,9 @@ protected:
     /// A road cell of a grid without mesh arrays: it joins the road set and its sides toward road cells are set, but
     /// nothing is textured.
     void AddRoadWithoutMesh(PointInfoSkirt& cell);
+    /// Moves one corner group of a pushed grid corner by `power` along the grid's up direction: outward from the
+    /// centre on the planet.
+    virtual void PushCornerGroup(const SurfaceMesh::VertexGroup& group, float power);
     virtual void SortSmallTriangles();
     virtual void CreateMeshes();
     void UploadIndices();
