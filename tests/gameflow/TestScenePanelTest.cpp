@@ -29,9 +29,14 @@ TEST_F(TestScenePanelTest, TheSpeedButtonCyclesAndShowsTheFactorAndTheCastToggle
     // The panel takes the battle's casting state once the battle exists, without toggling it.
     const bool before = Battle().IsAutoPlay();
     Battle().ChangeAutoPlay();
+    // A speed stored by an earlier run: the button shows it from the start.
+    while (m_Hub->GetCurrentSpeed() == 1.5f)
+        m_Hub->ChangeSpeed();
+    const std::string speed = m_Hub->GetCurrentSpeed() == 2.0f ? "x2" : "x3";
     Panel();
     Step();
     ASSERT_TRUE(Panel().IsWired());
+    EXPECT_EQ(Panel().SpeedText(), speed);
     EXPECT_EQ(Panel().m_CastSpells, !before);
     EXPECT_EQ(Battle().IsAutoPlay(), !before);
 

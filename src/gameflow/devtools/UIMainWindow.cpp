@@ -17,6 +17,8 @@ void UIMainWindow::Update()
     if (!hub || !hub->GetBattleManager())
         return;
     m_CastSpells = hub->GetBattleManager()->IsAutoPlay();
+    // The hub starts at the speed stored by an earlier run, which the button shows before its first click.
+    m_SpeedText = fmt::format("x{}", hub->GetCurrentSpeed());
     m_Wired = true;
 }
 
