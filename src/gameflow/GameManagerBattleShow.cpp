@@ -14,7 +14,9 @@ namespace Game
 
 void GameManager::PlayHeroAppearEffect(Engine::Node* parent)
 {
-    if (parent)
+    // The team is first placed while the effects are still loading: there is nothing to play yet.
+    const PrefabManager* prefabs = PrefabManager::m_Instance.Get();
+    if (parent && prefabs && prefabs->IsGroupLoaded(PrefabManager::EffectsFolder))
         PrefabManager::GetHeroAppearAnimation(parent, this);
 }
 

@@ -113,6 +113,7 @@ TEST_F(SaveUnderStress, AKillAtAnyMomentLeavesTheLastCompleteSaveOrTheNewOne)
         ::close(pipe[1]);
         long told = 0;
         ASSERT_EQ(::read(pipe[0], &told, sizeof told), static_cast<ssize_t>(sizeof told)); // it is saving
+        last = told;
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random)));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
