@@ -522,6 +522,15 @@ TEST(Playtest, ABonusDungeonAndTheArenaFromAPreparedProfile)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
+// The social page by real taps with nothing set: the chat overlay's welcome window takes an address, which gets
+// the connection error, and goes with the page.
+TEST(Playtest, TheSocialPageShowsTheChatWelcomeAndWithoutAServerTheConnectionError)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/social.txt")), "", "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+}
+
 // The driver's view of the game: the window on top, the hub's mode and the save as it would be written.
 TEST(Playtest, TheDriverSeesWindowsModesAndTheSave)
 {
