@@ -101,6 +101,17 @@ bool GUITutorial::PlayTutorial(float deltaTime)
     return true;
 }
 
+void GUITutorial::SkipList()
+{
+    if (!m_GUISteps)
+        return;
+    Callback done = std::move(m_TutEndedCallback);
+    m_TutEndedCallback = nullptr;
+    Stop();
+    if (done)
+        done();
+}
+
 void GUITutorial::Finish()
 {
     m_Retired.push_back(std::move(m_GUISteps));

@@ -54,6 +54,9 @@ public:
     void PrepareBossHint(Callback callback);
     void MakeHintForBossButton() { PrepareBossHint(nullptr); }
 
+    /// Ends the running list as if the player had done its remaining steps: the current step lets go and the end
+    /// action runs. For hosts and tools that play a script without the screens its lists lead through.
+    void SkipList();
     /// Ends the running list without its end action: the hand goes back and the locker is off with no target.
     void Stop();
 
