@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Text.h"
 #include "foundation/util/VeskErrors.h"
 #include "gamedata/localization/LocalizeHelper.h"
@@ -173,6 +174,40 @@ TEST_F(MainWindow, PagesFollowTheTabsAndEachContainerComesBackOnItsLastPageAfter
     EXPECT_EQ(VisiblePages(), (std::vector<P>{P::Monsters})) << "the column comes back on its last page";
     Resize(1500, 900);
     EXPECT_EQ(VisiblePages(), (std::vector<P>{P::Store, P::Game, P::Quests}));
+}
+
+// The tutorial's greeting takes the tab bars off the screen: neither drawn nor hit, in either layout.
+TEST_F(MainWindow, ConcealedTabBarsAreNeitherDrawnNorPressedInEitherLayoutUntilRevealed)
+{
+    auto tabsOnScreen = [this](const char* path)
+    {
+        const Engine::Node* tabs = m_Win->GetNode().Find(path);
+        Engine::CanvasLayers layers;
+        int count = 0;
+        for (const Engine::CanvasLayer& layer : layers.Build())
+            for (const auto& item : layer.items)
+                for (const Engine::Node* n = &item.graphic->GetNode(); n; n = n->Parent())
+                    if (n == tabs)
+                    {
+                        ++count;
+                        break;
+                    }
+        return count;
+    };
+    ASSERT_GT(tabsOnScreen("Column/Tabs"), 0);
+    m_Win->ConcealElements();
+    EXPECT_EQ(tabsOnScreen("Column/Tabs"), 0);
+    Tap("Column/Tabs/Monsters");
+    EXPECT_EQ(VisiblePages(), (std::vector<PageType>{PageType::Game})) << "a concealed tab takes no press";
+
+    Resize(1500, 900);
+    for (const char* tabs : {"Left/Tabs", "Right/Tabs"})
+        EXPECT_EQ(tabsOnScreen(tabs), 0) << tabs << ": the wide layout's bars are concealed too";
+    m_Win->RevealElements();
+    for (const char* tabs : {"Left/Tabs", "Right/Tabs"})
+        EXPECT_GT(tabsOnScreen(tabs), 0) << tabs;
+    Tap("Left/Tabs/Store");
+    EXPECT_EQ(VisiblePages(), (std::vector<PageType>{PageType::Store, PageType::Game, PageType::Quests}));
 }
 
 TEST_F(MainWindow, BackReturnsToTheHomePageThenAsksBeforeSavingAndQuitting)
