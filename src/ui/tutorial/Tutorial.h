@@ -3,6 +3,7 @@
 #include "battle/gestures/GestureType.h"
 #include "engine/core/Routine.h"
 #include "foundation/events/BusTypes.h"
+#include "ui/tutorial/TutorialNew.h"
 
 #include <functional>
 #include <memory>
@@ -184,13 +185,6 @@ private:
     bool m_CastSubscribed = false;
     bool m_MatchOverSubscribed = false;
     bool m_Cleared = false;
-};
-
-/// The tutorial test of the short tutorial.
-class TutorialNew
-{
-public:
-    static bool DoINeedTutorial(int lastPhase) { return Tutorial::DoINeedTutorial(lastPhase); }
 };
 
 } // namespace RUI

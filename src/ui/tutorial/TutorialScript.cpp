@@ -21,13 +21,13 @@
 #include "player/monsters/MonstersManager.h"
 #include "player/monsters/MyMonster.h"
 #include "presentation/effects/AnimationsManager.h"
-#include "ui/collection/GUIArrowHelper.h"
 #include "ui/framework/GUIButtonWithPrice.h"
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUIWindow.h"
 #include "ui/home/GUIPlayerInfo.h"
 #include "ui/home/WinMain.h"
 #include "ui/tutorial/GUITutorial.h"
+#include "ui/tutorial/GestureArrow.h"
 #include "ui/tutorial/ILongTutorialHost.h"
 #include "ui/tutorial/Tutorial.h"
 
@@ -44,7 +44,6 @@ using P = Tutorial::TutorialPhase;
 using GUIPrefabs = PrefabManagerUI::GUIPrefabs;
 using BarInfo = PrefabManagerUI::PrefabInfoUIWithComponent<GUIPlayerInfo>;
 using BossInfo = PrefabManagerUI::PrefabInfoUIWithComponent<GUIButtonWithPrice>;
-using ArrowInfo = PrefabManagerUI::PrefabInfoUIWithComponent<GUIArrowHelper>;
 
 constexpr std::array<std::string_view, 22> PHASE_NAMES = {
     "Greetings",     "BattleStarts1",   "BattleStarts2",   "LevelingToLevel2", "Level2",
@@ -188,9 +187,7 @@ void Tutorial::ReleaseGestures()
 
 void Tutorial::ReturnGestureHint()
 {
-    if (m_GestureHint && !m_GestureHint->WasDestroyed())
-        m_GestureHint->ReturnPrefab(this);
-    m_GestureHint.reset();
+    ReturnGestureArrow(m_GestureHint, this);
 }
 
 void Tutorial::MakeWidgets()
@@ -656,15 +653,7 @@ void Tutorial::SuperAttackIsRead(MonsterOnTheField* monster)
     if (Phase() == P::LevelingToLevel2)
     {
         ReturnGestureHint();
-        Engine::Node* target = m_Host->GestureObjectOf(monster);
-        if (target)
-            m_GestureHint = PrefabManagerUI::GetInstantiatedPrefab(
-                GUIPrefabs::ArrowBtn, &PrefabManagerUI::GetPrefabInfoUIWithComponent<GUIArrowHelper>, nullptr, this,
-                target);
-        if (Engine::RectTransform* rect = RectOf<ArrowInfo>(m_GestureHint))
-            rect->SetAnchoredPosition({0.0f, 0.0f});
-        if (GUIArrowHelper* arrow = ComponentOf<ArrowInfo>(m_GestureHint))
-            arrow->ChangeSkullAndShieldState(false, false);
+        m_GestureHint = MakeGestureArrow(m_Host->GestureObjectOf(monster), this);
     }
     else
     {
