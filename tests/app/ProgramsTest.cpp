@@ -1,5 +1,6 @@
 // The real programs as a player and the scripts outside start them: the window under the test display driven with
 // xdotool, start-up refusals, and the playtest driver's journeys.
+#include "support/PointerLock.h"
 #include "support/TempFolder.h"
 
 #include <chrono>
@@ -116,29 +117,7 @@ private:
     pid_t m_Pid = -1;
 };
 
-/// The X pointer is one for the whole display, and the window tests may run side by side on it: each test that moves
-/// it holds this lock, taken on a file that every test process sees, for as long as it uses the pointer.
-class PointerLock
-{
-public:
-    PointerLock()
-        : m_Fd(::open((std::filesystem::temp_directory_path() / "orvandel-tests-pointer.lock").c_str(),
-                      O_RDWR | O_CREAT, 0666))
-    {
-        if (m_Fd >= 0)
-            ::flock(m_Fd, LOCK_EX);
-    }
-    ~PointerLock()
-    {
-        if (m_Fd >= 0)
-            ::close(m_Fd);
-    }
-    PointerLock(const PointerLock&) = delete;
-    PointerLock& operator=(const PointerLock&) = delete;
-
-private:
-    int m_Fd;
-};
+using Orv::Test::PointerLock;
 
 TEST(Programs, WindowAnswersClicksTypingDragsAndResizes)
 {
@@ -223,7 +202,7 @@ TEST(Programs, AShapeDrawnWithTheMouseReleasesTheSuperAttackOfItsMonster)
     ASSERT_EQ(prepared.exit, 0) << prepared.output;
     RunningGame game(folder.Path(), {"--size", "500x900"});
     ASSERT_GT(game.Pid(), 0);
-    ASSERT_TRUE(WaitFor(log, "LoadProgress")) << ReadFile(log);
+    ASSERT_TRUE(WaitFor(log, "The game is ready", 60.0)) << ReadFile(log);
     const std::string window = WindowOf(game);
     ASSERT_FALSE(window.empty());
     std::this_thread::sleep_for(std::chrono::seconds(2));

@@ -3,12 +3,14 @@
 #include "engine/core/World.h"
 #include "gamedata/localization/TextFormat.h"
 #include "social/web/PipeWebView.h"
+#include "support/PointerLock.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -39,6 +41,8 @@ protected:
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display || !std::filesystem::exists(ORV_WEBVIEW_PROGRAM))
             GTEST_SKIP() << "needs a display and orvandel-webview";
+        // Its window lies over the display's others while it runs.
+        m_Pointer.emplace();
         m_Server = std::make_unique<TestAppServer>(ReadFile(ORV_WEB_TEST_PAGE));
         Base::SetSettings({m_Server->Address(), "game-1"});
         VeskNet::PipeWebView::SetProgram(ORV_WEBVIEW_PROGRAM);
@@ -81,6 +85,7 @@ protected:
     }
     VeskNet::PipeWebView& Pipe() { return *Client().GetNode().GetComponent<VeskNet::PipeWebView>(); }
 
+    std::optional<Orv::Test::PointerLock> m_Pointer;
     std::unique_ptr<TestAppServer> m_Server;
     bool m_OfflineShown = false;
 };
