@@ -55,7 +55,7 @@ void GUIReferralBar::SetReferralInfo(const ReferralStep& config, int step,
 {
     m_Manager = manager;
     m_Config = &config;
-    m_Step = step;
+    m_ReferralStep = step;
     m_Progress = std::move(progress);
     SetReferralReward(config);
     Redraw();
@@ -73,7 +73,7 @@ void GUIReferralBar::Redraw()
     if (!m_Config)
         return;
     const Game::Scripts::Models::ReferralsInfo::StepInfo empty;
-    const auto* info = m_Progress ? m_Progress->GetStepInfo(m_Step) : nullptr;
+    const auto* info = m_Progress ? m_Progress->GetStepInfo(m_ReferralStep) : nullptr;
     const auto& p = info ? *info : empty;
     const ReferralStep& c = *m_Config;
     const std::string title =
@@ -104,7 +104,7 @@ void GUIReferralBar::ClaimWasClicked(GUIButtonBase*)
     LockForAccountCall();
     Engine::Handle<GUIReferralBar> self(this);
     hub->GetSocialManager()->RedeemReferralReward(
-        m_Step,
+        m_ReferralStep,
         [self, hub](const std::shared_ptr<Game::Network::Orvandel::RedeemReferralRewardServiceResponse>& response)
         {
             UnlockAfterAccountCall();

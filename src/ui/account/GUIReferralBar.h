@@ -47,7 +47,7 @@ private:
     Engine::Handle<Engine::Text> m_Reward;
     Engine::Handle<TextButton> m_ClaimBtn;
     const ReferralStep* m_Config = nullptr;
-    int m_Step = 0;
+    int m_ReferralStep = 0;
     std::shared_ptr<Game::Scripts::Models::ReferralsInfo> m_Progress;
     bool m_CanClaim = false;
     GUIMan* m_Manager = nullptr;

@@ -1,12 +1,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "foundation/assets/ReusableClass.h"
 #include "gamedata/json/JsonValue.h"
 #include "player/balance/BasicParams.h"
 #include "player/balance/BasicParamsMeta.h"
+#include "player/monsters/MyMonster.h"
 #include "player/quests/PlayerQuests.h"
 #include "player/quests/QuestBase.h"
 #include "player/quests/QuestsConverter.h"
 #include "player/quests/QuestsManager.h"
+#include "ui/BattleLists.h"
 #include "ui/ContentTexts.h"
 #include "ui/HomeScene.h"
 #include "ui/framework/ComplexToggle_New.h"
@@ -75,6 +78,7 @@ protected:
     {
         m_Player.reset();
         QuestsManager::Clear();
+        MonstersManager::Reset();
         HomeScene::TearDown();
     }
     void Tab(int index)
@@ -230,6 +234,31 @@ TEST_F(QuestsPage, TheStoryMapRefusesALockedNodeOpensAnOpenOneAndLightsTheLinkTo
     Tab(0);
     EXPECT_FALSE(map->IsMessageShown());
     EXPECT_EQ(map->QuestGiver(), nullptr);
+}
+
+// The bar refilled for a node, or closed, holds at most one quest giver: the one before goes back first.
+TEST_F(QuestsPage, TheStoryMapHoldsOneQuestGiverAtATime)
+{
+    // The giver is a monster of the game's own list.
+    using namespace BattleTest;
+    const std::string player = ORV_PLAYER_FIXTURES;
+    ASSERT_TRUE(MonstersManager::PrepareGrades(*Game::Models::GradesMeta::Read(ReadJsonFile(player + "/grades.json"))));
+    ASSERT_TRUE(MonstersManager::PrepareMonsters(
+        *Game::Models::ReadMonsterMetaList(ReadJsonFile(std::string(ORV_UI_TEXTS) + "/../lists/MonstersList.json"))));
+    const std::vector<ReusableClass*>& handedOut = InstantiatedClasses::Of<MyMonster>().ActivatedClasses();
+    const std::size_t before = handedOut.size();
+    Tab(1);
+    GUIStoryScroll* map = m_Page->StoryScroll();
+    ClickOn(*Node(301)->m_RectTransform());
+    ASSERT_TRUE(map->IsMessageShown());
+    ASSERT_NE(map->QuestGiver(), nullptr);
+    EXPECT_EQ(handedOut.size(), before + 1);
+    map->OnQuestClicked(Node(301));
+    ASSERT_TRUE(map->IsMessageShown());
+    EXPECT_EQ(handedOut.size(), before + 1) << "the first giver went back before the second came";
+    map->CloseClicked(nullptr);
+    EXPECT_EQ(map->QuestGiver(), nullptr);
+    EXPECT_EQ(handedOut.size(), before);
 }
 
 TEST_F(QuestsPage, AChangeOfLanguageRewritesTheRowsTabsAndMap)
