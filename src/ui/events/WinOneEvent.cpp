@@ -136,6 +136,11 @@ bool WinOneEvent::OpenWithEvent(const Game::Events::ScoresEventInfo* eventInfo, 
     // Filled as it shows: a closing still under way gives its rows back first.
     m_EventInfo = eventInfo;
     m_Event = std::move(running);
+    // Opened from the events list the window below is closed and leaves the backdrop as the strip's opening left
+    // it, switched off: taps would go through to the home page.
+    if (windowAction == PrepareType::Closed || windowAction == PrepareType::Hidden)
+        if (Engine::Node* background = RaycastBackground())
+            background->SetActive(true);
     return manager->OpenWindow(this, windowAction, false, true);
 }
 

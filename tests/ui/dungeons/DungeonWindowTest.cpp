@@ -3,6 +3,7 @@
 #include "foundation/assets/PrefabManagerUI.h"
 #include "player/events/EventTiming.h"
 #include "ui/dungeons/AdventureFixture.h"
+#include "ui/dungeons/DungeonStars.h"
 #include "ui/dungeons/GUIDungDropInfo.h"
 #include "ui/dungeons/GUIDungeonDifficultyBar.h"
 #include "ui/dungeons/GUIDungeonLevelBar.h"
@@ -147,6 +148,50 @@ TEST_F(DungeonWindow, StarsCountTheDifficultiesClearedInARow)
     EXPECT_EQ(buttons[0]->m_Stars->LastGrade(), 2);
     EXPECT_EQ(buttons[1]->m_Stars->LastGrade(), 1);
     EXPECT_FALSE(buttons[2]->m_Stars->GetNode().ActiveSelf());
+}
+
+// A dungeon with one difficulty and a table without a rune or Magic: the panel shows neither the previous
+// dungeon's entries nor switches to difficulties that do not exist.
+TEST_F(DungeonWindow, TheDropPanelOfABareDungeonClearsThePreviousEntriesAndHidesTheMissingSwitches)
+{
+    Open(DungeonType::Story);
+    GUIDungDropInfo& panel = *m_Window->m_DropInfo;
+    ASSERT_FALSE(panel.m_MagicDropNumber->GetText().empty());
+
+    std::vector<std::unique_ptr<DungeonDifficulty>> difficulties;
+    difficulties.push_back(std::make_unique<DungeonDifficulty>());
+    Dungeon bare("Dungeon_Bare", "", "", std::move(difficulties));
+    bare.m_DungeonOrder = 1;
+    EXPECT_FALSE(CompletedDifficultiesInARow(*m_Player, bare)) << "one difficulty has no stars to count";
+    panel.SetDropInfo(bare);
+    EXPECT_TRUE(panel.m_MagicDropNumber->GetText().empty());
+    EXPECT_TRUE(panel.m_RuneName->GetText().empty());
+    EXPECT_EQ(panel.m_RuneIcon->GetSprite(), nullptr);
+    const auto& switches = panel.m_SwitchBtn;
+    ASSERT_EQ(switches.size(), 3u);
+    EXPECT_TRUE(switches[0]->GetNode().ActiveSelf());
+    EXPECT_FALSE(switches[1]->GetNode().ActiveSelf());
+    EXPECT_FALSE(switches[2]->GetNode().ActiveSelf());
+
+    // The next full dungeon shows its switches again.
+    panel.SetDropInfo(Story(1));
+    EXPECT_TRUE(switches[2]->GetNode().ActiveSelf());
+}
+
+// A kind with no dungeon to list leaves no level bar of the previous showing, which would still launch.
+TEST_F(DungeonWindow, AKindWithoutDungeonsShowsNoLevelBars)
+{
+    Open(DungeonType::Dungeon);
+    ASSERT_FALSE(m_Window->LevelBars().empty());
+    m_Window->CloseWindow();
+    Step(2);
+    // Lists without a single bonus dungeon.
+    DungeonsManager::Reset();
+    Open(DungeonType::Dungeon);
+    EXPECT_TRUE(m_Window->DungeonButtons().empty());
+    EXPECT_TRUE(m_Window->LevelBars().empty());
+    EXPECT_EQ(m_Window->SelectedButton(), nullptr);
+    EXPECT_FALSE(m_Window->m_DropInfo->GetNode().ActiveSelf());
 }
 
 /// An event that ends at a fixed time.

@@ -180,6 +180,19 @@ TEST_F(ScoresWindow, ADayChangeClosesItAndAReopeningRefillsTheSameRowsWithoutLoa
     EXPECT_TRUE(m_Window->RewardRows().empty());
 }
 
+// The strip opens it over the live home page, the events list over a closed one: then it must block taps itself.
+TEST_F(ScoresWindow, OpenedFromTheListAfterTheStripItBlocksTaps)
+{
+    Open();
+    EXPECT_FALSE(m_Window->RaycastBackground()->ActiveSelf()) << "the strip leaves the home page live";
+    m_Window->CloseWindow();
+    Step(2);
+    ASSERT_TRUE(m_Window->OpenWithEvent(Info(), PrepareType::Closed));
+    Step(2);
+    ASSERT_TRUE(m_Window->isCanvasVisible());
+    EXPECT_TRUE(m_Window->RaycastBackground()->ActiveSelf());
+}
+
 TEST_F(ScoresWindow, AnEventThePlayerDoesNotRunDoesNotOpen)
 {
     LogCapture log;

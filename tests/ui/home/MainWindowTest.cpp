@@ -9,6 +9,7 @@
 #include "player/profile/IPlayerHost.h"
 #include "support/HeadlessGl.h"
 #include "ui/WindowScene.h"
+#include "ui/dungeons/AdventureFixture.h"
 #include "ui/framework/TextButton.h"
 #include "ui/framework/WinMessageAndQuestion.h"
 #include "ui/home/GUIPageContainer.h"
@@ -17,6 +18,7 @@
 #include "ui/home/GUIPlayerInfo.h"
 #include "ui/home/IHomeHost.h"
 #include "ui/home/WinMain.h"
+#include "ui/widgets/GUIDungeonButton.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -275,6 +277,27 @@ TEST_F(MainWindow, BattleLaunchesTheStoryLevelAndTheArenaWaitsForItsLevel)
     m_Player->SetPlayerLevel(4);
     Tap("Column/Content/Home/Bottom/Row/Arena");
     EXPECT_EQ(Stack(), (std::vector<GUIWindow*>{m_Win})) << "the pre-arena window, absent here, opens nothing";
+}
+
+// The planet button's name is the story dungeon's own text, so a change of language refills it.
+TEST_F(MainWindow, ThePlanetButtonTakesTheNewLanguage)
+{
+    ASSERT_TRUE(
+        MonstersManager::PrepareGrades(*Game::Models::GradesMeta::Read(AdventureTest::ContentList("GradesList.json"))));
+    ASSERT_TRUE(MonstersManager::PrepareMonsters(
+        *Game::Models::ReadMonsterMetaList(AdventureTest::ContentList("MonstersList.json"))));
+    const auto dungeons = DungeonsReader::ReadList(AdventureTest::ContentList("DungeonsList.json"));
+    DungeonsManager::PrepareDungeons(*dungeons.As<DungeonsMeta>());
+    m_Home.m_Bus.PlayerWasLoaded(m_Player.get());
+    const Engine::Text* name = m_Win->GetPageByType<GUIPageMain>()->m_PlanetButton->m_DungeonName.Get();
+    const std::string key = DungeonsManager::GetDungeonByNumber(DungeonType::Story, 1)->m_DungeonName;
+    EXPECT_EQ(name->GetText(), "1 " + Texts("EN").at(key));
+
+    Game::LocalizeHelper::Prepare(std::make_shared<const Game::LocalTable>(Texts("RU")));
+    m_Manager->LocalizeEverything();
+    EXPECT_EQ(name->GetText(), "1 " + Texts("RU").at(key));
+    DungeonsManager::Reset();
+    MonstersManager::Reset();
 }
 
 TEST_F(MainWindow, LooksRightInBothLayoutsAndLanguages)
