@@ -490,6 +490,16 @@ TEST(Playtest, AScoresEventOpensFromTheStripAndTheListAndPaysAReachedTier)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
+// The game's clock passing midnight closes the scores window; an hour away does not.
+TEST(Playtest, MidnightClosesTheScoresWindow)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/scores-midnight.txt")),
+                 "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/scores.json")).string(), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+}
+
 // A bonus dungeon won and an arena fight from a prepared profile by real taps: the Energy and the arena energy are
 // taken, the next stage opens, and the rating the arena changed shows at the next opening, also in Russian.
 TEST(Playtest, ABonusDungeonAndTheArenaFromAPreparedProfile)
