@@ -207,7 +207,7 @@ const PlaytestDriver::Command PlaytestDriver::COMMANDS[] = {
     {"resize", "resize WxH", &PlaytestDriver::Resize},
     {"pause", "pause SECONDS", &PlaytestDriver::Pause},
     {"monkey", "monkey COUNT", &PlaytestDriver::Monkey},
-    {"follow", "follow [within SECONDS]", &PlaytestDriver::Follow},
+    {"follow", "follow [within SECONDS] [to PHASE] [monkey COUNT]", &PlaytestDriver::Follow},
     {"controls", "controls", &PlaytestDriver::Controls},
     {"state", "state", &PlaytestDriver::State},
     {"check", "check", &PlaytestDriver::Check},
@@ -588,74 +588,87 @@ bool PlaytestDriver::Monkey(const Args& args, std::string& error)
         return false;
     if (!Count(args[1], count, error))
         return false;
-    const glm::vec2 sizes[] = {{1500.0f, 900.0f}, {500.0f, 900.0f}};
     for (int i = 0; i < count && m_Failure.empty(); ++i)
-    {
-        const float w = static_cast<float>(Engine::Screen::Width());
-        const float h = static_cast<float>(Engine::Screen::Height());
-        std::uniform_real_distribution<float> x(0.0f, w);
-        std::uniform_real_distribution<float> y(0.0f, h);
-        switch (std::uniform_int_distribution<int>(0, 9)(m_Monkey))
-        {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        {
-            std::vector<ControlInfo> visible;
-            for (ControlInfo& control : ControlFinder::All())
-                if (control.visible)
-                    visible.push_back(control);
-            if (!visible.empty())
-            {
-                const auto& control =
-                    visible[std::uniform_int_distribution<std::size_t>(0, visible.size() - 1)(m_Monkey)];
-                Press(ControlFinder::Centre(control), 0.0);
-            }
-            break;
-        }
-        case 4:
-            Press({x(m_Monkey), y(m_Monkey)}, 0.0);
-            break;
-        case 5:
-        case 6:
-            DragThrough({{x(m_Monkey), y(m_Monkey)}, {x(m_Monkey), y(m_Monkey)}});
-            break;
-        case 7:
-        {
-            const KeyName& k = KEYS[std::uniform_int_distribution<std::size_t>(0, std::size(KEYS) - 1)(m_Monkey)];
-            Engine::Input::FeedKey(k.key, true);
-            Step(1);
-            Engine::Input::FeedKey(k.key, false);
-            Step(1);
-            break;
-        }
-        case 8:
-        {
-            const glm::vec2 size = sizes[std::uniform_int_distribution<int>(0, 1)(m_Monkey)];
-            m_Host.GetWindow().Resize(static_cast<int>(size.x), static_cast<int>(size.y));
-            Engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-            Step(1);
-            break;
-        }
-        default:
-            Step(std::uniform_int_distribution<int>(1, 30)(m_Monkey));
-            break;
-        }
-    }
+        MonkeyAction();
     return true;
+}
+
+void PlaytestDriver::MonkeyAction()
+{
+    const glm::vec2 sizes[] = {{1500.0f, 900.0f}, {500.0f, 900.0f}};
+    const float w = static_cast<float>(Engine::Screen::Width());
+    const float h = static_cast<float>(Engine::Screen::Height());
+    std::uniform_real_distribution<float> x(0.0f, w);
+    std::uniform_real_distribution<float> y(0.0f, h);
+    switch (std::uniform_int_distribution<int>(0, 9)(m_Monkey))
+    {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    {
+        std::vector<ControlInfo> visible;
+        for (ControlInfo& control : ControlFinder::All())
+            if (control.visible)
+                visible.push_back(control);
+        if (!visible.empty())
+        {
+            const auto& control = visible[std::uniform_int_distribution<std::size_t>(0, visible.size() - 1)(m_Monkey)];
+            Press(ControlFinder::Centre(control), 0.0);
+        }
+        break;
+    }
+    case 4:
+        Press({x(m_Monkey), y(m_Monkey)}, 0.0);
+        break;
+    case 5:
+    case 6:
+        DragThrough({{x(m_Monkey), y(m_Monkey)}, {x(m_Monkey), y(m_Monkey)}});
+        break;
+    case 7:
+    {
+        const KeyName& k = KEYS[std::uniform_int_distribution<std::size_t>(0, std::size(KEYS) - 1)(m_Monkey)];
+        Engine::Input::FeedKey(k.key, true);
+        Step(1);
+        Engine::Input::FeedKey(k.key, false);
+        Step(1);
+        break;
+    }
+    case 8:
+    {
+        const glm::vec2 size = sizes[std::uniform_int_distribution<int>(0, 1)(m_Monkey)];
+        m_Host.GetWindow().Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Step(1);
+        break;
+    }
+    default:
+        Step(std::uniform_int_distribution<int>(1, 30)(m_Monkey));
+        break;
+    }
 }
 
 bool PlaytestDriver::Follow(const Args& args, std::string& error)
 {
     double within = FOLLOW_DEFAULT_SECONDS;
-    if (args.size() == 3 && args[1] == "within")
-    {
-        if (!Seconds(args[2], within, error))
-            return false;
-    }
-    else if (args.size() != 1)
+    int toPhase = -1; // the phase at which to stop, or none: to the tutorial's end
+    int unruly = 0;   // random actions before each guided tap
+    if (args.size() % 2 == 0)
         return false;
+    for (std::size_t i = 1; i + 1 < args.size(); i += 2)
+    {
+        const std::string& option = args[i];
+        const bool read = option == "within"   ? Seconds(args[i + 1], within, error)
+                          : option == "to"     ? Count(args[i + 1], toPhase, error)
+                          : option == "monkey" ? Count(args[i + 1], unruly, error)
+                                               : false;
+        if (!read)
+        {
+            if (error.empty())
+                error = fmt::format("\"{}\" is no option of follow", option);
+            return false;
+        }
+    }
     GameStart* game = m_Host.Game();
     RUI::GUIMan* windows = game ? game->Windows() : nullptr;
     if (!windows)
@@ -670,6 +683,10 @@ bool PlaytestDriver::Follow(const Args& args, std::string& error)
         const RUI::GUITutorial* steps = windows->GetGUITutorial();
         if (player && !player->isTutorial() && !(steps && steps->IsPlaying()))
             return true;
+        if (player && player->isTutorial() && player->GetLastTutorialPhase() == toPhase)
+            return true;
+        for (int i = 0; i < unruly && m_Failure.empty(); ++i)
+            MonkeyAction();
         glm::vec2 point(0.0f);
         if (FollowTarget(*windows, point))
         {

@@ -58,6 +58,8 @@ private:
     bool Resize(const Args& args, std::string& error);
     bool Pause(const Args& args, std::string& error);
     bool Monkey(const Args& args, std::string& error);
+    /// One random tap, drag, key, resize or wait from the seed.
+    void MonkeyAction();
     /// Plays as a guided player: taps where the hand points, chooses the first offered slot, taps through talk,
     /// results and messages, until no tutorial runs.
     bool Follow(const Args& args, std::string& error);
