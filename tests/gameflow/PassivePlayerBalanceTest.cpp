@@ -1,8 +1,7 @@
 // A player who only fights: the starter team plays the story levels in order with the Energy it has, over several
 // seeds. The starter wins the first level every time; without summons, power-ups or runes the second planet is lost.
-#include "HubFixture.h"
+#include "BuiltContentFixture.h"
 #include "engine/core/Random.h"
-#include "engine/io/Resources.h"
 #include "player/dungeons/DungeonsManager.h"
 
 #include <cstdio>
@@ -14,19 +13,9 @@ namespace HubTest
 namespace
 {
 
-class PassivePlayerBalanceTest : public HubFixture
+class PassivePlayerBalanceTest : public BuiltContentFixture
 {
 protected:
-    void SetUp() override
-    {
-        Engine::Resources::SetRoot(ORV_CONTENT_ROOT);
-        HubFixture::SetUp();
-    }
-    std::shared_ptr<const Game::Network::IBuiltInLists> BuiltInLists() const override
-    {
-        return std::make_shared<Game::Network::ResourceBuiltInLists>();
-    }
-
     /// Plays a planet's normal story levels in order until one is lost or Energy runs out; the levels won.
     int PlayPlanet(const char* location, std::map<std::string, std::pair<int, int>>& record)
     {

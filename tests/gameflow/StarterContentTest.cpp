@@ -1,7 +1,6 @@
 // The hub on the game's own built lists: a new player starts on the idle planet, and the starter alone pays for and
 // wins the first story level.
-#include "HubFixture.h"
-#include "engine/io/Resources.h"
+#include "BuiltContentFixture.h"
 #include "player/dungeons/DungeonsManager.h"
 #include "player/monsters/MyMonster.h"
 
@@ -12,18 +11,8 @@ namespace HubTest
 namespace
 {
 
-class StarterContentTest : public HubFixture
+class StarterContentTest : public BuiltContentFixture
 {
-protected:
-    void SetUp() override
-    {
-        Engine::Resources::SetRoot(ORV_CONTENT_ROOT);
-        HubFixture::SetUp();
-    }
-    std::shared_ptr<const Game::Network::IBuiltInLists> BuiltInLists() const override
-    {
-        return std::make_shared<Game::Network::ResourceBuiltInLists>();
-    }
 };
 
 // After the first victory the test walks on: every level of every dungeon is fought to its end.
