@@ -511,6 +511,37 @@ TEST(Playtest, ABonusDungeonAndTheArenaFromAPreparedProfile)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
+// A stored rune equipped and powered up by real taps from a prepared profile: the Magic spent, the rune worn
+// and the storage empty, and all of it still so after a restart.
+TEST(Playtest, AStoredRuneIsEquippedAndPoweredUpByRealTapsAndStaysSoAfterARestart)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/runes.txt")),
+                 "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string(), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const auto saveOf = [](const std::string& output)
+    {
+        nlohmann::json save;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("{\"scenes\"", 0) == 0)
+                save = nlohmann::json::parse(line)["save"];
+        return save;
+    };
+    const nlohmann::json played = saveOf(r.output);
+    EXPECT_LT(PlayerFigures(r.output)["magic"].get<int>(), 90000);
+    ASSERT_EQ(played["monstersData"]["monsters"][1]["name"], "Cindrake_Fire");
+    EXPECT_FALSE(played["monstersData"]["monsters"][1]["activeRunes"][1].is_null()) << "the Swift rune is worn";
+    EXPECT_TRUE(played["playerInfoData"]["runes"].empty());
+
+    const Result back = Playtest(folder, "wait 1\nstate\n", "", "");
+    ASSERT_EQ(back.exit, 0) << back.output;
+    EXPECT_EQ(PlayerFigures(back.output), PlayerFigures(r.output));
+    EXPECT_EQ(saveOf(back.output)["monstersData"]["monsters"][1]["activeRunes"],
+              played["monstersData"]["monsters"][1]["activeRunes"]);
+}
+
 // The social page by real taps with nothing set: the chat overlay's welcome window takes an address, which gets
 // the connection error, and goes with the page.
 TEST(Playtest, TheSocialPageShowsTheChatWelcomeAndWithoutAServerTheConnectionError)
