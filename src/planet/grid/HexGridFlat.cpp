@@ -187,17 +187,7 @@ std::string HexGridFlat::ExportFlatScene() const
         out.Int(nei->m_StartVertIndexLeft);
         out.Int(nei->m_StartVertIndexRight);
     }
-    out.Int(m_MainHouse);
-    out.Int(m_MainMine);
-    out.Keys(m_Roads);
-    out.Keys(m_AvailableCells);
-    out.Keys(m_CellsWithTrees);
-    out.Int(static_cast<std::int32_t>(m_AllPaths.size()));
-    for (const PathInfo& path : m_AllPaths)
-    {
-        static const std::vector<std::int32_t> none;
-        out.Keys(path.m_Path ? *path.m_Path : none);
-    }
+    WritePlacesAndPaths(out);
     return out.Take();
 }
 

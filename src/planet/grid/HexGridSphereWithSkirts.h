@@ -23,6 +23,7 @@ class Mesh;
 
 namespace Game
 {
+class PlanetFileWriter;
 
 /// The planet of the game: every cell is a top of its own, shrunk toward its grid vertex, and the band between the
 /// tops is closed by one skirt quad per shared side and one triangle per grid corner. The faces share their corner
@@ -248,6 +249,8 @@ public:
     std::int32_t GetClosestVerticeIndex(const PointInfoSkirt& point, const glm::vec3& p, glm::vec3& closestPoint) const;
 
 protected:
+    /// The end both planet files share: main house and mine, roads, open and tree cells, and the paths.
+    void WritePlacesAndPaths(PlanetFileWriter& out) const;
     std::unique_ptr<PointInfo> CreatePointInfo() override { return std::make_unique<PointInfoSkirt>(); }
     void CreateHexes() override;
     void FindNeighbours();

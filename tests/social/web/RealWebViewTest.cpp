@@ -38,9 +38,7 @@ protected:
     void SetUp() override
     {
         WebClientFixture::SetUp();
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display || !std::filesystem::exists(ORV_WEBVIEW_PROGRAM))
-            GTEST_SKIP() << "needs a display and orvandel-webview";
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display; scripts/test starts one";
         // Its window lies over the display's others while it runs.
         m_Pointer.emplace();
         m_Server = std::make_unique<TestAppServer>(ReadFile(ORV_WEB_TEST_PAGE));
