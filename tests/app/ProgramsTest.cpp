@@ -3,6 +3,7 @@
 #include "support/PointerLock.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -600,13 +601,20 @@ TEST(Playtest, ASummonFromTheMonstersPageShowsItsMonsterAndASecondIsRefused)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
-/// The lines of the analytics file of a playtest folder, in order and with their keys in the order written.
+/// The lines that the journey's own run left in the analytics file of a playtest folder (a prepared profile is made
+/// by a run of its own before it), in order and with their keys in the order written.
 std::vector<nlohmann::ordered_json> AnalyticsLines(const Orv::Test::TempFolder& folder)
 {
     std::vector<nlohmann::ordered_json> lines;
     std::ifstream file(folder / "data" / "state" / "analytics.jsonl");
     for (std::string line; std::getline(file, line);)
-        lines.push_back(nlohmann::ordered_json::parse(line));
+    {
+        nlohmann::ordered_json entry = nlohmann::ordered_json::parse(line);
+        // Each run starts its recorder again.
+        if (entry["call"] == "Initialize")
+            lines.clear();
+        lines.push_back(std::move(entry));
+    }
     return lines;
 }
 
@@ -617,19 +625,21 @@ struct ExpectedEvent
 {
     const char* name;
     AnalyticsKeys keys;
-    std::vector<std::pair<const char*, int>> values;
+    std::vector<std::pair<const char*, nlohmann::ordered_json>> values;
 };
 
 /// Checks the analytics file of a journey: each event once for the analytics service and once, right after it with
 /// the same parameters, for the engine; every map ending with the platform and the version; neither key of the
-/// back-ends in the file; the expected event sent exactly once with its keys in the reports' order and its values.
-void ExpectAnalytics(const Orv::Test::TempFolder& folder, const std::string& journey, const ExpectedEvent& expected)
+/// back-ends in the file; each expected event sent exactly once with its keys in the reports' order and its values;
+/// none of the absent ones sent.
+void ExpectAnalytics(const Orv::Test::TempFolder& folder, const std::string& journey,
+                     const std::vector<ExpectedEvent>& expected, const std::vector<std::string>& absent = {})
 {
     const std::string file = ReadFile(folder / "data" / "state" / "analytics.jsonl");
     EXPECT_EQ(file.find("7d2e9c41"), std::string::npos) << journey;
     EXPECT_EQ(file.find("Kp7wQz2L"), std::string::npos) << journey;
     const std::vector<nlohmann::ordered_json> lines = AnalyticsLines(folder);
-    int found = 0;
+    std::vector<int> found(expected.size(), 0);
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         if (lines[i]["call"] == "CustomEvent")
@@ -643,6 +653,8 @@ void ExpectAnalytics(const Orv::Test::TempFolder& folder, const std::string& jou
             continue;
         ASSERT_LT(i + 1, lines.size()) << journey;
         EXPECT_EQ(lines[i + 1]["backend"], "engine") << journey << " line " << i;
+        const std::string name = lines[i]["name"];
+        EXPECT_EQ(std::find(absent.begin(), absent.end(), name), absent.end()) << journey << " sent " << name;
         const nlohmann::ordered_json& p = lines[i]["parameters"];
         AnalyticsKeys keys;
         for (const auto& item : p.items())
@@ -650,50 +662,104 @@ void ExpectAnalytics(const Orv::Test::TempFolder& folder, const std::string& jou
         ASSERT_GE(keys.size(), 2u) << journey;
         EXPECT_EQ((AnalyticsKeys{keys.end() - 2, keys.end()}), (AnalyticsKeys{"platform", "version"})) << journey;
         EXPECT_EQ(p["platform"], "Standalone");
-        if (lines[i]["name"] != expected.name)
-            continue;
-        ++found;
-        EXPECT_EQ((AnalyticsKeys{keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(expected.keys.size())}),
-                  expected.keys)
-            << journey;
-        for (const auto& [key, value] : expected.values)
-            EXPECT_EQ(p[key], value) << journey << " " << key;
+        for (std::size_t e = 0; e < expected.size(); ++e)
+        {
+            if (name != expected[e].name)
+                continue;
+            ++found[e];
+            const AnalyticsKeys& want = expected[e].keys;
+            ASSERT_GE(keys.size(), want.size()) << journey << " " << name;
+            EXPECT_EQ((AnalyticsKeys{keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(want.size())}), want)
+                << journey << " " << name;
+            for (const auto& [key, value] : expected[e].values)
+                EXPECT_EQ(p[key], value) << journey << " " << name << " " << key;
+        }
     }
-    EXPECT_EQ(found, 1) << journey << " " << expected.name;
+    for (std::size_t e = 0; e < expected.size(); ++e)
+        EXPECT_EQ(found[e], 1) << journey << " " << expected[e].name;
 }
 
-// Journeys by real taps leave their events in the analytics file with the balances the screen showed.
+// Journeys by real taps leave their events in the analytics file with the balances the screen showed: a summon, a
+// purchase, a story level of two waves (the first wave reports nothing), runes put on and powered up, a bonus
+// dungeon and the arena, and a sign-up that fails for want of a connection, which reports no connected network.
 TEST(Playtest, JourneysLeaveTheirEventsOnceForEachBackEndWithTheBalancesOnScreen)
 {
+    const std::string veteran =
+        "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string();
+    // Four more power-ups of the worn Power rune take it from 4 past 6 (one of them fails), and the Magic shown at
+    // 6 is the one reported; 7 reports nothing.
+    const std::string moreRunePowerUps = "tap 642 522\nwait 3\ntap 642 522\nwait 3\ntap 642 522\nwait 3\n"
+                                         "expect text \"+6 Power (1)\"\nexpect text \"84,000\"\n"
+                                         "tap 642 522\nwait 3\nexpect text \"+7 Power (1)\"\n";
+    const AnalyticsKeys levelComplete = {"myLevel", "StoryName", "difficultyLevel", "StoryLevel", "EnergyLeft",
+                                         "result",  "duration",  "currXSpeed",      "autoPlay"};
     struct Case
     {
         const char* journey;
-        ExpectedEvent event;
+        std::string profile;
+        std::string tail;
+        std::vector<ExpectedEvent> events;
+        std::vector<std::string> absent;
     };
     const Case cases[] = {
         {"summon",
-         {"Summon",
-          {"myLevel", "scrollName", "creatureGrade", "monsterName", "scrollLeft", "crystalLeft", "gemsLeft"},
-          {{"scrollLeft", 0}}}},
+         "",
+         "",
+         {{"Summon",
+           {"myLevel", "scrollName", "creatureGrade", "monsterName", "scrollLeft", "crystalLeft", "gemsLeft"},
+           {{"scrollLeft", 0}}}},
+         {}},
         {"store",
-         {"Buy2",
-          {"inappId", "myLevel", "сrystalsLeft", "gemsLeft", "energyLeft", "arenaEnergyLeft", "arenaPoints",
-           "arenaRating"},
-          {{"сrystalsLeft", 21000}, {"gemsLeft", 30}, {"energyLeft", 40}}}},
-        // Stage 1 is the planet's boss fight: it sends its result with the Energy left after paying 10 of 40.
+         "",
+         "",
+         {{"Buy2",
+           {"inappId", "myLevel", "сrystalsLeft", "gemsLeft", "energyLeft", "arenaEnergyLeft", "arenaPoints",
+            "arenaRating"},
+           {{"сrystalsLeft", 21000}, {"gemsLeft", 30}, {"energyLeft", 40}}}},
+         {}},
+        // Stage 1 is the planet's boss fight of two waves: it sends its result once, with the Energy left after
+        // paying 10 of 40.
         {"first-win",
-         {"LevelComplete",
-          {"myLevel", "StoryName", "difficultyLevel", "StoryLevel", "EnergyLeft", "result", "duration", "currXSpeed",
-           "autoPlay"},
-          {{"EnergyLeft", 30}, {"result", 1}, {"StoryLevel", 1}}}},
+         "",
+         "",
+         {{"LevelComplete", levelComplete, {{"EnergyLeft", 30}, {"result", 1}, {"StoryLevel", 1}}}},
+         {}},
+        {"runes",
+         veteran,
+         moreRunePowerUps,
+         {{"RunePutOn",
+           {"runeLevel", "runeSlot", "runeType", "creatureName", "creatureGrade", "creatureLevel", "myLevel"},
+           {{"runeSlot", 2}, {"runeType", "Speed"}, {"creatureName", "Cindrake_Fire"}, {"myLevel", 11}}},
+          {"RuneWasUpgraded",
+           {"runeLevel", "runeSlot", "runeType", "creatureName", "myLevel", "gemsLeft", "сrystalsLeft"},
+           {{"runeLevel", 6},
+            {"runeSlot", 1},
+            {"runeType", "Power"},
+            {"creatureName", "Cindrake_Fire"},
+            {"gemsLeft", 800},
+            {"сrystalsLeft", 84000}}}},
+         {}},
+        // The bonus dungeon leaves "50/41" Energy; the lost arena fight leaves "9/10" arena energy and the rating
+        // of 1185 that the pre-arena window shows next.
+        {"adventure",
+         veteran,
+         "",
+         {{"LevelComplete", levelComplete, {{"StoryName", "Dungeon_Runes"}, {"EnergyLeft", 50}, {"result", 1}}},
+          {"OnArenaOver",
+           {"result", "myLevel", "gemsLeft", "сrystalsLeft", "arenaEnergyLeft", "arenaPoints", "arenaRating",
+            "duration", "currXSpeed", "autoPlay"},
+           {{"result", 0}, {"gemsLeft", 800}, {"arenaEnergyLeft", 9}, {"arenaRating", 1185}}}},
+         {}},
+        {"social", "", "", {}, {"SocialNetworkConnected"}},
     };
     for (const Case& c : cases)
     {
         Orv::Test::TempFolder folder;
         const Result r =
-            Playtest(folder, ReadFile(Source(std::string("tests/journeys/") + c.journey + ".txt")) + "state\n", "", "");
+            Playtest(folder, ReadFile(Source(std::string("tests/journeys/") + c.journey + ".txt")) + c.tail + "state\n",
+                     c.profile, "");
         ASSERT_EQ(r.exit, 0) << c.journey << "\n" << r.output;
-        ExpectAnalytics(folder, c.journey, c.event);
+        ExpectAnalytics(folder, c.journey, c.events, c.absent);
         if (std::string(c.journey) == "summon")
         {
             // The balances read after the summon are the ones the player then holds.
@@ -782,10 +848,10 @@ TEST(Playtest, ANewPlayerFollowingTheHandFinishesTheTutorialInBothLayouts)
         EXPECT_EQ(after["team"].size(), 3u) << size << ": the first monster and the two summoned ones";
         EXPECT_EQ(after["monsters"], 3) << size << ": the power-up material is gone";
         ExpectAnalytics(folder, size,
-                        {"PowerUp",
-                         {"myLevel", "creatureName", "creatureGrade", "creatureLevelbefore", "creatureLevelafter",
-                          "creaturesCount", "creatureLeft", "crystalLeft", "gemsLeft"},
-                         {{"creaturesCount", 1}, {"creatureLeft", 3}}});
+                        {{"PowerUp",
+                          {"myLevel", "creatureName", "creatureGrade", "creatureLevelbefore", "creatureLevelafter",
+                           "creaturesCount", "creatureLeft", "crystalLeft", "gemsLeft"},
+                          {{"creaturesCount", 1}, {"creatureLeft", 3}}}});
         EXPECT_EQ(after["planet"], 1);
 
         const Result again = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial-again.txt")), size);

@@ -5,6 +5,7 @@
 #include "platform/android/wrappers/AndroidOs.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -240,6 +241,28 @@ TEST(JavaBridge, ThousandsOfCallsUnderTheJniCheckGiveNoWarning)
     text << file.rdbuf();
     EXPECT_EQ(text.str().find("WARNING"), std::string::npos) << text.str().substr(0, 2000);
     EXPECT_EQ(probe.Get<std::int32_t>("number"), 2999);
+}
+
+// The checked JNI looks at the signal handlers until the very end of the process: whole runs of this program, the
+// thousands of calls included, end without a warning, also after the last test. Several runs, since the check
+// comes every few milliseconds and the end of a run is short.
+TEST(JavaBridge, WholeRunsUnderTheJniCheckEndWithoutAWarning)
+{
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    for (int run = 0; run < 4; ++run)
+    {
+        FILE* pipe = popen(("'" + self + "' --gtest_filter=JavaBridge.ThousandsOfCalls* 2>&1").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+            output.append(buffer, n);
+        EXPECT_EQ(pclose(pipe), 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+        EXPECT_EQ(output.find("Warning:"), std::string::npos) << output.substr(0, 3000);
+        EXPECT_EQ(output.find("WARNING"), std::string::npos) << output.substr(0, 3000);
+        EXPECT_EQ(output.find("handler"), std::string::npos) << output.substr(0, 3000);
+    }
 }
 
 } // namespace

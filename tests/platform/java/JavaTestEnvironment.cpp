@@ -80,4 +80,10 @@ const std::filesystem::path& JavaTestEnvironment::ShownFile()
     return Get().shown;
 }
 
+void JavaTestEnvironment::RemoveFolders()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(Get().root.Path(), ignored);
+}
+
 } // namespace Orv::Test

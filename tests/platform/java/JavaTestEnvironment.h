@@ -14,6 +14,8 @@ public:
     static const std::filesystem::path& StateFolder();
     /// One line "title|message" per reminder shown.
     static const std::filesystem::path& ShownFile();
+    /// Removes the folders; the program ends without the destructors that would.
+    static void RemoveFolders();
 };
 
 } // namespace Orv::Test
