@@ -5,12 +5,16 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "support/TempFolder.h"
 
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -23,6 +27,26 @@ std::shared_ptr<const Engine::AnimatorController> MonsterController()
 {
     Engine::Resources::SetRoot(ORV_CONTENT_ROOT);
     return Engine::AnimatorController::Load("anim/Monster.json");
+}
+
+/// The lowest point of a model's meshes in its rest pose, the shadow disc left out.
+float LowestPoint(const Engine::Model& model)
+{
+    float lowest = std::numeric_limits<float>::max();
+    std::function<void(int, const glm::mat4&)> walk = [&](int index, const glm::mat4& parent)
+    {
+        const auto& node = model.nodes[static_cast<std::size_t>(index)];
+        const glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), node.position) * glm::mat4_cast(node.rotation) *
+                                glm::scale(glm::mat4(1.0f), node.scale);
+        if (node.mesh >= 0 && node.name != "Shadow")
+            for (const glm::vec3& p : model.meshes[static_cast<std::size_t>(node.mesh)].mesh->Positions())
+                lowest = std::min(lowest, (world * glm::vec4(p, 1.0f)).y);
+        for (int child : node.children)
+            walk(child, world);
+    };
+    for (int root : model.roots)
+        walk(root, glm::mat4(1.0f));
+    return lowest;
 }
 
 TEST(MonsterModelsTest, EveryKindHasAModelWithTheClipsMarkerAndPortraitTheGameUses)
@@ -63,6 +87,8 @@ TEST(MonsterModelsTest, EveryKindHasAModelWithTheClipsMarkerAndPortraitTheGameUs
         EXPECT_TRUE(std::find(model->roots.begin(), model->roots.end(), forehead - model->nodes.begin()) !=
                     model->roots.end())
             << "the marker must not move with the body";
+        // It stands on the ground: its lowest point, shadow aside, touches y = 0 without sinking into it.
+        EXPECT_NEAR(LowestPoint(*model), 0.0f, 0.05f) << "the creature floats or sinks";
     }
 }
 
@@ -74,7 +100,7 @@ TEST(MonsterModelsTest, ABrokenRecipeStopsTheToolNamingTheFileAndTheEntry)
         const char* recipe;
         const char* message;
     };
-    const std::array<Case, 6> cases = {{
+    const std::array<Case, 7> cases = {{
         {"{\"plan\": \"biped\", \"element\": \"Fire\"", "Broken.json"},
         {"{\"plan\": \"octopus\", \"element\": \"Fire\"}", "unknown body plan \"octopus\""},
         {"{\"plan\": \"blob\", \"element\": \"Steam\"}", "unknown element \"Steam\""},
@@ -82,6 +108,7 @@ TEST(MonsterModelsTest, ABrokenRecipeStopsTheToolNamingTheFileAndTheEntry)
         {"{\"plan\": \"blob\", \"element\": \"Fire\", \"parts\": [{\"part\": \"antlers\"}]}",
          "unknown part \"antlers\""},
         {"{\"plan\": \"blob\", \"element\": \"Fire\", \"parts\": [{\"part\": \"gem\", \"size\": -1}]}", "part 0"},
+        {"{\"plan\": \"serpent\", \"element\": \"Fire\", \"body\": \"crystal\"}", "unknown body \"crystal\""},
     }};
     for (const Case& c : cases)
     {

@@ -54,9 +54,9 @@ protected:
     }
 };
 
-// Each of the first two skins drawn from six sides: the scenery models are all there, no asset is missing, the
+// Each of the four skins drawn from six sides: the scenery models are all there, no asset is missing, the
 // globe fills its outline and the halo glows around it. With ORV_PLANET_SHOTS set the pictures are written there.
-TEST_F(PlanetSkinDrawingTest, TheFirstTwoSkinsDressTheGlobe)
+TEST_F(PlanetSkinDrawingTest, EverySkinDressesTheGlobe)
 {
     auto& gl = TestSupport::HeadlessGl::Get(SIZE, SIZE);
     const glm::vec4 sky(0.05f, 0.06f, 0.16f, 1.0f);
@@ -72,7 +72,7 @@ TEST_F(PlanetSkinDrawingTest, TheFirstTwoSkinsDressTheGlobe)
     sun->AddComponent<RotatingSun>();
 
     const char* shots = std::getenv("ORV_PLANET_SHOTS");
-    for (const int level : {1, 2})
+    for (const int level : {1, 2, 3, 4})
     {
         LogCapture log;
         ChangeSkin(level);

@@ -11,6 +11,7 @@
 #include "foundation/assets/TemplateAssetReader.h"
 #include "foundation/events/EventManager.h"
 #include "planet/landscape/HexGridEditable.h"
+#include "player/balance/BasicParams.h"
 #include "planet/world/WorldController.h"
 #include "presentation/camera/CameraTracker.h"
 #include "support/LogCapture.h"
@@ -33,7 +34,7 @@ public:
     {
         problems.push_back(assetName);
     }
-    std::string GetSkinForLevel(int level) override { return level % 2 == 1 ? "SandObstacles" : "Obstacles"; }
+    std::string GetSkinForLevel(int level) override { return BasicParams::GetSkinForLevel(level); }
     std::string GetText(std::string_view key) override { return std::string(key); }
     std::string GetTimeWithLetters(int seconds, bool) override { return std::to_string(seconds); }
     std::vector<std::string> problems;

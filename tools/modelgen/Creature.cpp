@@ -157,6 +157,24 @@ Anatomy Blob(Rig& rig, const Recipe& r)
     const float b = r.bulk;
     a.body = rig.Add("Body", -1, {0, 0, 0});
     MeshData& mesh = rig.nodes[static_cast<std::size_t>(a.body)].mesh;
+    if (r.body == "crystal")
+    {
+        // A standing crystal: a short point in the ground, an eight-sided column and a tall point, the face on
+        // the column. Its head is the column, narrower than the round blob's.
+        constexpr int SIDES = 8;
+        AddTube(mesh, {0, 0, 0}, glm::vec3(0, 0.3f, 0) * b, 0.14f * b, 0.4f * b, belly, SIDES);
+        AddTube(mesh, glm::vec3(0, 0.3f, 0) * b, glm::vec3(0, 0.82f, 0) * b, 0.4f * b, 0.4f * b, body, SIDES);
+        AddTube(mesh, glm::vec3(0, 0.82f, 0) * b, glm::vec3(0, 1.32f, 0) * b, 0.4f * b, 0.0f, body, SIDES);
+        a.head = rig.Add("Head", a.body, glm::vec3(0, 0.56f, 0) * b);
+        a.headCentre = glm::vec3(0, 0.06f, 0) * b;
+        a.headRadius = glm::vec3(0.37f, 0.5f, 0.37f) * b;
+        a.snout = a.headCentre + glm::vec3(0, -0.12f, 0.37f) * b;
+        a.backPoint = {0, 1.0f * b, -0.2f * b};
+        a.backRadius = glm::vec3(0.4f, 0.3f, 0.4f) * b;
+        a.tailRoot = {0, 0.45f * b, -0.36f * b};
+        a.forehead = 1.32f * b + 0.05f;
+        return a;
+    }
     AddBall(mesh, Place({0, 0.5f * b, 0}, glm::vec3(0.62f, 0.52f, 0.58f) * b), body, 2);
     AddBall(mesh, Place({0, 0.32f * b, 0.2f * b}, glm::vec3(0.42f, 0.3f, 0.42f) * b), belly);
     // The head is the blob itself: a node without a mesh so that the face moves with a nod.

@@ -22,6 +22,11 @@ glm::vec4 Glow(const Recipe& r)
     return r.Color("glow");
 }
 
+glm::vec4 Darker(glm::vec4 color, float amount)
+{
+    return {glm::vec3(color) * amount, color.a};
+}
+
 /// A horn or tusk bending as it grows: `steps` tubes whose direction turns by `bend` each.
 glm::vec3 Curl(MeshData& mesh, glm::vec3 root, glm::vec3 direction, glm::vec3 bend, float length, float radius,
                int steps, glm::vec4 color)
@@ -400,6 +405,53 @@ void Robe(Rig& rig, const Anatomy& a, const Recipe& r, const PartRecipe& p)
     AddRing(mesh, {0, 0.08f, 0}, {0, 1, 0}, 0.5f * p.size, 0.04f, r.Color("glow"));
 }
 
+void Beak(Rig& rig, const Anatomy& a, const Recipe&, const PartRecipe& p)
+{
+    // A short hooked beak: an upper point over a smaller lower one, both rooted inside the face.
+    MeshData& head = MeshOf(rig, a.head);
+    const float s = p.size;
+    const glm::vec3 root = a.snout - glm::vec3(0, 0, 0.08f);
+    AddTube(head, root, root + glm::vec3(0, -0.06f, 0.3f) * s, 0.13f * s, 0.0f, p.color, 5);
+    AddTube(head, root - glm::vec3(0, 0.07f, 0) * s, root + glm::vec3(0, -0.12f, 0.18f) * s, 0.08f * s, 0.0f,
+            Darker(p.color, 0.8f), 5);
+}
+
+/// A flame standing on a point: an outer tongue and a hot inner one.
+void FlameAt(MeshData& mesh, glm::vec3 root, float s, glm::vec4 outer, glm::vec4 inner)
+{
+    AddTube(mesh, root - glm::vec3(0, 0.1f, 0) * s, root + glm::vec3(0, 0.55f, -0.08f) * s, 0.2f * s, 0.0f, outer, 6);
+    AddTube(mesh, root - glm::vec3(0, 0.05f, -0.04f) * s, root + glm::vec3(0, 0.34f, -0.02f) * s, 0.12f * s, 0.0f,
+            inner, 5);
+}
+
+void Flame(Rig& rig, const Anatomy& a, const Recipe& r, const PartRecipe& p)
+{
+    // A flame on the crown and, where there are arms, one on each shoulder.
+    FlameAt(MeshOf(rig, a.head), HeadSurface(a, {0, 1, 0}), p.size, p.color, Glow(r));
+    for (int arm : {a.handLeft, a.handRight})
+        if (arm >= 0)
+            FlameAt(MeshOf(rig, arm), {0, 0.1f, 0}, 0.7f * p.size, p.color, Glow(r));
+}
+
+void Foliage(Rig& rig, const Anatomy& a, const Recipe& r, const PartRecipe& p)
+{
+    // A leafy crown over the back and shoulders, behind the head: overlapping clumps, each sunk into the top of
+    // the body.
+    MeshData& mesh = MeshOf(rig, a.body);
+    const float s = p.size;
+    const glm::vec3 top = a.backPoint + glm::vec3(0, 0.05f, -0.5f * a.backRadius.z);
+    const struct
+    {
+        glm::vec3 at;
+        float radius;
+    } clumps[] = {{{0, 0.22f, 0}, 0.42f},      {{0.38f, 0.08f, 0.05f}, 0.3f}, {{-0.38f, 0.1f, 0}, 0.32f},
+                  {{0.15f, 0.1f, -0.3f}, 0.3f}, {{-0.2f, 0.05f, 0.25f}, 0.26f}};
+    for (const auto& clump : clumps)
+        AddBall(mesh, Place(top + clump.at * a.backRadius / 0.5f * s, glm::vec3(clump.radius) * s),
+                clump.radius > 0.35f ? p.color : Darker(p.color, 0.85f), 0);
+    AddBall(mesh, Place(top + glm::vec3(0.18f, 0.5f, 0.22f) * s, glm::vec3(0.08f) * s), Glow(r), 0);
+}
+
 using PartBuilder = std::function<void(Rig&, const Anatomy&, const Recipe&, const PartRecipe&)>;
 
 const std::map<std::string, PartBuilder>& Builders()
@@ -407,7 +459,8 @@ const std::map<std::string, PartBuilder>& Builders()
     static const std::map<std::string, PartBuilder> builders = {
         {"ears", Ears},     {"horns", Horns},   {"wings", Wings}, {"tail", Tail},     {"shell", Shell},
         {"weapon", Weapon}, {"crest", Crest},   {"halo", Halo},   {"fangs", Fangs},   {"jaw", Jaw},
-        {"thorns", Thorns}, {"cracks", Cracks}, {"gem", Gem},     {"sparkle", Spark}, {"robe", Robe}};
+        {"thorns", Thorns}, {"cracks", Cracks}, {"gem", Gem},     {"sparkle", Spark}, {"robe", Robe},
+        {"beak", Beak},     {"flame", Flame},   {"foliage", Foliage}};
     return builders;
 }
 

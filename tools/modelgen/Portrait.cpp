@@ -59,7 +59,7 @@ Picture RenderPortrait(const Rig& rig, glm::vec4 backdrop, int size)
         }
     }
     const int n = size * SUPERSAMPLE;
-    const float extent = std::max(high.x - low.x, high.y - low.y) * 1.12f;
+    const float extent = std::max(high.x - low.x, high.y - low.y) * 1.16f;
     const glm::vec2 centre((low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f - extent * 0.02f);
     auto toScreen = [&](glm::vec3 p)
     {

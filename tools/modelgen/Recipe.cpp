@@ -123,6 +123,11 @@ Recipe ParseRecipe(const std::string& text, const std::string& species, const st
     recipe.bulk = Number(json, "bulk", 1.0f, source);
     recipe.eyes = Number(json, "eyes", 1.0f, source);
     recipe.body = json.value("body", "");
+    // Each plan knows its own body variants; any other name would be quietly drawn as the plain body.
+    const bool knownBody = recipe.body.empty() || (recipe.plan == Plan::Golem && recipe.body == "boulder") ||
+                           (recipe.plan == Plan::Blob && recipe.body == "crystal");
+    if (!knownBody)
+        throw RecipeError(source + ": unknown body \"" + recipe.body + "\" for the plan \"" + plan + "\"");
 
     if (json.contains("parts") && !json["parts"].is_array())
         throw RecipeError(source + ": \"parts\" is a list");
