@@ -14,8 +14,8 @@
 #include <fstream>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 
 namespace
@@ -36,8 +36,8 @@ float LowestPoint(const Engine::Model& model)
     std::function<void(int, const glm::mat4&)> walk = [&](int index, const glm::mat4& parent)
     {
         const auto& node = model.nodes[static_cast<std::size_t>(index)];
-        const glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), node.position) * glm::mat4_cast(node.rotation) *
-                                glm::scale(glm::mat4(1.0f), node.scale);
+        const glm::mat4 world = parent * glm::translate(glm::mat4(1.0f), node.position) *
+                                glm::mat4_cast(node.rotation) * glm::scale(glm::mat4(1.0f), node.scale);
         if (node.mesh >= 0 && node.name != "Shadow")
             for (const glm::vec3& p : model.meshes[static_cast<std::size_t>(node.mesh)].mesh->Positions())
                 lowest = std::min(lowest, (world * glm::vec4(p, 1.0f)).y);

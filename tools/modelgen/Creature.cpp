@@ -9,11 +9,6 @@ namespace ModelGen
 namespace
 {
 
-glm::vec4 Darker(glm::vec4 color, float amount)
-{
-    return {glm::vec3(color) * amount, color.a};
-}
-
 /// A limb hanging from its joint: a tapered tube and a round end (hand, paw or foot).
 int Limb(Rig& rig, const char* name, int parent, glm::vec3 joint, glm::vec3 reach, float radius, glm::vec3 end,
          glm::vec4 color)

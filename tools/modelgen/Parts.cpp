@@ -22,11 +22,6 @@ glm::vec4 Glow(const Recipe& r)
     return r.Color("glow");
 }
 
-glm::vec4 Darker(glm::vec4 color, float amount)
-{
-    return {glm::vec3(color) * amount, color.a};
-}
-
 /// A horn or tusk bending as it grows: `steps` tubes whose direction turns by `bend` each.
 glm::vec3 Curl(MeshData& mesh, glm::vec3 root, glm::vec3 direction, glm::vec3 bend, float length, float radius,
                int steps, glm::vec4 color)
@@ -444,8 +439,11 @@ void Foliage(Rig& rig, const Anatomy& a, const Recipe& r, const PartRecipe& p)
     {
         glm::vec3 at;
         float radius;
-    } clumps[] = {{{0, 0.22f, 0}, 0.42f},      {{0.38f, 0.08f, 0.05f}, 0.3f}, {{-0.38f, 0.1f, 0}, 0.32f},
-                  {{0.15f, 0.1f, -0.3f}, 0.3f}, {{-0.2f, 0.05f, 0.25f}, 0.26f}};
+    } clumps[] = {{{0, 0.22f, 0}, 0.42f},
+                  {{0.38f, 0.08f, 0.05f}, 0.3f},
+                  {{-0.38f, 0.1f, 0}, 0.32f},
+                  {{0.15f, 0.1f, -0.3f}, 0.3f},
+                  {{-0.2f, 0.05f, 0.25f}, 0.26f}};
     for (const auto& clump : clumps)
         AddBall(mesh, Place(top + clump.at * a.backRadius / 0.5f * s, glm::vec3(clump.radius) * s),
                 clump.radius > 0.35f ? p.color : Darker(p.color, 0.85f), 0);
@@ -457,9 +455,9 @@ using PartBuilder = std::function<void(Rig&, const Anatomy&, const Recipe&, cons
 const std::map<std::string, PartBuilder>& Builders()
 {
     static const std::map<std::string, PartBuilder> builders = {
-        {"ears", Ears},     {"horns", Horns},   {"wings", Wings}, {"tail", Tail},     {"shell", Shell},
-        {"weapon", Weapon}, {"crest", Crest},   {"halo", Halo},   {"fangs", Fangs},   {"jaw", Jaw},
-        {"thorns", Thorns}, {"cracks", Cracks}, {"gem", Gem},     {"sparkle", Spark}, {"robe", Robe},
+        {"ears", Ears},     {"horns", Horns},   {"wings", Wings},    {"tail", Tail},     {"shell", Shell},
+        {"weapon", Weapon}, {"crest", Crest},   {"halo", Halo},      {"fangs", Fangs},   {"jaw", Jaw},
+        {"thorns", Thorns}, {"cracks", Cracks}, {"gem", Gem},        {"sparkle", Spark}, {"robe", Robe},
         {"beak", Beak},     {"flame", Flame},   {"foliage", Foliage}};
     return builders;
 }

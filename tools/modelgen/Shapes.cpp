@@ -203,4 +203,9 @@ void AddDisc(MeshData& mesh, glm::vec3 centre, float radius, glm::vec4 color, in
     }
 }
 
+glm::vec4 Darker(glm::vec4 color, float amount)
+{
+    return {glm::vec3(color) * amount, color.a};
+}
+
 } // namespace ModelGen

@@ -20,6 +20,9 @@ void AddRing(MeshData& mesh, glm::vec3 centre, glm::vec3 up, float radius, float
 /// A flat disc facing up, for the shadow.
 void AddDisc(MeshData& mesh, glm::vec3 centre, float radius, glm::vec4 color, int sides = 20);
 
+/// A colour scaled towards black, its alpha kept.
+glm::vec4 Darker(glm::vec4 color, float amount);
+
 /// Placement helpers: translate, then rotate, then scale.
 glm::mat4 Place(glm::vec3 at, glm::vec3 size, glm::quat turn = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 glm::quat Turn(glm::vec3 degrees);
