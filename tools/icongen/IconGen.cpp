@@ -54,7 +54,16 @@ int main(int argc, char** argv)
             {
                 throw std::runtime_error(name + ": " + e.what());
             }
-            std::ofstream file(out / (name + ".svg"));
+            // An unchanged icon keeps its file and its time, so that the build renders again only the recipes
+            // that changed.
+            const std::filesystem::path path = out / (name + ".svg");
+            std::ifstream previous(path, std::ios::binary);
+            std::ostringstream before;
+            before << previous.rdbuf();
+            if (previous && before.str() == svg)
+                continue;
+            previous.close();
+            std::ofstream file(path, std::ios::binary);
             file << svg;
             if (!file)
                 throw std::runtime_error("cannot write " + name + ".svg");
