@@ -310,6 +310,7 @@ public:
     DungeonLevel* GetTutorialLevel() const override;
     std::string GetMonsterForSummon() const override;
     void ReportAchievement(int id, int value) override;
+    void RegisterEmail(const std::string& email, RegistrationDone done) override;
     bool IsMonsterMine(const MonsterOnTheField* monster) const override;
     const MyMonster* GetFieldMonsterData(const MonsterOnTheField* monster) const override;
 

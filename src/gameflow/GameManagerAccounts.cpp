@@ -371,6 +371,17 @@ void GameManager::PrepareVeskNet()
                                 "Zediviv" + std::to_string(number));
 }
 
+void GameManager::RegisterEmail(const std::string& email, RegistrationDone done)
+{
+    if (!m_ServicesManager)
+    {
+        if (done)
+            done(nullptr);
+        return;
+    }
+    m_ServicesManager->GetVesknet().Registration(email, std::move(done));
+}
+
 void GameManager::ReportAchievement(int id, int value)
 {
     Services().ReportAchievement(id, value);

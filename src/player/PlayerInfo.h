@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -36,6 +37,11 @@ class GameEventsManager;
 enum class GameEventType : int;
 enum class GameEventVisibility : int;
 } // namespace Game::Events
+
+namespace Game::Network
+{
+class RegistrationServiceResponse;
+}
 
 namespace Game::Utils::Saves
 {
@@ -315,6 +321,10 @@ public:
     const PlayerQuests& GetPlayerQuests() const { return *m_PlayerQuests; }
     /// Asks the device's record of bound networks.
     bool IsSocialNetworkConnected(SocialNetwork network) const;
+    /// Registers the e-mail with the social account service through the hub; done gets the registration's
+    /// answer (nullptr when the hub could not ask).
+    void ConnectEmail(const std::string& email,
+                      std::function<void(const std::shared_ptr<Game::Network::RegistrationServiceResponse>&)> done);
 
     /// The installed events catalogue, or nullptr before one is installed.
     const Game::Events::GameEventsManager* GetEventsCatalogue() const;

@@ -2,8 +2,11 @@
 
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "player/PlayerInfo.h"
+#include "player/profile/IPlayerHost.h"
 #include "player/profile/SaveData.h"
 #include "player/quests/PlayerQuests.h"
+
+#include <utility>
 
 namespace Saves = Game::Utils::Saves;
 
@@ -25,4 +28,11 @@ void PlayerInfo::UpdateDailyQuests()
 bool PlayerInfo::IsSocialNetworkConnected(SocialNetwork network) const
 {
     return Game::Utils::PlayerPrefsHelper::IsSocialConnected(network);
+}
+
+void PlayerInfo::ConnectEmail(
+    const std::string& email,
+    std::function<void(const std::shared_ptr<Game::Network::RegistrationServiceResponse>&)> done)
+{
+    m_Host.RegisterEmail(email, std::move(done));
 }

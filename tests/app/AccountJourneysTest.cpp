@@ -2,6 +2,7 @@
 // windows, a promo code, the bind conflict and its way out, and what a run leaves readable on disk.
 
 #include "DevServer.h"
+#include "GameJourneyFixture.h"
 #include "app/GameHost.h"
 #include "app/PlaytestDriver.h"
 #include "app/game/GameStart.h"
@@ -56,7 +57,7 @@ public:
     }
 };
 
-class AccountJourneys : public ::testing::Test
+class AccountJourneys : public GameJourneyFixture
 {
 protected:
     void SetUp() override
@@ -71,82 +72,9 @@ protected:
     }
 
     /// Points the game at the server, or leaves every host unset.
-    void UseServer(bool on)
-    {
-        std::ofstream(m_Folder / "settings.json") << (on ? m_Server.GameSettings() : std::string("{}"));
-    }
-    /// link: an address the game is opened with.
-    void StartGame(const std::string& link = "")
-    {
-        m_Clock = std::make_shared<Engine::ManualClock>(1772357400, 0); // 2026-03-01 09:30
-        Engine::Time::SetClock(m_Clock);
-        Engine::Random::Seed(7);
-        // What a new process starts with: no version checked yet, offline.
-        Game::Network::Loader::SetVersionInfo(std::nullopt, Game::Network::VersionState::None);
-        Game::Network::ServicesManager::SetOnLine(false);
-        App::Options options;
-        options.dataDir = (m_Folder / "game").string();
-        options.configFile = (m_Folder / "settings.json").string();
-        options.size = glm::ivec2(500, 900);
-        options.link = link;
-        m_Host.emplace(options, true);
-        m_Host->LoadFirstScene();
-        // The account steps come with the tutorial's end, which these journeys call themselves.
-        m_Host->Game()->SetTutorialOffered(false);
-        m_Driver.emplace(*m_Host, m_Clock, 7, m_Out);
-        Do({"wait 2"});
-    }
-    void StopGame()
-    {
-        if (!m_Host)
-            return;
-        if (!Engine::World::Get().IsQuitting())
-            m_Driver->Close();
-        // The monsters' bars go back to their pools while the pools exist; then the scenes, while the game they
-        // reach is still there.
-        if (BattleManager* battle = Hub().GetBattleManager())
-        {
-            battle->ClearTeam(Game::GameManager::MyTeamNumber);
-            battle->ClearTeam(Game::GameManager::EnemyTeamNumber);
-        }
-        Engine::World::Reset();
-        m_Driver.reset();
-        m_Host.reset();
-        PlayerPrefsHelper::Init(Engine::Preferences::Main(), nullptr);
-        Game::Network::ServicesSettings::Set({});
-    }
-    /// Runs driver lines; the first that fails fails the test.
-    void Do(std::initializer_list<std::string> lines)
-    {
-        for (const std::string& line : lines)
-        {
-            std::string error;
-            ASSERT_TRUE(m_Driver->RunLine(line, error)) << line << ": " << error;
-        }
-    }
-    /// Waits game seconds, a second at a time, until pred holds.
-    template <class Pred>
-    bool WaitFor(Pred pred, int seconds = 40)
-    {
-        for (int i = 0; i < seconds && !pred(); ++i)
-            Do({"wait 1"});
-        return pred();
-    }
+    void UseServer(bool on) { WriteSettings(on ? m_Server.GameSettings() : std::string("{}")); }
 
-    Game::GameManager& Hub() { return m_Host->Game()->Hub(); }
-    PlayerInfo& Profile() { return *Hub().GetPlayerInfo(); }
-    RUI::GUIMan& Windows() { return *m_Host->Game()->Windows(); }
     Game::Network::Orvandel::IOVServicesManager& OV() { return Hub().GetServicesManager()->GetOV(); }
-    std::string TextOf(RUI::WinType type, const char* path)
-    {
-        Engine::Node* node = Windows().GetWindowByType(type)->GetNode().Find(path);
-        return node && node->GetComponent<Engine::Text>() ? node->GetComponent<Engine::Text>()->GetText() : "(none)";
-    }
-    std::string Top()
-    {
-        RUI::GUIWindow* top = Windows().GetCurrentCommonWindow();
-        return top ? top->GetNode().Name() : "";
-    }
 
     /// The finished tutorial registers the player and sends the whole profile; the new login.
     std::string Registered()
@@ -171,12 +99,7 @@ protected:
         Do({"wait 0.5"});
     }
 
-    Orv::Test::TempFolder m_Folder;
     DevServer::Server m_Server{{"127.0.0.1", 0, Game::Network::ServicesSettings::DEFAULT_SUM_CHECK, {}}};
-    std::shared_ptr<Engine::ManualClock> m_Clock;
-    std::optional<App::GameHost> m_Host;
-    std::optional<App::PlaytestDriver> m_Driver;
-    std::ostream& m_Out = std::cout;
 };
 
 TEST_F(AccountJourneys, TheProfileShowsTheServersIdAndTheFriendsWindowItsProgressAndAClaimPaysTheStep)

@@ -115,6 +115,7 @@ struct DevBackEnd::State
     std::map<std::string, int> malformed; ///< by command: how many of its next replies arrive cut off
     /// Every key, token and password handed out, for the tests that look for them where they must not be.
     std::vector<std::string> issued;
+    DevBackEnd::SocialAccountMade socialAccountMade;
 
     std::string NewSecret(std::size_t bytes)
     {
@@ -142,6 +143,8 @@ struct DevBackEnd::State
         account.password = std::move(password);
         account.token = NewSecret(16);
         account.chatPassword = NewSecret(8);
+        if (socialAccountMade)
+            socialAccountMade(account.id, account.chatPassword);
         return account;
     }
     static std::string BindingKey(const JsonValue& data)
@@ -462,6 +465,12 @@ void DevBackEnd::AddSocialAccount(const std::string& email, const std::string& p
 {
     std::lock_guard lock(m_State->mutex);
     m_State->NewSocial(Lower(email), password);
+}
+
+void DevBackEnd::OnSocialAccountMade(SocialAccountMade made)
+{
+    std::lock_guard lock(m_State->mutex);
+    m_State->socialAccountMade = std::move(made);
 }
 
 std::optional<std::string> DevBackEnd::SocialPassword(const std::string& email) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ public:
     void AddCode(const std::string& code, const std::string& productsJson, bool expired = false);
     /// A social account that can sign in with this password.
     void AddSocialAccount(const std::string& email, const std::string& password);
+    /// Called with the social id and chat password of every social account made from now on, under the back
+    /// end's lock, so that a chat server can know the account before the game first logs in with it.
+    using SocialAccountMade = std::function<void(const std::string& id, const std::string& chatPassword)>;
+    void OnSocialAccountMade(SocialAccountMade made);
     /// The password of a social account, as its welcome mail would tell it.
     std::optional<std::string> SocialPassword(const std::string& email) const;
     /// The stored profile of an account as JSON text; none for an unknown one.

@@ -40,14 +40,14 @@ int OverlayHost::GetPlayerLevelForUI() const
 
 void OverlayHost::RegisterEmail(const std::string& email, Done done)
 {
-    Game::Network::ServicesManager* services = m_Hub ? m_Hub->GetServicesManager() : nullptr;
-    if (!services)
+    PlayerInfo* player = m_Hub ? m_Hub->GetPlayerInfo() : nullptr;
+    if (!player)
     {
         done(VeskErrors::ConnectionError);
         return;
     }
-    services->GetVesknet().Registration(email, [done](const auto& response)
-                                        { done(response ? response->Error : VeskErrors::ConnectionError); });
+    player->ConnectEmail(email, [done](const auto& response)
+                         { done(response ? response->Error : VeskErrors::ConnectionError); });
 }
 
 void OverlayHost::SignIn(const std::string& email, const std::string& password, Done done)

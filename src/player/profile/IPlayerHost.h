@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class DungeonLevel;
@@ -9,6 +11,10 @@ class MonsterOnTheField;
 namespace Game::Events
 {
 class GameEventsManager;
+}
+namespace Game::Network
+{
+class RegistrationServiceResponse;
 }
 
 /// What the profile needs of the hub that owns it. The hub implements it; tests use a small stand-in. Every
@@ -48,6 +54,15 @@ public:
     virtual DungeonLevel* GetTutorialLevel() const { return nullptr; }
     /// Clears the previous account's stored preferences when a new profile is made.
     virtual void ClearAccountPrefs() {}
+    using RegistrationDone = std::function<void(const std::shared_ptr<Game::Network::RegistrationServiceResponse>&)>;
+    /// Registers an e-mail with the social account service; done gets its answer, or nullptr when nothing
+    /// could be asked.
+    virtual void RegisterEmail(const std::string& email, RegistrationDone done)
+    {
+        (void)email;
+        if (done)
+            done(nullptr);
+    }
     // Monsters and team slots
     /// The current game mode allows team changes.
     virtual bool CanActivateMonster() const { return true; }

@@ -1,5 +1,6 @@
 #include "social/overlay/VeskNetExternalEvents.h"
 
+#include "engine/ui/RectTransform.h"
 #include "social/chat/ChatMessage.h"
 
 #include <vector>
@@ -22,6 +23,7 @@ struct Hooks
     VeskNetExternalEvents::PlayerNameConstructor m_GlobalRoomPlayerNameConstructor;
     VeskNetExternalEvents::CustomMessage m_CustomMessage;
     VeskNetExternalEvents::SetVisibleDelegate m_SetVisible;
+    Engine::Handle<Engine::RectTransform> m_ChatArea;
 };
 
 Hooks& TheHooks()
@@ -133,6 +135,16 @@ bool VeskNetExternalEvents::SetVisible(bool visible)
 {
     const auto hook = TheHooks().m_SetVisible;
     return hook ? hook(visible) : false;
+}
+
+void VeskNetExternalEvents::SetChatArea(Engine::RectTransform* area)
+{
+    TheHooks().m_ChatArea = area;
+}
+
+Engine::RectTransform* VeskNetExternalEvents::GetChatArea()
+{
+    return TheHooks().m_ChatArea.Get();
 }
 
 void VeskNetExternalEvents::Reset()

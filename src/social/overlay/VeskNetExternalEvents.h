@@ -10,6 +10,10 @@ namespace Game::Network::Chat
 {
 class ChatMessage;
 }
+namespace Engine
+{
+class RectTransform;
+}
 
 namespace VeskNet
 {
@@ -49,6 +53,10 @@ public:
     static void SetSetVisibleListener(SetVisibleDelegate listener);
     /// The overlay's show or hide; false without an overlay.
     static bool SetVisible(bool visible);
+    /// The rectangle that the showing screen leaves for the chat: the overlay's column covers it while it is
+    /// on screen, and is the layout's centred column without one (nullptr).
+    static void SetChatArea(Engine::RectTransform* area);
+    static Engine::RectTransform* GetChatArea();
 
     /// Forgets every hook (tests).
     static void Reset();

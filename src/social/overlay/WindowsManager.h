@@ -2,7 +2,13 @@
 
 #include "social/overlay/WinBase.h"
 
+#include <glm/vec2.hpp>
 #include <vector>
+
+namespace Engine
+{
+class RectTransform;
+}
 
 namespace VeskNet
 {
@@ -38,14 +44,30 @@ public:
 
 protected:
     void OnDestroy() override;
-    /// Fits the canvas to the layout: a wide screen is 1500 units wide, a tall one 500, the overlay's column centred.
+    /// Fits the canvas to the layout (a wide screen is 1500 units wide, a tall one 500) and the overlay's column
+    /// to the chat area that the showing screen leaves, or centres it when there is none.
     void Update() override;
 
 private:
     void InviteClicked();
+    void FitColumn();
+
+    /// The column's rectangle as laid out: anchors, pivot, size and position.
+    struct ColumnRect
+    {
+        glm::vec2 m_AnchorMin{0.5f, 0.0f};
+        glm::vec2 m_AnchorMax{0.5f, 1.0f};
+        glm::vec2 m_Pivot{0.5f, 0.5f};
+        glm::vec2 m_SizeDelta{500.0f, 0.0f};
+        glm::vec2 m_Position{0.0f, 0.0f};
+        bool operator==(const ColumnRect&) const = default;
+    };
+    void SetColumn(const ColumnRect& rect);
 
     bool m_VisibleAtStart = true;
     Engine::Handle<Engine::Button> m_InviteBtn;
+    Engine::Handle<Engine::RectTransform> m_Column;
+    ColumnRect m_LaidOutColumn;
     std::vector<Engine::Handle<WinBase>> m_AllWindows;
     Engine::Handle<WinBase> m_ActiveWindow;
     std::vector<WinType> m_PreviousWindows;

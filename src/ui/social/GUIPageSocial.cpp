@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Node.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/events/EventManager.h"
 #include "gamedata/localization/LocalizeHelper.h"
@@ -169,6 +170,7 @@ void GUIPageSocial::VisitFields(Engine::FieldVisitor& v)
     v.Ref("m_NoConnectionText", m_NoConnectionText);
     v.Ref("m_Title", m_Title);
     v.Ref("m_Description", m_Description);
+    v.Ref("m_ChatArea", m_ChatArea);
 }
 
 std::string GUIPageSocial::GetSystemTextForChat(const Game::JsonValue* data)
@@ -239,12 +241,15 @@ void GUIPageSocial::InInitPage()
 
 void GUIPageSocial::InShow()
 {
+    VeskNet::VeskNetExternalEvents::SetChatArea(m_ChatArea.Get());
     VeskNet::VeskNetExternalEvents::SetVisible(true);
 }
 
 void GUIPageSocial::InHide()
 {
     VeskNet::VeskNetExternalEvents::SetVisible(false);
+    if (VeskNet::VeskNetExternalEvents::GetChatArea() == m_ChatArea.Get())
+        VeskNet::VeskNetExternalEvents::SetChatArea(nullptr);
 }
 
 void GUIPageSocial::OnDestroy()

@@ -9,6 +9,7 @@
 namespace Engine
 {
 class Node;
+class RectTransform;
 class Text;
 } // namespace Engine
 
@@ -102,6 +103,8 @@ private:
     Engine::Handle<Engine::Text> m_NoConnectionText;
     Engine::Handle<Engine::Text> m_Title;
     Engine::Handle<Engine::Text> m_Description;
+    /// Where the chat overlay's column sits while the page is on screen.
+    Engine::Handle<Engine::RectTransform> m_ChatArea;
     SocialState m_SocialState = SocialState::NoConnection;
     SocialMode m_SocialMode = SocialMode::GlobalChat;
 };

@@ -4,6 +4,7 @@
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "social/chat/Chat.h"
 #include "social/chat/ChatSettings.h"
+#include "support/ChatPeer.h"
 #include "support/ProsodyServer.h"
 
 #include <chrono>
@@ -21,34 +22,7 @@ namespace
 
 using Clock = std::chrono::steady_clock;
 
-/// One player's chat with what its bus told.
-struct Player
-{
-    explicit Player(const std::string& login, const std::string& password = "secret")
-    {
-        chat.SetEventManager(&bus);
-        bus.AddChatJoinedRoomListener(this,
-                                      [this](const auto& joinedRoom)
-                                      {
-                                          room = joinedRoom;
-                                          ++joins;
-                                      });
-        bus.AddOnChatMessageListener(this, [this](const auto&, const auto& message) { messages.push_back(message); });
-        chat.Configure(login, password);
-        chat.Connect();
-    }
-
-    VeskNet::VeskNetEventsManager bus;
-    Chat chat;
-    std::shared_ptr<ChatRoom> room;
-    int joins = 0;
-    std::vector<std::shared_ptr<ChatMessage>> messages;
-
-    const RegularChatMessage* Text(std::size_t i) const
-    {
-        return i < messages.size() ? dynamic_cast<const RegularChatMessage*>(messages[i].get()) : nullptr;
-    }
-};
+using Player = Orv::Test::ChatPeer;
 
 class ChatServerTest : public ::testing::Test
 {

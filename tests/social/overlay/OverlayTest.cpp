@@ -4,7 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -464,6 +467,47 @@ TEST_F(Overlay, TapsReachEveryWindowAndBack)
     ASSERT_EQ(Active(), WinType::MainMenu);
     Tap(WinType::MainMenu, "Panel/List/Global");
     EXPECT_EQ(Active(), WinType::Main);
+}
+
+TEST_F(Overlay, TheColumnCoversTheChatAreaOfTheShowingScreenAndIsCentredWithoutOne)
+{
+    const auto cornersOf = [](const Engine::RectTransform& rect)
+    {
+        glm::vec3 corners[4];
+        rect.GetWorldCorners(corners);
+        return std::pair(glm::vec2(corners[0]), glm::vec2(corners[2]));
+    };
+    // A wide screen whose page leaves the right-hand column's lower part to the chat.
+    Engine::Screen::SetSize(1500, 900);
+    Engine::Node* page = Engine::Node::Create("Page");
+    page->AddComponent<Engine::RectTransform>();
+    page->AddComponent<Engine::Canvas>();
+    page->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution({1500.0f, 900.0f});
+    auto* area = Engine::Node::Create("Chat", page)->AddComponent<Engine::RectTransform>();
+    area->SetAnchors({0.68f, 0.1f}, {0.98f, 0.8f});
+    area->SetSizeDelta({-8.0f, -8.0f});
+    VeskNetExternalEvents::SetVisible(true);
+    VeskNetExternalEvents::SetChatArea(area);
+    Step(2);
+    auto* column = m_Root->Find("Column")->GetComponent<Engine::RectTransform>();
+    const auto [low, high] = cornersOf(*column);
+    const auto [areaLow, areaHigh] = cornersOf(*area);
+    EXPECT_NEAR(low.x, areaLow.x, 0.5f);
+    EXPECT_NEAR(low.y, areaLow.y, 0.5f);
+    EXPECT_NEAR(high.x, areaHigh.x, 0.5f);
+    EXPECT_NEAR(high.y, areaHigh.y, 0.5f);
+    // The welcome window's field lies inside the area, where the player taps it.
+    const auto [fieldLow, fieldHigh] = cornersOf(*Part<Engine::RectTransform>(WinType::Welcome, "Panel/Email"));
+    EXPECT_GE(fieldLow.x, areaLow.x);
+    EXPECT_LE(fieldHigh.x, areaHigh.x);
+
+    // The page goes: the column is the centred 500-wide one again.
+    Engine::Node::Destroy(page);
+    Step(2);
+    const auto [centredLow, centredHigh] = cornersOf(*column);
+    EXPECT_NEAR(centredLow.x, 500.0f, 0.5f);
+    EXPECT_NEAR(centredHigh.x, 1000.0f, 0.5f);
+    EXPECT_NEAR(centredHigh.y - centredLow.y, 900.0f, 0.5f);
 }
 
 TEST_F(Overlay, EveryWindowHasItsTextsInAllLanguagesAndFitsBothLayouts)

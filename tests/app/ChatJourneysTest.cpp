@@ -1,0 +1,203 @@
+// The social page's chat in the whole game, by real taps, against the development back end and a real chat server
+// on loopback: signing up and in on the welcome window, and the chat after a minimise and a server restart.
+
+#include "DevServer.h"
+#include "GameJourneyFixture.h"
+#include "social/chat/Chat.h"
+#include "social/chat/ChatSettings.h"
+#include "social/overlay/ChatMessageUI.h"
+#include "social/overlay/ChatWindow.h"
+#include "social/overlay/WelcomeWindow.h"
+#include "social/overlay/WindowsManager.h"
+#include "support/ChatPeer.h"
+#include "support/ProsodyServer.h"
+
+#include <nlohmann/json.hpp>
+
+namespace
+{
+
+using Game::Utils::PlayerPrefsHelper;
+using VeskNet::OverlayWinType;
+using Steady = std::chrono::steady_clock;
+
+constexpr const char* KNOWN_EMAIL = "known@example.org";
+constexpr const char* KNOWN_PASSWORD = "typed-password-41";
+
+class ChatJourneys : public GameJourneyFixture
+{
+protected:
+    void SetUp() override
+    {
+        // Every social account the back end makes can log in to the chat server with its chat password.
+        m_Server.BackEnd().OnSocialAccountMade([this](const std::string& id, const std::string& password)
+                                               { m_ChatServer.AddUser(id, password); });
+        m_Server.Start();
+        nlohmann::json settings = nlohmann::json::parse(m_Server.GameSettings());
+        settings["chatDomain"] = Orv::Test::ProsodyServer::DOMAIN_NAME;
+        settings["chatHost"] = "127.0.0.1";
+        settings["chatPort"] = m_ChatServer.Port();
+        settings["chatCertificateFile"] = m_ChatServer.CaFile();
+        WriteSettings(settings.dump());
+    }
+    void TearDown() override
+    {
+        StopGame();
+        Game::Network::Chat::ChatSettings::Set({});
+        m_Server.Stop();
+    }
+
+    /// A player past the tutorial, registered with the game's back end, on the social page of the wide layout.
+    void StartOnTheSocialPage()
+    {
+        StartGame("", {1500, 900});
+        Profile().CompleteTutorial();
+        ASSERT_TRUE(WaitFor([] { return PlayerPrefsHelper::HasLogin(); }));
+        Do({"tap Social", "wait 1",
+            "expect text \"Enter your e-mail to join the chat with players from all over the world.\""});
+    }
+    /// Steps the game (and the other player, when there is one) on the real clock until pred holds.
+    template <class Pred>
+    bool Until(Pred pred, double realSeconds = 20)
+    {
+        return WaitForReal(
+            [&]
+            {
+                if (m_Peer)
+                    m_Peer->chat.FixedUpdate(0.1f);
+                return pred();
+            },
+            realSeconds);
+    }
+    /// A driver line that may fail without failing the test.
+    bool Holds(const std::string& line)
+    {
+        std::string error;
+        return m_Driver->RunLine(line, error);
+    }
+    void TypeInto(const std::string& field, const std::string& text, const std::string& submit)
+    {
+        Do({"tap " + field, "type \"" + text + "\"", "tap " + submit, "wait 0.5"});
+    }
+    /// The known account signs in on the welcome window and the overlay opens the global room.
+    void SignInAsKnown()
+    {
+        TypeInto("Email", KNOWN_EMAIL, "EmailNext");
+        ASSERT_TRUE(Until([this] { return Welcome().GetPhase() == VeskNet::WelcomeWindow::Phase::EnterPassword; }));
+        TypeInto("Password", KNOWN_PASSWORD, "PasswordNext");
+        ASSERT_TRUE(Until([this] { return ActiveWindow() == OverlayWinType::Main; }));
+    }
+
+    static VeskNet::WindowsManager& Overlay() { return *VeskNet::WindowsManager::GetManager(); }
+    static VeskNet::WelcomeWindow& Welcome()
+    {
+        return *dynamic_cast<VeskNet::WelcomeWindow*>(Overlay().GetWinByType(OverlayWinType::Welcome));
+    }
+    static OverlayWinType ActiveWindow()
+    {
+        const VeskNet::WinBase* active = Overlay().GetActiveWindow();
+        return active ? active->GetWinType() : OverlayWinType::Count;
+    }
+    static Game::Network::Chat::IChat& GameChat() { return Game::Network::Chat::Chat::GetInstance(); }
+    /// The texts of the lines the global room's window shows, top to bottom.
+    static std::vector<std::string> ShownLines()
+    {
+        std::vector<std::string> lines;
+        const VeskNet::ChatWindow* window = Overlay().GetGlobalChatWindow();
+        for (std::size_t i = 0; window && i < window->LaidOutCount(); ++i)
+            lines.push_back(window->LaidOut(i)->GetNode().Find("Bubble/Text")->GetComponent<Engine::Text>()->GetText());
+        return lines;
+    }
+    /// The other player says a line to the global room.
+    void PeerSays(const std::string& text)
+    {
+        const nlohmann::ordered_json level = {{"Lvl", 4}};
+        const auto line = std::make_shared<Game::Network::Chat::RegularChatMessage>("Ann", 1, text, &level);
+        ASSERT_TRUE(m_Peer->chat.SendMessage(m_Peer->room, line));
+    }
+
+    // The chat server first: the back end's hook writes its accounts until the back end goes.
+    Orv::Test::ProsodyServer m_ChatServer;
+    DevServer::Server m_Server{{"127.0.0.1", 0, Game::Network::ServicesSettings::DEFAULT_SUM_CHECK, {}}};
+    std::optional<Orv::Test::ChatPeer> m_Peer;
+};
+
+} // namespace
+
+TEST_F(ChatJourneys, ANewEmailSignsUpAndLandsInTheChat)
+{
+    StartOnTheSocialPage();
+    ASSERT_EQ(ActiveWindow(), OverlayWinType::Welcome);
+    TypeInto("Email", "fresh@example.org", "EmailNext");
+    ASSERT_TRUE(Until([] { return GameChat().IsLogined(); }));
+    EXPECT_EQ(Welcome().GetPhase(), VeskNet::WelcomeWindow::Phase::NewAccountCreated);
+    ASSERT_TRUE(Until([] { return ActiveWindow() == OverlayWinType::Main; }));
+    EXPECT_TRUE(PlayerPrefsHelper::GetVesknetEmail().has_value());
+    // The chat's field is the one that takes what the player types now.
+    Do({"tap Field", "type \"hello, room\"", "key Return"});
+    ASSERT_TRUE(Until([] { return ShownLines() == std::vector<std::string>{"hello, room"}; }));
+}
+
+TEST_F(ChatJourneys, AKnownEmailAsksForThePasswordAndAWrongOneStaysThere)
+{
+    m_Server.BackEnd().AddSocialAccount(KNOWN_EMAIL, KNOWN_PASSWORD);
+    StartOnTheSocialPage();
+    TypeInto("Email", KNOWN_EMAIL, "EmailNext");
+    ASSERT_TRUE(Until([] { return Welcome().GetPhase() == VeskNet::WelcomeWindow::Phase::EnterPassword; }));
+    EXPECT_EQ(Welcome().GetNode().Find("Panel/Greeting")->GetComponent<Engine::Text>()->GetText(),
+              "Greetings known@example.org,\nPlease enter your password.");
+
+    TypeInto("Password", "not-the-password", "PasswordNext");
+    ASSERT_TRUE(Until([this] { return Holds("expect text \"Wrong name or password\""); }));
+    Do({"tap Ok", "wait 0.5"});
+    EXPECT_EQ(Welcome().GetPhase(), VeskNet::WelcomeWindow::Phase::EnterPassword);
+    EXPECT_EQ(ActiveWindow(), OverlayWinType::Welcome);
+    EXPECT_FALSE(GameChat().IsConfigured());
+
+    TypeInto("Password", KNOWN_PASSWORD, "PasswordNext");
+    ASSERT_TRUE(Until([] { return ActiveWindow() == OverlayWinType::Main; }));
+    EXPECT_EQ(Welcome().GetPhase(), VeskNet::WelcomeWindow::Phase::Connecting);
+    EXPECT_EQ(PlayerPrefsHelper::GetVesknetEmail(), KNOWN_EMAIL);
+}
+
+TEST_F(ChatJourneys, AfterAMinimiseAndAServerRestartTheChatComesBackWithNoLineDoubled)
+{
+    m_Server.BackEnd().AddSocialAccount(KNOWN_EMAIL, KNOWN_PASSWORD);
+    m_ChatServer.AddUser("ann", "secret");
+    StartOnTheSocialPage();
+    SignInAsKnown();
+    m_Peer.emplace("ann");
+    ASSERT_TRUE(Until([this] { return m_Peer->room != nullptr; }));
+    PeerSays("one");
+    Do({"tap Field", "type \"mine\"", "key Return"});
+    ASSERT_TRUE(Until([] { return ShownLines() == std::vector<std::string>{"one", "mine"}; }));
+
+    // A minimise closes the chat; the return logs in again and the room's replayed history adds nothing.
+    Do({"pause 30"});
+    EXPECT_FALSE(GameChat().IsLogined());
+    ASSERT_TRUE(Until([] { return GameChat().IsLogined(); }));
+    PeerSays("two");
+    ASSERT_TRUE(Until([] { return ShownLines().size() >= 3; }));
+    Do({"wait 2"});
+    EXPECT_EQ(ShownLines(), (std::vector<std::string>{"one", "mine", "two"}));
+
+    // The server goes: a line typed meanwhile says so and is not kept.
+    m_ChatServer.Stop();
+    ASSERT_TRUE(Until([] { return !GameChat().IsLogined(); }));
+    Do({"tap Field", "type \"lost\"", "key Return", "wait 0.2", "expect text \"No connection\""});
+    // It comes back, and the chat with it, by itself.
+    m_ChatServer.Start();
+    ASSERT_TRUE(Until([this] { return GameChat().IsLogined() && m_Peer->chat.IsLogined(); }, 40));
+    ASSERT_TRUE(Until([this] { return m_Peer->joins == 2; }));
+    PeerSays("three");
+    ASSERT_TRUE(Until([] { return ShownLines().size() >= 4; }));
+    Do({"wait 2"});
+    EXPECT_EQ(ShownLines(), (std::vector<std::string>{"one", "mine", "two", "three"}));
+
+    // Quitting while the chat waits to reconnect is immediate.
+    m_ChatServer.Stop();
+    ASSERT_TRUE(Until([] { return !GameChat().IsLogined(); }));
+    const auto start = Steady::now();
+    StopGame();
+    EXPECT_LT(Steady::now() - start, std::chrono::seconds(1));
+}
