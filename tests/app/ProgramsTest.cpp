@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 #include <zip.h>
@@ -599,6 +601,133 @@ TEST(Playtest, ASummonFromTheMonstersPageShowsItsMonsterAndASecondIsRefused)
     Orv::Test::TempFolder folder;
     const Result r = Playtest(folder, ReadFile(Source("tests/journeys/summon.txt")), "", "");
     ASSERT_EQ(r.exit, 0) << r.output;
+}
+
+/// The save of every state line a run printed, in order.
+std::vector<nlohmann::json> Saves(const std::string& output)
+{
+    std::vector<nlohmann::json> saves;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scenes\"", 0) == 0)
+            if (const nlohmann::json state = nlohmann::json::parse(line, nullptr, false); !state.is_discarded())
+                saves.push_back(state["save"]);
+    return saves;
+}
+
+/// An owned monster of a save as the collection shows it.
+struct Owned
+{
+    std::string name;
+    int grade = 0;
+    int level = 0;
+    bool operator==(const Owned&) const = default;
+    bool operator<(const Owned& o) const { return std::tie(name, grade, level) < std::tie(o.name, o.grade, o.level); }
+};
+
+std::map<int, Owned> OwnedMonsters(const nlohmann::json& save)
+{
+    std::map<int, Owned> owned;
+    for (const auto& m : save["monstersData"]["monsters"])
+        owned[m["instanceId"].get<int>()] = {m["name"], m["grade"], m["level"]};
+    return owned;
+}
+
+/// The monsters of the first save that the second one no longer holds.
+std::vector<Owned> Consumed(const nlohmann::json& before, const nlohmann::json& after)
+{
+    const auto later = OwnedMonsters(after);
+    std::vector<Owned> gone;
+    for (const auto& [id, monster] : OwnedMonsters(before))
+        if (!later.contains(id))
+            gone.push_back(monster);
+    std::sort(gone.begin(), gone.end());
+    return gone;
+}
+
+int IdOf(const nlohmann::json& save, const Owned& monster)
+{
+    for (const auto& [id, owned] : OwnedMonsters(save))
+        if (owned == monster)
+            return id;
+    return -1;
+}
+
+std::vector<int> TeamSlots(const nlohmann::json& save)
+{
+    return save["playerInfoData"]["general"]["activatedMonsters"].get<std::vector<int>>();
+}
+
+int MagicOf(const nlohmann::json& save)
+{
+    return save["playerInfoData"]["general"]["resourcesCount"][0].get<int>();
+}
+
+std::string Prepared(const std::string& profile)
+{
+    return "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/" + profile)).string();
+}
+
+// Sixty monsters from a prepared profile: the Goblin, chosen before the list was scrolled to its far end, joins the
+// team through the slot picker in place of the monster on the first arrow's slot; the starter can leave, the
+// Goblin as the last member cannot, and the picker's background cancels another offer.
+TEST(Playtest, AMonsterChosenBeforeTheListScrolledFarAwayJoinsTheTeam)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/collection-team.txt")), Prepared("collector.json"), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const auto saves = Saves(r.output);
+    ASSERT_EQ(saves.size(), 2u);
+    const int goblin = IdOf(saves[0], {"Goblin_Fire", 1, 14});
+    const int starter = IdOf(saves[0], {"Zephyrook_Fire", 3, 1});
+    ASSERT_GT(goblin, 0);
+    EXPECT_EQ(TeamSlots(saves[0]), (std::vector<int>{goblin, 0, 0, 0, starter})) << "the Cindrake made room";
+    EXPECT_EQ(TeamSlots(saves[1]), (std::vector<int>{goblin, 0, 0, 0, 0}));
+}
+
+// A power-up and an evolution by real taps on a list of sixty: the refused choice takes nothing; then exactly the
+// materials picked from both ends of the list are consumed at the price shown, the level is the one previewed,
+// and the evolution takes its one material of the right grade and its price and adds a star.
+TEST(Playtest, APowerUpConsumesExactlyTheChosenMaterialsAndAnEvolutionAddsAStar)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/collection-powerup.txt")), Prepared("collector.json"), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const auto saves = Saves(r.output);
+    ASSERT_EQ(saves.size(), 3u);
+    EXPECT_EQ(MagicOf(saves[0]), 90000) << "the refusal took nothing";
+    EXPECT_EQ(OwnedMonsters(saves[0]).size(), 61u);
+    const int goblin = IdOf(saves[0], {"Goblin_Fire", 1, 14});
+    ASSERT_GT(goblin, 0);
+
+    const std::vector<Owned> powered = Consumed(saves[0], saves[1]);
+    ASSERT_EQ(powered.size(), 2u);
+    EXPECT_EQ(powered[0].level + powered[1].level, 1 + 5) << "the level-1 tile from the far end and a level 5";
+    EXPECT_EQ(powered[0].grade + powered[1].grade, 2);
+    EXPECT_EQ(MagicOf(saves[1]), 90000 - 80) << "the price the button showed";
+    EXPECT_EQ(OwnedMonsters(saves[1]).at(goblin), (Owned{"Goblin_Fire", 1, 15})) << "the level the preview showed";
+
+    const std::vector<Owned> evolved = Consumed(saves[1], saves[2]);
+    ASSERT_EQ(evolved.size(), 1u);
+    EXPECT_EQ(evolved[0].grade, 1);
+    EXPECT_EQ(evolved[0].level, 9);
+    EXPECT_EQ(MagicOf(saves[2]), 90000 - 80 - 2000);
+    EXPECT_EQ(OwnedMonsters(saves[2]).at(goblin), (Owned{"Goblin_Fire", 2, 1}));
+}
+
+// Ten summons and then one from a prepared profile: the ten tiles, Skip cutting the show short, the single result
+// with its numbers, and the home page back after each.
+TEST(Playtest, TenSummonsShowTenTilesAndSkipShortensTheShow)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/summon-ten.txt")), Prepared("summoner.json"), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const auto saves = Saves(r.output);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(OwnedMonsters(saves[0]).size(), 11u);
+    EXPECT_EQ(OwnedMonsters(saves[1]).size(), 12u);
 }
 
 /// The lines that the journey's own run left in the analytics file of a playtest folder (a prepared profile is made

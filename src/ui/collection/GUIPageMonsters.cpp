@@ -557,6 +557,8 @@ void GUIPageMonsters::NewScrollMonsterWasSummoned(const std::vector<MyMonster*>&
     PlayerInfo* player = Player();
     if (!player)
         return;
+    // The count beside the scrolls would otherwise tell the number from before the summon until the mode changes.
+    UpdateSlotsLabel(player);
     for (GUIScrollInfo* tile : m_VisibleScrolls)
         if (tile->m_Summon == summon)
         {

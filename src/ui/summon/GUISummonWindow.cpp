@@ -40,6 +40,8 @@ const std::array<glm::vec3, GUISummonWindow::MAX_MODELS> GUISummonWindow::mCells
 namespace
 {
 constexpr float SUMMON_CAMERA_SECONDS = 5.0f;
+/// The layer the pooled effects are made on.
+constexpr int EFFECTS_LAYER = 0;
 constexpr float AWAKE_CAMERA_SECONDS = 3.0f;
 constexpr float BAR_DELAY_SECONDS = 1.0f;
 constexpr float BAR_FADE_SECONDS = 0.3f;
@@ -142,7 +144,9 @@ void GUISummonWindow::MakeStage()
     Engine::Node* eye = Engine::Node::Create("Camera", stage);
     auto* camera = eye->AddComponent<Engine::Camera>();
     camera->SetClearFlags(Engine::CameraClear::Depth);
-    camera->SetCullingMask(1u << STAGE_LAYER);
+    // The pooled effects keep the layer they are made on, since the battle shares some of them; far below the
+    // world that layer holds nothing else for this camera to see.
+    camera->SetCullingMask((1u << STAGE_LAYER) | (1u << EFFECTS_LAYER));
     camera->SetDepth(5.0f);
     camera->SetFieldOfView(50.0f);
     camera->SetEnabled(false);

@@ -165,6 +165,10 @@ TEST_F(MonstersPage, ScrollTilesCountTheirScrollsAndFollowEveryChangeWhileOnScre
 
     m_Player->SetResources(ResourceType::CommonScroll, 3);
     EXPECT_EQ(common->m_AvailableCount->GetText(), "3") << "a gain refreshes the tile on screen";
+    ASSERT_EQ(m_Player->SummonHero(*common->m_Summon, 2), VeskErrors::NoError);
+    EXPECT_EQ(common->m_AvailableCount->GetText(), "1");
+    EXPECT_EQ(Part<Engine::Text>("Column/Content/Monsters/Count")->GetText(), "Summon : 62/100")
+        << "the count beside the scrolls follows a summon";
 
     ClickOn(*Page()->m_ToggleSwitcher->m_Toggles[0]->GetComponent<Engine::RectTransform>());
     Step(5);

@@ -1,7 +1,9 @@
 #include "battle/field/ActiveMonster.h"
 #include "battle/field/IMonsterModel.h"
+#include "engine/core/Node.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "ui/collection/GUIHeroBar.h"
 #include "ui/framework/GUIButtonWithPrice.h"
 #include "ui/framework/TextButton.h"
 #include "ui/summon/SummonScene.h"
@@ -147,6 +149,12 @@ TEST_F(SummonWindow, OneSummonShowsOneModelWithItsNumbersAndTenShowTen)
         EXPECT_EQ(m_Loader.m_Models[i]->m_Layer, GUISummonWindow::STAGE_LAYER) << i;
     }
     EXPECT_TRUE(StageCameraOn());
+    // The show's pooled effects keep the layer a new node gets, since the battle shares them.
+    const auto* camera = m_Summon->Stage()->GetComponentInChildren<Engine::Camera>();
+    Engine::Node* effect = Engine::Node::Create("Effect", m_Summon->Stage());
+    EXPECT_TRUE(camera->SeesLayer(effect->Layer())) << "the stage camera draws the effects";
+    EXPECT_TRUE(camera->SeesLayer(GUISummonWindow::STAGE_LAYER));
+    EXPECT_FALSE(camera->SeesLayer(GUIHeroBar::MODEL_LAYER)) << "nor the hero bar's models";
     FinishResult();
     EXPECT_EQ(ShownModels(), 0);
 }
