@@ -11,6 +11,8 @@ namespace
 {
 
 /// Each glyph is one or more paths; "{0}" stands for the ink. Filled shapes get a dark rim so they read on any frame.
+// One glyph a line, however long its path.
+// clang-format off
 constexpr std::array<std::pair<std::string_view, std::string_view>, 34> GLYPHS = {
     {
         {"flame",
@@ -32,7 +34,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 34> GLYPHS =
         {"cross",
          R"svg(<path d="M27 16 H37 V27 H48 V37 H37 V48 H27 V37 H16 V27 H27 Z" fill="{0}" stroke="#063a12" stroke-width="3" stroke-linejoin="round"/>)svg"},
         {"sword",
-         R"svg(<path d="M44 14 L50 14 L50 20 L30 40 L24 34 Z M20 34 L30 44 M22 42 L16 48" fill="{0}" stroke="#1a1a1a" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"/>)svg"},
+         // A broad blade, guard, grip and pommel in one outlined shape: thin strokes vanish at 32 px.
+         R"svg(<path d="M29.5 41.5 L49.3 21.7 L51 13 L42.3 14.7 L22.5 34.5 Z M20 28.5 L16.5 32 L32 47.5 L35.5 44 Z M22.7 38.2 L17.4 43.5 L20.5 46.7 L25.8 41.3 Z M12.7 47.5 A3.8 3.8 0 1 0 20.3 47.5 A3.8 3.8 0 1 0 12.7 47.5 Z" fill="{0}" stroke="#1a1a1a" stroke-width="3" stroke-linejoin="round"/>)svg"},
         {"shield",
          R"svg(<path d="M32 13 L47 19 C47 34 42 44 32 51 C22 44 17 34 17 19 Z" fill="{0}" stroke="#101a2a" stroke-width="3" stroke-linejoin="round"/>)svg"},
         {"boot",
@@ -81,6 +84,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 34> GLYPHS =
         {"book",
          R"svg(<path d="M14 18 C22 14 28 16 32 20 C36 16 42 14 50 18 V48 C42 44 36 46 32 50 C28 46 22 44 14 48 Z M32 20 V50" fill="{0}" stroke="#1a1006" stroke-width="3" stroke-linejoin="round"/>)svg"},
     }};
+// clang-format on
 
 } // namespace
 
