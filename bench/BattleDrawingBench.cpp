@@ -42,7 +42,9 @@ std::vector<MyMonster*> Army(std::size_t first)
 
 void BM_DrawBattle(benchmark::State& state)
 {
-    WindowedBench bench(state, "battle", glm::ivec2(1500, 900), "Draw/Battle");
+    // A player past the tutorial, so that the fight is a story level's and not the tutorial's scripted one.
+    WindowedBench bench(state, "battle", glm::ivec2(1500, 900), "Draw/Battle",
+                        std::string(ORV_TEST_FIXTURES) + "/journeys/profiles/newcomer.json");
     if (!bench.Host())
         return;
     {

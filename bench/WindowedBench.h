@@ -20,8 +20,10 @@ class ManualClock;
 class WindowedBench
 {
 public:
-    /// `name` tells the folder apart; `filter` is what to pass to run the bench alone when no window opens.
-    WindowedBench(benchmark::State& state, const std::string& name, glm::ivec2 size, const std::string& filter);
+    /// `name` tells the folder apart; `filter` is what to pass to run the bench alone when no window opens. A
+    /// `profile` (a prepared player, as the playtest driver's --profile) starts past the new player's start.
+    WindowedBench(benchmark::State& state, const std::string& name, glm::ivec2 size, const std::string& filter,
+                  const std::string& profile = {});
     ~WindowedBench();
     WindowedBench(const WindowedBench&) = delete;
     WindowedBench& operator=(const WindowedBench&) = delete;
@@ -32,6 +34,8 @@ public:
     void Step();
 
 private:
+    bool PrepareProfile(const std::string& profile) const;
+
     std::filesystem::path m_Folder;
     std::shared_ptr<Engine::ManualClock> m_Clock;
     std::optional<App::GameHost> m_Host;

@@ -474,7 +474,9 @@ void Animator::Step(float seconds)
 
 void Animator::ApplyPose()
 {
-    std::vector<PoseEntry> pose;
+    // One list for every animator, kept between frames so that posing allocates nothing once it has grown.
+    static thread_local std::vector<PoseEntry> pose;
+    pose.clear();
     const float weight =
         m_Next >= 0 && m_FadeDuration > 0.0f ? std::clamp(m_FadeElapsed / m_FadeDuration, 0.0f, 1.0f) : 0.0f;
     const auto sample = [&](const Playing& playing, float w)

@@ -34,13 +34,17 @@ const std::vector<CanvasLayer>& CanvasLayers::Build()
     }
     m_Pending.clear();
     m_Layers.resize(m_Count);
-    std::stable_sort(m_Layers.begin(), m_Layers.end(),
-                     [](const CanvasLayer& a, const CanvasLayer& b)
-                     {
-                         if (a.worldSpace != b.worldSpace)
-                             return !a.worldSpace;
-                         return a.sortOrder < b.sortOrder;
-                     });
+    // Screen layers first, then by sort order, keeping the order met among equals. An insertion sort: there are
+    // few layers, and std::stable_sort would take a buffer every frame.
+    const auto before = [](const CanvasLayer& a, const CanvasLayer& b)
+    {
+        if (a.worldSpace != b.worldSpace)
+            return !a.worldSpace;
+        return a.sortOrder < b.sortOrder;
+    };
+    for (std::size_t i = 1; i < m_Layers.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(m_Layers[j], m_Layers[j - 1]); --j)
+            std::swap(m_Layers[j], m_Layers[j - 1]);
     return m_Layers;
 }
 

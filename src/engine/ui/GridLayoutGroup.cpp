@@ -116,7 +116,7 @@ void GridLayoutGroup::SetLayoutHorizontal()
 
 void GridLayoutGroup::SetLayoutVertical()
 {
-    const auto children = Children();
+    const auto& children = Children();
     const int n = static_cast<int>(children.size());
     int columns = 1, rows = 1;
     if (m_Constraint == GridConstraint::FixedColumnCount)

@@ -27,9 +27,10 @@ void LayoutGroup::MarkDirty()
         LayoutRebuilder::MarkDirty(*rect);
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const
+const std::vector<RectTransform*>& LayoutGroup::Children() const
 {
-    std::vector<RectTransform*> children;
+    std::vector<RectTransform*>& children = m_Children;
+    children.clear();
     const Node& node = GetNode();
     for (int i = 0; i < node.ChildCount(); ++i)
     {

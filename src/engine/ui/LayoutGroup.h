@@ -47,7 +47,9 @@ protected:
     void OnEnable() override { MarkDirty(); }
     void OnDisable() override { MarkDirty(); }
 
-    std::vector<RectTransform*> Children() const;
+    /// The active children that take part in the layout. The list is the group's own and is refilled by the next
+    /// call, so that a layout pass every frame allocates nothing.
+    const std::vector<RectTransform*>& Children() const;
     float OwnSize(int axis) const;
     float PaddingAlong(int axis) const { return axis == 0 ? m_Padding.x + m_Padding.y : m_Padding.z + m_Padding.w; }
     /// 0, 0.5 or 1: where the alignment puts content along an axis (from the left or the top).
@@ -59,6 +61,7 @@ protected:
     void MarkDirty();
 
 private:
+    mutable std::vector<RectTransform*> m_Children;
     glm::vec4 m_Padding{0.0f};
     TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
 };

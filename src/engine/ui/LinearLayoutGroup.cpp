@@ -53,7 +53,7 @@ LayoutGroup::AxisSizes LinearLayoutGroup::Sizes(int axis) const
     const float padding = PaddingAlong(axis);
     AxisSizes total{padding, padding, 0.0f};
     const bool across = m_Vertical != (axis == 1);
-    const auto children = Children();
+    const auto& children = Children();
     for (const RectTransform* child : children)
     {
         AxisSizes c;
@@ -86,11 +86,10 @@ void LinearLayoutGroup::SetChildrenAlongAxis(int axis)
     const bool control = m_ChildControl[axis];
     const float alignment = AlignmentOnAxis(axis);
     const bool across = m_Vertical != (axis == 1);
-    const auto children = Children();
     if (across)
     {
         const float inner = size - PaddingAlong(axis);
-        for (RectTransform* child : children)
+        for (RectTransform* child : Children())
         {
             AxisSizes c;
             ChildSizes(*child, axis, c);
@@ -117,7 +116,8 @@ void LinearLayoutGroup::SetChildrenAlongAxis(int axis)
     float toPreferred = 0.0f;
     if (total.min != total.preferred)
         toPreferred = std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f);
-    for (RectTransform* child : children)
+    // Taken after Sizes, which fills the same list.
+    for (RectTransform* child : Children())
     {
         AxisSizes c;
         ChildSizes(*child, axis, c);

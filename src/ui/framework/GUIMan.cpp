@@ -312,8 +312,16 @@ void GUIMan::UpdateObject(float deltaTime)
 
 void GUIMan::UpdateWindows(float deltaTime)
 {
-    for (GUIWindow* window : CommonWindows())
-        window->UpdateObject(deltaTime);
+    // A window may open or close others while it updates, so the stack is copied first; into a list kept between
+    // frames (a nested call gets an empty one of its own), and as handles, since a closed window may be gone.
+    std::vector<Engine::Handle<GUIWindow>> windows;
+    windows.swap(m_WindowsToUpdate);
+    windows.assign(m_CommonWindows.begin(), m_CommonWindows.end());
+    for (const auto& window : windows)
+        if (window)
+            window->UpdateObject(deltaTime);
+    windows.clear();
+    m_WindowsToUpdate.swap(windows);
 }
 
 void GUIMan::UpdateDelayedWindows(float deltaTime)

@@ -227,6 +227,7 @@ private:
     Engine::Handle<GUIWindow> m_WinMain;
     Engine::Handle<GUISmallMessage> m_SmallMessage;
     std::vector<Engine::Handle<GUIWindow>> m_CommonWindows;
+    std::vector<Engine::Handle<GUIWindow>> m_WindowsToUpdate; ///< UpdateWindows' copy of the stack, kept for its room
     IGuiHost* m_GameMan = nullptr;
     std::vector<WindowInfo> m_EventWindows;
     int m_OpenedDelayedWindowsCount = 0;
