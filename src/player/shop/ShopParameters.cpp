@@ -29,18 +29,18 @@ void ShopParameters::InitShop(Game::Main::EventManager& eventManager,
                               std::shared_ptr<const Game::Models::ShopMeta> meta)
 {
     ShopState& state = State();
-    if (!state.m_EventManager)
-    {
-        state.m_EventManager = &eventManager;
-        // The buyer's statistics count every purchase and its limit window.
-        eventManager.AddProductWasBought2Listener(&state,
-                                                  [](ShopBundle* bundle, PlayerInfo* player)
-                                                  {
-                                                      if (bundle && player)
-                                                          player->GetGlobalStatistics().ProductWasBought(
-                                                              bundle->m_ProductBundleId, &bundle->m_ProductLimits);
-                                                  });
-    }
+    // The buyer's statistics count every purchase and its limit window. Every install subscribes on the bus it is
+    // given, once: a hub made again brings a new bus (perhaps at the old one's address), and without the counter
+    // purchase limits would never be reached.
+    state.m_EventManager = &eventManager;
+    eventManager.RemoveProductWasBought2Listener(&state);
+    eventManager.AddProductWasBought2Listener(&state,
+                                              [](ShopBundle* bundle, PlayerInfo* player)
+                                              {
+                                                  if (bundle && player)
+                                                      player->GetGlobalStatistics().ProductWasBought(
+                                                          bundle->m_ProductBundleId, &bundle->m_ProductLimits);
+                                              });
     if (!meta)
     {
         Engine::Log::Error("ShopParameters: no shop list, the installed shop stays");

@@ -119,6 +119,22 @@ TEST_F(ShopTest, LimitsRefuseUntilTheNextWindow)
     EXPECT_EQ(refill.CheckLimitsToBuy(Profile()), VeskErrors::NoError);
 }
 
+TEST_F(ShopTest, AShopInstalledByANewHubStillCountsPurchasesTowardsTheLimit)
+{
+    Game::Main::EventManager restarted;
+    // Installed twice on the new bus, as when a newer list arrives: a purchase still counts once.
+    for (int install = 0; install < 2; ++install)
+        ShopParameters::InitShop(restarted, Game::Models::ShopConverter::ReadJson(ReadShopFixture()));
+    ShopBundle& refill = Bundle(1, "r");
+    for (int i = 0; i < 2; ++i)
+        restarted.ProductWasBought2(&refill, &Profile());
+    EXPECT_EQ(refill.CheckLimitsToBuy(Profile()), VeskErrors::NoError);
+    restarted.ProductWasBought2(&refill, &Profile());
+    EXPECT_EQ(refill.CheckLimitsToBuy(Profile()), VeskErrors::PurchasesLimitReached);
+    // The shop lets go of this bus before it is gone.
+    ShopParameters::Reset();
+}
+
 TEST_F(ShopTest, ButtonsShowAmountsOrTheLimitWindowAndThePrice)
 {
     using Lines = std::vector<std::string>;
