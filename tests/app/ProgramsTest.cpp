@@ -717,6 +717,32 @@ TEST(Playtest, APowerUpConsumesExactlyTheChosenMaterialsAndAnEvolutionAddsAStar)
     EXPECT_EQ(OwnedMonsters(saves[2]).at(goblin), (Owned{"Goblin_Fire", 2, 1}));
 }
 
+// An awakening by real taps: a stat and a skill explain themselves when hovered, Awaken takes the price its tab
+// listed, and the monster comes out Epic with the awakened skills.
+TEST(Playtest, AnAwakeningTakesTheListedPriceAndChangesTheSkills)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/collection-awaken.txt")), Prepared("collector.json"), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const auto saves = Saves(r.output);
+    ASSERT_EQ(saves.size(), 2u);
+    // The save keeps the resources by kind: 4 the fire stones, 10 the magic stones.
+    const auto spent = [&saves](int kind)
+    {
+        const auto count = [kind](const nlohmann::json& save)
+        { return save["playerInfoData"]["general"]["resourcesCount"][kind].get<int>(); };
+        return count(saves[0]) - count(saves[1]);
+    };
+    EXPECT_EQ(spent(4), 30) << "the fire stones the tab listed";
+    EXPECT_EQ(spent(10), 15) << "the magic stones the tab listed";
+    std::string quality;
+    for (const auto& monster : saves[1]["monstersData"]["monsters"])
+        if (monster["name"] == "Cindrake_Fire")
+            quality = monster["monsterQuality"];
+    EXPECT_EQ(quality, "Epic");
+}
+
 // Ten summons and then one from a prepared profile: the ten tiles, Skip cutting the show short, the single result
 // with its numbers, and the home page back after each.
 TEST(Playtest, TenSummonsShowTenTilesAndSkipShortensTheShow)

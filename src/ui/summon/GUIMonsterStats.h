@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "player/monsters/MonsterTypes.h"
+#include "ui/collection/IHeroBarView.h"
 
 #include <vector>
 
@@ -47,15 +48,19 @@ private:
 };
 
 /// The hero bar's general tab: a row per characteristic, on a canvas of its own that the tab switches.
-class GUIMonsterStats : public Engine::Component
+class GUIMonsterStats : public Engine::Component, public IHeroBarView
 {
 public:
     std::vector<Engine::Handle<GUIStatLabel>> m_AllLabels;
 
     void Init();
-    void SetBlockActive(bool active);
-    void Localize();
+    void SetBlockActive(bool active) override;
+    void Localize() override;
     void SetNumbers(const MyMonster& monster);
+
+    // As the hero bar's tab.
+    void InitView(GUIHeroBar& /*bar*/) override { Init(); }
+    void ShowMonster(MyMonster& monster) override { SetNumbers(monster); }
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "GUIMonsterStats"; }
