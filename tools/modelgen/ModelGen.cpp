@@ -8,6 +8,7 @@
 #include "Portrait.h"
 #include "SampleCreature.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,11 @@ int Monster(const char* recipePath, const char* glb, const char* png)
                 return Fail(std::string(recipePath) + ": node " + node.name + " has too many vertices");
         if (!WriteGlb(rig, glb))
             return Fail(std::string("cannot write ") + glb);
-        const glm::vec4 backdrop = glm::mix(recipe.Color("body"), glm::vec4(1.0f), 0.35f);
+        // The backdrop is the body's colour paled; a dark body is paled further, or it would melt into it.
+        const glm::vec4 body = recipe.Color("body");
+        const float luminance = glm::dot(glm::vec3(body), glm::vec3(0.299f, 0.587f, 0.114f));
+        const float pale = std::clamp(0.35f + (0.5f - luminance), 0.35f, 0.7f);
+        const glm::vec4 backdrop = glm::mix(body, glm::vec4(1.0f), pale);
         if (!SavePng(RenderPortrait(rig, backdrop, PORTRAIT_SIZE), png))
             return Fail(std::string("cannot write ") + png);
     }

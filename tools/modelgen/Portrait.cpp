@@ -138,7 +138,7 @@ Picture RenderPortrait(const Rig& rig, glm::vec4 backdrop, int size)
                     // The backdrop: a soft disc of the element's colour fading to deep indigo.
                     const float dx = static_cast<float>(fx) / static_cast<float>(n) - 0.5f;
                     const float dy = static_cast<float>(fy) / static_cast<float>(n) - 0.55f;
-                    const float fall = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy) * 1.8f, 0.0f, 1.0f);
+                    const float fall = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy) * 1.65f, 0.0f, 1.0f);
                     glm::vec3 color = glm::mix(glm::vec3(0.1f, 0.08f, 0.24f), glm::vec3(backdrop), fall * 0.8f);
                     color *= 1.0f - shadow[at] * 0.8f;
                     bool edge = false;
