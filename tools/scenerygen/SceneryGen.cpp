@@ -27,6 +27,8 @@ namespace
 
 constexpr int GROUPS = 20;
 constexpr int LOW_FROM = 11;
+// The low groups stand beside the battles, between the camera and the teams: smaller, they hide less of the fight.
+constexpr float LOW_SCALE = 0.75f;
 constexpr float HEX_RADIUS = 3.1f; // inside the edge-4 hexagon, clear of the walls of raised neighbours
 /// The items are modelled at about a metre to the unit; on a cell of edge 4 they stand this much larger, toy-like.
 constexpr float ITEM_SCALE = 1.6f;
@@ -420,7 +422,7 @@ void Generate(const std::string& skinFile, const std::filesystem::path& models, 
             glm::vec2 spot;
             if (!FindSpot(dice, placed, item.footprint * ITEM_SCALE, spot))
                 continue;
-            const float scale = dice.Range(0.85f, 1.15f) * ITEM_SCALE;
+            const float scale = dice.Range(0.85f, 1.15f) * ITEM_SCALE * (lowGroup ? LOW_SCALE : 1.0f);
             mesh.Append(item.make(dice, palette),
                         At({spot.x, 0.0f, spot.y}, dice.Range(0.0f, 360.0f), glm::vec3(scale)));
         }
