@@ -12,6 +12,7 @@
 #include "support/ChatPeer.h"
 #include "support/ProsodyServer.h"
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 namespace
@@ -79,13 +80,22 @@ protected:
     {
         Do({"tap " + field, "type \"" + text + "\"", "tap " + submit, "wait 0.5"});
     }
+    /// The overlay opens the global room. It switches its windows within a frame, after that frame's input
+    /// was read: the next frame is the first that a player's tap meets the room's window in.
+    bool LandsInTheChat()
+    {
+        if (!Until([] { return ActiveWindow() == OverlayWinType::Main; }))
+            return false;
+        Do({"wait 0.1"});
+        return true;
+    }
     /// The known account signs in on the welcome window and the overlay opens the global room.
     void SignInAsKnown()
     {
         TypeInto("Email", KNOWN_EMAIL, "EmailNext");
         ASSERT_TRUE(Until([this] { return Welcome().GetPhase() == VeskNet::WelcomeWindow::Phase::EnterPassword; }));
         TypeInto("Password", KNOWN_PASSWORD, "PasswordNext");
-        ASSERT_TRUE(Until([this] { return ActiveWindow() == OverlayWinType::Main; }));
+        ASSERT_TRUE(LandsInTheChat());
     }
 
     static VeskNet::WindowsManager& Overlay() { return *VeskNet::WindowsManager::GetManager(); }
@@ -107,6 +117,12 @@ protected:
         for (std::size_t i = 0; window && i < window->LaidOutCount(); ++i)
             lines.push_back(window->LaidOut(i)->GetNode().Find("Bubble/Text")->GetComponent<Engine::Text>()->GetText());
         return lines;
+    }
+    /// A picture of the screen into the folder that ORV_UI_SHOTS names, when it names one.
+    void Shot(const std::string& name)
+    {
+        if (const char* shots = std::getenv("ORV_UI_SHOTS"))
+            Do({"shot " + std::string(shots) + "/" + name + ".png"});
     }
     /// The other player says a line to the global room.
     void PeerSays(const std::string& text)
@@ -131,8 +147,9 @@ TEST_F(ChatJourneys, ANewEmailSignsUpAndLandsInTheChat)
     TypeInto("Email", "fresh@example.org", "EmailNext");
     ASSERT_TRUE(Until([] { return GameChat().IsLogined(); }));
     EXPECT_EQ(Welcome().GetPhase(), VeskNet::WelcomeWindow::Phase::NewAccountCreated);
-    ASSERT_TRUE(Until([] { return ActiveWindow() == OverlayWinType::Main; }));
+    ASSERT_TRUE(LandsInTheChat());
     EXPECT_TRUE(PlayerPrefsHelper::GetVesknetEmail().has_value());
+    EXPECT_EQ(PlayerPrefsHelper::GetVesknetEmail(), "fresh@example.org");
     // The chat's field is the one that takes what the player types now.
     Do({"tap Field", "type \"hello, room\"", "key Return"});
     ASSERT_TRUE(Until([] { return ShownLines() == std::vector<std::string>{"hello, room"}; }));
@@ -155,7 +172,7 @@ TEST_F(ChatJourneys, AKnownEmailAsksForThePasswordAndAWrongOneStaysThere)
     EXPECT_FALSE(GameChat().IsConfigured());
 
     TypeInto("Password", KNOWN_PASSWORD, "PasswordNext");
-    ASSERT_TRUE(Until([] { return ActiveWindow() == OverlayWinType::Main; }));
+    ASSERT_TRUE(LandsInTheChat());
     EXPECT_EQ(Welcome().GetPhase(), VeskNet::WelcomeWindow::Phase::Connecting);
     EXPECT_EQ(PlayerPrefsHelper::GetVesknetEmail(), KNOWN_EMAIL);
 }
@@ -171,6 +188,10 @@ TEST_F(ChatJourneys, AfterAMinimiseAndAServerRestartTheChatComesBackWithNoLineDo
     PeerSays("one");
     Do({"tap Field", "type \"mine\"", "key Return"});
     ASSERT_TRUE(Until([] { return ShownLines() == std::vector<std::string>{"one", "mine"}; }));
+    // The room reads the player's line with the e-mail address of the social account.
+    ASSERT_TRUE(Until([this] { return m_Peer->Text(1) != nullptr; }));
+    EXPECT_EQ(m_Peer->Text(1)->Text(), "mine");
+    EXPECT_EQ(m_Peer->Text(1)->Email(), KNOWN_EMAIL);
 
     // A minimise closes the chat; the return logs in again and the room's replayed history adds nothing.
     Do({"pause 30"});
@@ -201,3 +222,60 @@ TEST_F(ChatJourneys, AfterAMinimiseAndAServerRestartTheChatComesBackWithNoLineDo
     StopGame();
     EXPECT_LT(Steady::now() - start, std::chrono::seconds(1));
 }
+
+/// The social page and the chat read in the player's language, in both layouts, every step pictured.
+class ChatInALanguage : public ChatJourneys, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ChatInALanguage, EveryStepReadsInTheChosenLanguage)
+{
+    const std::string language = GetParam();
+    const bool russian = language == "RU";
+    m_Server.BackEnd().AddSocialAccount(KNOWN_EMAIL, KNOWN_PASSWORD);
+    m_ChatServer.AddUser("ann", "secret");
+    StartGame("", {1500, 900});
+    Profile().CompleteTutorial();
+    ASSERT_TRUE(WaitFor([] { return PlayerPrefsHelper::HasLogin(); }));
+    if (russian)
+    {
+        // A player who has waited for the lists; the texts of the new language are then read in the background.
+        ASSERT_TRUE(Until([this] { return !Hub().GetLoader()->IsBusy(); }));
+        Do({"tap Settings", "wait 1", "tap Language", "wait 1", "tap Select"});
+        ASSERT_TRUE(Until([this] { return Holds("expect text \"Настройки\""); }));
+        Do({"tap Close", "wait 1"});
+    }
+    Do({"tap Social", "wait 1"});
+    Do({russian ? "expect text \"Введите e-mail, чтобы общаться с игроками со всего мира.\""
+                : "expect text \"Enter your e-mail to join the chat with players from all over the world.\""});
+    Shot("social-welcome-" + language + "-1500");
+
+    TypeInto("Email", KNOWN_EMAIL, "EmailNext");
+    ASSERT_TRUE(Until([] { return Welcome().GetPhase() == VeskNet::WelcomeWindow::Phase::EnterPassword; }));
+    Do({russian ? "expect text \"Пароль\"" : "expect text \"Password\""});
+    Shot("social-password-" + language + "-1500");
+    TypeInto("Password", "not-the-password", "PasswordNext");
+    const std::string wrong = russian ? "Неверное имя или пароль" : "Wrong name or password";
+    ASSERT_TRUE(Until([&] { return Holds("expect text \"" + wrong + "\""); }));
+    Shot("social-wrong-password-" + language + "-1500");
+    Do({"tap Ok", "wait 0.5"});
+    TypeInto("Password", KNOWN_PASSWORD, "PasswordNext");
+    ASSERT_TRUE(LandsInTheChat());
+
+    m_Peer.emplace("ann");
+    ASSERT_TRUE(Until([this] { return m_Peer->room != nullptr; }));
+    PeerSays("Привет! Кто меняет свиток огня?");
+    PeerSays("<b>markup</b> stays as typed, and a long line wraps inside its bubble without leaving the column");
+    Do({"tap Field", "type \"Hi Ann, I have two\"", "key Return"});
+    ASSERT_TRUE(Until([] { return ShownLines().size() == 3; }));
+    Do({"wait 1", russian ? "expect text \"Общий чат\"" : "expect text \"Global chat\""});
+    Shot("social-chat-" + language + "-1500");
+
+    // The tall layout has no room beside the page: the chat steps aside, and the social tab is the web app's.
+    Do({"resize 500x900", "wait 1", "expect not text \"Hi Ann, I have two\""});
+    Shot("social-home-" + language + "-500");
+    Do({"resize 1500x900", "wait 1", "expect text \"Hi Ann, I have two\""});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChatInALanguage, ::testing::Values("RU", "EN"),
+                         [](const auto& info) { return std::string(info.param); });

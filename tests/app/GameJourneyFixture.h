@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "gamedata/loader/Loader.h"
+#include "gamedata/localization/LocalizeHelper.h"
 #include "gameflow/GameManager.h"
 #include "player/PlayerInfo.h"
 #include "services/ServicesManager.h"
@@ -78,6 +79,8 @@ protected:
         m_Host.reset();
         Game::Utils::PlayerPrefsHelper::Init(Engine::Preferences::Main(), nullptr);
         Game::Network::ServicesSettings::Set({});
+        // The texts follow the hub's bus, which went with the game: the next game's bus is a new one.
+        Game::LocalizeHelper::Reset();
     }
     /// Runs driver lines; the first that fails fails the test.
     void Do(std::initializer_list<std::string> lines)
