@@ -27,11 +27,13 @@ void ProfileWindow::Init(WinType type)
 {
     WinBase::Init(type);
     if (ButtonIcon* picture = m_PictureBtn.Get())
-        picture->m_OnBtnClickCallback = [](BaseButton&)
-        {
-            if (WindowsManager* manager = WindowsManager::GetManager())
-                manager->OpenWindow(WinType::IconSelection);
-        };
+        picture->m_OnBtnClickCallback = [this](BaseButton& button) { ProfilePictureClicked(button); };
+}
+
+void ProfileWindow::ProfilePictureClicked(BaseButton&)
+{
+    if (WindowsManager* manager = WindowsManager::GetManager())
+        manager->OpenWindow(WinType::IconSelection);
 }
 
 void ProfileWindow::OnShow()

@@ -21,6 +21,8 @@ class ProfileWindow final : public WinBase
 public:
     void Init(WinType type) override;
     void OnShow() override;
+    /// The avatar button opens the avatar picker.
+    void ProfilePictureClicked(BaseButton& button);
 
     void VisitFields(Engine::FieldVisitor& visitor) override;
     const char* TypeName() const override { return "ProfileWindow"; }
