@@ -1,6 +1,7 @@
 // The social page's chat in the whole game, by real taps, against the development back end and a real chat server
 // on loopback: signing up and in on the welcome window, and the chat after a minimise and a server restart.
 
+#include "ChatAccounts.h"
 #include "DevServer.h"
 #include "GameJourneyFixture.h"
 #include "social/chat/Chat.h"
@@ -30,9 +31,11 @@ class ChatJourneys : public GameJourneyFixture
 protected:
     void SetUp() override
     {
-        // Every social account the back end makes can log in to the chat server with its chat password.
-        m_Server.BackEnd().OnSocialAccountMade([this](const std::string& id, const std::string& password)
-                                               { m_ChatServer.AddUser(id, password); });
+        // Every social account the back end makes can log in to the chat server with its chat password, as with
+        // the program's --chat-accounts.
+        m_Server.BackEnd().OnSocialAccountMade(
+            [this](const std::string& id, const std::string& password)
+            { DevServer::WriteProsodyAccount(m_ChatServer.AccountsFolder(), id, password); });
         m_Server.Start();
         nlohmann::json settings = nlohmann::json::parse(m_Server.GameSettings());
         settings["chatDomain"] = Orv::Test::ProsodyServer::DOMAIN_NAME;
@@ -279,3 +282,29 @@ TEST_P(ChatInALanguage, EveryStepReadsInTheChosenLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Languages, ChatInALanguage, ::testing::Values("RU", "EN"),
                          [](const auto& info) { return std::string(info.param); });
+
+TEST(ChatAccounts, TheDevelopmentServersAccountsLogInAsWrittenAndAPathIsNoLogin)
+{
+    Orv::Test::ProsodyServer server;
+    const std::string password = "quo\"te\\slash";
+    DevServer::WriteProsodyAccount(server.AccountsFolder(), "Vn7", password);
+    for (const char* login : {"../vn8", "vn/8", ""})
+        EXPECT_THROW(DevServer::WriteProsodyAccount(server.AccountsFolder(), login, "x"), std::invalid_argument)
+            << login;
+    Game::Network::Chat::ChatSettings settings;
+    settings.m_Host = "127.0.0.1";
+    settings.m_Domain = Orv::Test::ProsodyServer::DOMAIN_NAME;
+    settings.m_Port = server.Port();
+    settings.m_CaFile = server.CaFile();
+    Game::Network::Chat::ChatSettings::Set(settings);
+    Orv::Test::ChatPeer peer("vn7", password);
+    const auto end = Steady::now() + std::chrono::seconds(15);
+    while (!peer.room && Steady::now() < end)
+    {
+        peer.chat.FixedUpdate(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(peer.chat.IsLogined());
+    peer.chat.Close(true);
+    Game::Network::Chat::ChatSettings::Set({});
+}

@@ -46,6 +46,9 @@ public:
     /// The certificate the server presents, which the client must be told to trust.
     std::string CaFile() const { return (m_Folder / "cert.pem").string(); }
 
+    /// Where the server reads its accounts, one file a login.
+    std::filesystem::path AccountsFolder() const { return m_Folder / "data" / DOMAIN_NAME / "accounts"; }
+
     void AddUser(const std::string& name, const std::string& password)
     {
         std::ofstream(m_Folder / "data" / DOMAIN_NAME / "accounts" / (name + ".dat"))

@@ -1,11 +1,13 @@
 // orvandel-devserver: both back ends and the content lists on loopback, accounts in memory, for development and
 // tests. It prints the settings that point a game at it.
 
+#include "ChatAccounts.h"
 #include "DevServer.h"
 #include "services/ServicesSettings.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 namespace
@@ -32,12 +34,30 @@ int main(int argc, char** argv)
         ->capture_default_str();
     cli.add_option("--lists", lists, "A folder served below /public/upload/ (newer lists)")->type_name("DIR");
     cli.add_option("--social-account", accounts, "A social account that can sign in: EMAIL:PASSWORD");
+    std::string chatAccounts;
+    cli.add_option("--chat-accounts", chatAccounts,
+                   "A chat server's accounts folder (Prosody: data/<domain>/accounts) that gets every social "
+                   "account's chat login")
+        ->type_name("DIR");
     CLI11_PARSE(cli, argc, argv);
     options.listsFolder = lists;
 
     try
     {
         DevServer::Server server(options);
+        if (!chatAccounts.empty())
+            server.BackEnd().OnSocialAccountMade(
+                [folder = std::filesystem::path(chatAccounts)](const std::string& id, const std::string& password)
+                {
+                    try
+                    {
+                        DevServer::WriteProsodyAccount(folder, id, password);
+                    }
+                    catch (const std::exception& e)
+                    {
+                        std::cerr << "orvandel-devserver: " << e.what() << "\n";
+                    }
+                });
         for (const std::string& account : accounts)
         {
             const auto colon = account.find(':');
