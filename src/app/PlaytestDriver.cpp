@@ -207,7 +207,7 @@ const PlaytestDriver::Command PlaytestDriver::COMMANDS[] = {
     {"resize", "resize WxH", &PlaytestDriver::Resize},
     {"pause", "pause SECONDS", &PlaytestDriver::Pause},
     {"monkey", "monkey COUNT", &PlaytestDriver::Monkey},
-    {"follow", "follow [within SECONDS] [to PHASE] [monkey COUNT]", &PlaytestDriver::Follow},
+    {"follow", "follow [within SECONDS] [to PHASE] [monkey COUNT] [until CONDITION]", &PlaytestDriver::Follow},
     {"controls", "controls", &PlaytestDriver::Controls},
     {"state", "state", &PlaytestDriver::State},
     {"check", "check", &PlaytestDriver::Check},
@@ -653,9 +653,24 @@ bool PlaytestDriver::Follow(const Args& args, std::string& error)
     double within = FOLLOW_DEFAULT_SECONDS;
     int toPhase = -1; // the phase at which to stop, or none: to the tutorial's end
     int unruly = 0;   // random actions before each guided tap
-    if (args.size() % 2 == 0)
+    // "until" takes the rest of the line: a condition at which the guided player stops before its next tap.
+    std::size_t options = args.size();
+    for (std::size_t i = 1; i < args.size(); i += 2)
+        if (args[i] == "until" && !m_Quoted[i])
+        {
+            options = i;
+            break;
+        }
+    const bool stopsAtCondition = options < args.size();
+    if (stopsAtCondition)
+    {
+        bool ignored = false;
+        if (!Condition(args, options + 1, ignored, error))
+            return false;
+    }
+    if (options % 2 == 0)
         return false;
-    for (std::size_t i = 1; i + 1 < args.size(); i += 2)
+    for (std::size_t i = 1; i + 1 < options; i += 2)
     {
         const std::string& option = args[i];
         const bool read = option == "within"   ? Seconds(args[i + 1], within, error)
@@ -684,6 +699,8 @@ bool PlaytestDriver::Follow(const Args& args, std::string& error)
         if (player && !player->isTutorial() && !(steps && steps->IsPlaying()))
             return true;
         if (player && player->isTutorial() && player->GetLastTutorialPhase() == toPhase)
+            return true;
+        if (bool holds = false; stopsAtCondition && Condition(args, options + 1, holds, error) && holds)
             return true;
         for (int i = 0; i < unruly && m_Failure.empty(); ++i)
             MonkeyAction();

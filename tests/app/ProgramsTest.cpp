@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include <thread>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <zip.h>
 
@@ -294,11 +296,11 @@ Result Playtest(const Orv::Test::TempFolder& folder, const std::string& script, 
 }
 
 /// A run of the game as a new player meets it, tutorial included.
-Result NewPlayer(const Orv::Test::TempFolder& folder, const std::string& script, const std::string& size)
+Result NewPlayer(const Orv::Test::TempFolder& folder, const std::string& script, const std::string& size, int seed = 7)
 {
     std::ofstream(folder / "script.txt") << script;
-    return Shell("cd " + folder.Path().string() + " && " + BIN + "/orvandel-playtest --data-dir data --seed 7 " +
-                 "--date \"2026-03-01 09:30\" --size " + size + " script.txt");
+    return Shell("cd " + folder.Path().string() + " && " + BIN + "/orvandel-playtest --data-dir data --seed " +
+                 std::to_string(seed) + " --date \"2026-03-01 09:30\" --size " + size + " script.txt");
 }
 
 TEST(Playtest, SampleJourneyGivesTheSamePicturesTwice)
@@ -988,6 +990,50 @@ TEST(Playtest, WithJavaWithoutAJdkAndWithJavaOffTheGameKeepsOneSave)
     EXPECT_NE(log.find("Java: not available (switched off in the settings)"), std::string::npos) << log;
 }
 
+/// How many times the analytics back-end was told of an event.
+int EventCount(const Orv::Test::TempFolder& folder, const std::string& name)
+{
+    int count = 0;
+    for (const nlohmann::ordered_json& line : AnalyticsLines(folder))
+        count += line["backend"] == "analytics" && line["call"] == "TrackEvent" && line["name"] == name ? 1 : 0;
+    return count;
+}
+
+struct Fight
+{
+    int level;
+    bool won;
+    bool operator==(const Fight&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Fight& fight)
+{
+    return out << "level " << fight.level << (fight.won ? " won" : " lost");
+}
+
+/// The story fights of a run in their order, from the level reports.
+std::vector<Fight> Fights(const Orv::Test::TempFolder& folder)
+{
+    std::vector<Fight> fights;
+    for (const nlohmann::ordered_json& line : AnalyticsLines(folder))
+        if (line["backend"] == "analytics" && line["call"] == "TrackEvent" && line["name"] == "LevelComplete")
+            fights.push_back({line["parameters"]["StoryLevel"].get<int>(), line["parameters"]["result"] == 1});
+    return fights;
+}
+
+/// The tutorial's four levels are won in order, and a lost fight is fought again on the same level.
+void ExpectTheTutorialFights(const Orv::Test::TempFolder& folder, const std::string& run)
+{
+    const std::vector<Fight> fights = Fights(folder);
+    int next = 1;
+    for (const Fight& fight : fights)
+    {
+        EXPECT_EQ(fight.level, next) << run << ": " << ::testing::PrintToString(fights);
+        next += fight.won ? 1 : 0;
+    }
+    EXPECT_EQ(next, 5) << run << ": four fights won";
+}
+
 // A new player who only taps where the hand points wins four fights, summons twice, fills two team slots, powers up
 // and lands on the first planet, in both layouts; after a restart there is no tutorial and the team is the same.
 TEST(Playtest, ANewPlayerFollowingTheHandFinishesTheTutorialInBothLayouts)
@@ -1000,6 +1046,8 @@ TEST(Playtest, ANewPlayerFollowingTheHandFinishesTheTutorialInBothLayouts)
         EXPECT_NE(played.output.find("\"tutorial\":30000"), std::string::npos) << size;
         const nlohmann::json after = PlayerFigures(played.output);
         ASSERT_FALSE(after.is_null()) << played.output;
+        EXPECT_EQ(Fights(folder), (std::vector<Fight>{{1, true}, {2, true}, {3, true}, {4, true}})) << size;
+        EXPECT_EQ(EventCount(folder, "Summon"), 2) << size;
         EXPECT_EQ(after["team"].size(), 3u) << size << ": the first monster and the two summoned ones";
         EXPECT_EQ(after["monsters"], 3) << size << ": the power-up material is gone";
         ExpectAnalytics(folder, size,
@@ -1011,7 +1059,10 @@ TEST(Playtest, ANewPlayerFollowingTheHandFinishesTheTutorialInBothLayouts)
 
         const Result again = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial-again.txt")), size);
         ASSERT_EQ(again.exit, 0) << size << "\n" << again.output;
+        EXPECT_NE(again.output.find("\"tutorial\":30000"), std::string::npos) << size;
+        EXPECT_EQ(EventCount(folder, "Tut2_Greetings"), 1) << size << ": the restart met no tutorial";
         EXPECT_EQ(PlayerFigures(again.output)["team"], after["team"]) << size;
+        EXPECT_EQ(PlayerFigures(again.output)["planet"], 1) << size;
     }
 }
 
@@ -1021,6 +1072,49 @@ TEST(Playtest, TheTutorialSurvivesRandomTapsBackAndAResize)
     Orv::Test::TempFolder folder;
     const Result r = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial-monkey.txt")), "500x900");
     ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_NE(r.output.find("\"tutorial\":30000"), std::string::npos);
+}
+
+// Random taps, Back and resizes before every guided tap, over several seeds, starting in either layout: the
+// tutorial still finishes. Seed 7 once left the player under a refreshed team list whose tile had lost the hand.
+TEST(Playtest, TheTutorialFinishesWithRandomActionsAtEveryStep)
+{
+    const std::pair<int, const char*> runs[] = {{7, "500x900"}, {3, "1500x900"}, {11, "500x900"}};
+    for (const auto& [seed, size] : runs)
+    {
+        const std::string run = "seed " + std::to_string(seed) + " " + size;
+        Orv::Test::TempFolder folder;
+        const Result r = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial-unruly.txt")), size, seed);
+        ASSERT_EQ(r.exit, 0) << run << "\n" << r.output;
+        EXPECT_NE(r.output.find("\"tutorial\":30000"), std::string::npos) << run;
+        ExpectTheTutorialFights(folder, run);
+    }
+}
+
+// The first super attack drawn as a sign instead of tapped: the fight goes on and the tutorial finishes.
+TEST(Playtest, TheTutorialFinishesWhenTheSuperAttackIsDrawn)
+{
+    for (const char* size : {"500x900", "1500x900"})
+    {
+        Orv::Test::TempFolder folder;
+        const Result r = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial-super.txt")), size);
+        ASSERT_EQ(r.exit, 0) << size << "\n" << r.output;
+        EXPECT_NE(r.output.find("releases the super attack of"), std::string::npos) << size << ": a drawn sign cast";
+        EXPECT_EQ(EventCount(folder, "Tut2_CastFirstSuperAttack"), 1) << size;
+        EXPECT_NE(r.output.find("\"tutorial\":30000"), std::string::npos) << size;
+        ExpectTheTutorialFights(folder, size);
+    }
+}
+
+// A tutorial fight given up is a defeat that repeats the same level, and the tutorial still finishes.
+TEST(Playtest, TheTutorialRepeatsALostLevelAndFinishes)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial-defeat.txt")), "500x900");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_EQ(Fights(folder), (std::vector<Fight>{{1, false}, {1, true}, {2, true}, {3, true}, {4, true}}));
+    EXPECT_EQ(EventCount(folder, "Tut2_Introduction_Yoji"), 2) << "the first fight's phase entered again";
+    EXPECT_EQ(EventCount(folder, "Tut2_CastFirstSuperAttack"), 1);
     EXPECT_NE(r.output.find("\"tutorial\":30000"), std::string::npos);
 }
 

@@ -27,14 +27,26 @@ void GUIStepMonsterButton::Activate()
             locker->InitLocker();
 }
 
+void GUIStepMonsterButton::Deactivate()
+{
+    PrepareButton(nullptr);
+    GUIStep::Deactivate();
+}
+
 void GUIStepMonsterButton::PrepareButton(GUIButtonBase* btn)
 {
     if (GUIButtonBase* old = m_Button.Get())
+    {
         old->m_OnBtnClickClbck.Remove(this, &GUIStepMonsterButton::OnButtonClicked);
+        old->m_DestroyCallback.Remove(this);
+    }
     m_Button = btn;
     if (!btn)
         return;
     btn->m_OnBtnClickClbck.Add(this, &GUIStepMonsterButton::OnButtonClicked);
+    // A tile given back to its pool loses its press listeners, and the pool hands the same tile out again first:
+    // the step lets go of it here, so that finding it again listens and points anew.
+    btn->m_DestroyCallback.Add(this, [this](PrefabInfoInitializer*) { TileWasReturned(); });
     if (GUIInvisibleLocker* locker = Locker())
         locker->InitLocker(btn);
 }
@@ -52,6 +64,19 @@ void GUIStepMonsterButton::Update(float /*deltaTime*/)
     }
     if (GUIButtonBase* button = m_Button.Get())
         FollowWithHole(button->m_RectTransform());
+}
+
+void GUIStepMonsterButton::TileWasReturned()
+{
+    // A refused return keeps the listeners: none may outlive the step.
+    if (GUIButtonBase* old = m_Button.Get())
+        old->m_OnBtnClickClbck.Remove(this, &GUIStepMonsterButton::OnButtonClicked);
+    m_Button = nullptr;
+    if (m_Complete)
+        return;
+    // Nothing passes until the entry's tile is found again.
+    if (GUIInvisibleLocker* locker = Locker(); locker && locker->IsLocked())
+        locker->InitLocker();
 }
 
 void GUIStepMonsterButton::OnButtonClicked(GUIButtonBase* /*btn*/)

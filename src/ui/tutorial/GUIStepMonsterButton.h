@@ -23,6 +23,7 @@ public:
 
     bool IsComplete() override { return m_Complete; }
     void Activate() override;
+    void Deactivate() override;
     void Update(float deltaTime) override;
     void OnButtonClicked(GUIButtonBase* btn);
     GUIButtonBase* Button() const { return m_Button.Get(); }
@@ -35,6 +36,8 @@ protected:
 
 private:
     void PrepareButton(GUIButtonBase* btn);
+    /// The tile went back to its pool, and with it the press listener.
+    void TileWasReturned();
 
     Engine::Handle<GUIButtonBase> m_Button;
     bool m_Complete = false;

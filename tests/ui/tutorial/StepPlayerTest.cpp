@@ -164,6 +164,27 @@ TEST_F(StepPlayer, TheHandLeadsToAFarMonsterAndOnlyTheHolePassesPresses)
     EXPECT_TRUE(m_Wanted->IsActivated());
 }
 
+TEST_F(StepPlayer, AMonsterStepStillCompletesWhenTheListIsRebuiltUnderTheHand)
+{
+    // The first entry: a rebuild gives its tiles back last to first, and the pool hands the last given back out
+    // first, so this entry gets the very same tile again, without the press listeners the return took.
+    const MyMonster* first = m_Player->GetSortedMonsters().front();
+    Steps().PrepareHeroActivationTutorial(nullptr, first->GetName());
+    Step();
+    TapHole();
+    Step(3);
+    const GUIMonsterButton* before = TileOf(first);
+    ASSERT_NE(before, nullptr);
+    m_Host2.m_Bus.MonstersUpdate(m_Player.get());
+    Step(2);
+    ASSERT_EQ(TileOf(first), before) << "the fixture needs the same tile handed out again";
+    ExpectHoleOver(*TileOf(first)->m_RectTransform(), "the first tile after the rebuild");
+    TapHole();
+    EXPECT_EQ(Bar()->GetMyMonsterSelected(), first);
+    Step(2);
+    ExpectHoleOver(*Bar()->m_BtnActivate->m_RectTransform(), "Activate, the step after the tile");
+}
+
 TEST_F(StepPlayer, TheLayoutWaitsForTheListWhileConcealedPagesStayConcealedInBoth)
 {
     Steps().PrepareHeroActivationTutorial(nullptr, "Golem_Fire");
