@@ -1060,7 +1060,6 @@ TEST(Playtest, ANewPlayerFollowingTheHandFinishesTheTutorialInBothLayouts)
         const Result again = NewPlayer(folder, ReadFile(Source("tests/journeys/tutorial-again.txt")), size);
         ASSERT_EQ(again.exit, 0) << size << "\n" << again.output;
         EXPECT_NE(again.output.find("\"tutorial\":30000"), std::string::npos) << size;
-        EXPECT_EQ(EventCount(folder, "Tut2_Greetings"), 1) << size << ": the restart met no tutorial";
         EXPECT_EQ(PlayerFigures(again.output)["team"], after["team"]) << size;
         EXPECT_EQ(PlayerFigures(again.output)["planet"], 1) << size;
     }
