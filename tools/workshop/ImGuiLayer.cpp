@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <stdexcept>
 #include <string>
 
@@ -206,9 +207,18 @@ bool ImGuiLayer::PumpEvents(const std::function<void(const SDL_Event&)>& other)
         }
         if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
             open = false;
-        const bool mouse = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
-                           event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL;
-        if (!(mouse && WantsMouse()))
+        bool toScene = true;
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            toScene = m_ScenePress = !PanelAt(m_Pointer);
+        else if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION)
+        {
+            toScene = m_ScenePress || !WantsMouse();
+            if (event.type == SDL_MOUSEBUTTONUP)
+                m_ScenePress = false;
+        }
+        else if (event.type == SDL_MOUSEWHEEL)
+            toScene = !WantsMouse();
+        if (toScene)
             other(event);
     }
     return open;
@@ -242,6 +252,20 @@ void ImGuiLayer::Render()
 bool ImGuiLayer::WantsMouse() const
 {
     return ImGui::GetIO().WantCaptureMouse;
+}
+
+bool ImGuiLayer::PanelAt(glm::vec2 point) const
+{
+    const ImGuiContext* context = ImGui::GetCurrentContext();
+    if (!context)
+        return false;
+    if (ImGui::IsAnyItemActive())
+        return true;
+    for (const ImGuiWindow* window : context->Windows)
+        if (window->WasActive && !window->Hidden && (window->Flags & ImGuiWindowFlags_NoMouseInputs) == 0 &&
+            window->Rect().Contains(ImVec2(point.x, point.y)))
+            return true;
+    return false;
 }
 
 } // namespace Workshop

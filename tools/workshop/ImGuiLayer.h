@@ -34,12 +34,18 @@ public:
     bool WantsMouse() const;
 
 private:
+    /// Whether a panel drawn in the last frame lies under the point, or a control of one is being used. A press is
+    /// judged by its own place: the pointer may have jumped there within the frame.
+    bool PanelAt(glm::vec2 point) const;
+
     struct Gl;
     Engine::Window& m_Window;
     std::unique_ptr<Gl> m_Gl;
     glm::vec2 m_Pointer{-1.0f};
     std::array<bool, 3> m_Down{};
     std::array<bool, 3> m_Pressed{};
+    /// A press that went to the scene: its moves and its release follow it there.
+    bool m_ScenePress = false;
 };
 
 } // namespace Workshop

@@ -129,7 +129,9 @@ void LandscapeWorkshop::Edit(Cell& cell, bool alternative)
         m_Status = "Choose an operation first.";
         return;
     }
-    m_Status = fmt::format("Cell {}: {}", cell.m_MyKey, Game::HexGridEditable::ErrorName(result));
+    m_Status = result == Errors::None
+                   ? fmt::format("Cell {} changed.", cell.m_MyKey)
+                   : fmt::format("Cell {} refused: {}", cell.m_MyKey, Game::HexGridEditable::ErrorName(result));
 }
 
 void LandscapeWorkshop::OnEvent(const SDL_Event& event)
@@ -175,7 +177,9 @@ void LandscapeWorkshop::DrawPanels()
     Game::HexGridEditable& planet = *m_Planet;
     ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_FirstUseEver);
     ImGui::Begin("Landscape", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
-    ImGui::Text("Energy %d", planet.EnergyCount());
+    // The budget is unlimited unless set: the spent part is what the panel shows.
+    ImGui::Text("Energy spent %lld",
+                static_cast<long long>(planet.m_InitialEnergyCount) - static_cast<long long>(planet.EnergyCount()));
     ImGui::Text("Changed cells %zu, history %zu", planet.GetUpdates().size(), planet.Story().size());
     ImGui::Separator();
     const auto modeButton = [&](const char* label, Mode mode, bool alternative = false)
@@ -211,10 +215,16 @@ void LandscapeWorkshop::DrawPanels()
     ImGui::Separator();
     ImGui::BeginDisabled(!planet.AreThereAnyChanges());
     if (ImGui::Button("Undo"))
+    {
         planet.UndoOperation();
+        m_Status = "The newest change is undone.";
+    }
     ImGui::SameLine();
     if (ImGui::Button("Revert"))
+    {
         planet.RevertEverything();
+        m_Status = "Back to the loaded landscape.";
+    }
     ImGui::EndDisabled();
     ImGui::Separator();
     ImGui::SetNextItemWidth(260);

@@ -219,6 +219,11 @@ void GameStart::SetTutorialOffered(bool offered)
     m_Screens->Tutorial().SetOffered(offered);
 }
 
+void GameStart::ReplaceTutorial(std::shared_ptr<IScriptedTutorial> script)
+{
+    m_Screens->Tutorial().ReplaceWith(std::move(script));
+}
+
 GameStart::~GameStart()
 {
     if (VeskNet::IOverlayHost::Current() == m_OverlayHost.get())

@@ -31,6 +31,7 @@ namespace App
 {
 
 class HubScreens;
+class IScriptedTutorial;
 class OverlayHost;
 class PlatformServices;
 struct Settings;
@@ -51,6 +52,8 @@ public:
     Game::GameManager& Hub() const { return *m_Hub; }
     /// Whether a profile that has not finished the tutorial is guided through it (on by default).
     void SetTutorialOffered(bool offered);
+    /// A profile that needs the tutorial plays this script in place of the short tutorial.
+    void ReplaceTutorial(std::shared_ptr<IScriptedTutorial> script);
     /// Null once the scene that holds it is gone.
     RUI::GUIMan* Windows() const { return m_Windows.Get(); }
 

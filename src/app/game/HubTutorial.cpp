@@ -25,9 +25,16 @@ void HubTutorial::Update()
 {
     // The greeting opens over the main window, so it waits for the windows' first frame.
     Game::Main::EventManager* bus = m_Hub.GetEventManager();
+    if (m_Script && m_Script->IsRunning())
+        m_Script->Update();
     if (!m_Pending || !bus || !m_Windows.IsInitialised())
         return;
     PlayerInfo* player = std::exchange(m_Pending, nullptr);
+    if (m_Script)
+    {
+        m_Script->Start(*player, m_Windows, *bus);
+        return;
+    }
     // A profile made anew (a reset) starts again at the greeting.
     m_Tutorial = RUI::TutorialShort::Create(*player, m_Windows, *this, *bus);
 }
@@ -39,12 +46,16 @@ RUI::TutorialShort* HubTutorial::Running() const
 
 DungeonLevel* HubTutorial::GetTutorialLevel() const
 {
+    if (m_Script)
+        return m_Script->IsRunning() ? m_Script->GetTutorialLevel() : nullptr;
     const RUI::TutorialShort* tutorial = Running();
     return tutorial ? tutorial->GetCurrentLevel() : nullptr;
 }
 
 std::string HubTutorial::GetMonsterForSummon() const
 {
+    if (m_Script)
+        return m_Script->IsRunning() ? m_Script->GetMonsterForSummon() : std::string();
     const RUI::TutorialShort* tutorial = Running();
     const Monster* monster = tutorial ? tutorial->GetMonsterForSummon() : nullptr;
     return monster ? monster->GetName() : std::string();
@@ -52,7 +63,9 @@ std::string HubTutorial::GetMonsterForSummon() const
 
 void HubTutorial::ContinueTutorialAfterMatchOver(MatchResult result)
 {
-    if (RUI::TutorialShort* tutorial = Running())
+    if (m_Script && m_Script->IsRunning())
+        m_Script->ContinueTutorialAfterMatchOver(result);
+    else if (RUI::TutorialShort* tutorial = Running())
         tutorial->ContinueTutorialAfterMatchOver(result);
 }
 

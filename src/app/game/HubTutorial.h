@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game/IScriptedTutorial.h"
 #include "foundation/types/MatchResult.h"
 #include "ui/tutorial/ITutorialHost.h"
 
@@ -33,6 +34,8 @@ public:
     bool OffersTutorial() const { return m_Offered; }
     void SetOffered(bool offered) { m_Offered = offered; }
     void PlayerWasLoaded(PlayerInfo& player);
+    /// The next profile that needs the tutorial plays this script instead of the short tutorial.
+    void ReplaceWith(std::shared_ptr<IScriptedTutorial> script) { m_Script = std::move(script); }
     /// Every frame of the hub: starts a tutorial that waits for the windows.
     void Update();
     DungeonLevel* GetTutorialLevel() const;
@@ -55,6 +58,7 @@ private:
     Game::GameManager& m_Hub;
     RUI::GUIMan& m_Windows;
     std::shared_ptr<RUI::TutorialShort> m_Tutorial;
+    std::shared_ptr<IScriptedTutorial> m_Script;
     PlayerInfo* m_Pending = nullptr;
     bool m_Offered = true;
 };

@@ -5,22 +5,32 @@
 #include "player/monsters/Monster.h"
 #include "player/monsters/MyMonster.h"
 
+#include <algorithm>
 #include <imgui.h>
 #include <string>
 
 namespace
 {
 
-const ImVec2 BUTTON_SIZE(BattleManager::PANEL_BUTTON_WIDTH, BattleManager::PANEL_BUTTON_HEIGHT);
-
 /// One button at a screen position; the label's "##" tail keeps ids apart when names repeat.
-bool PanelButton(const std::string& label, float x, float y, int id)
+bool PanelButton(const std::string& label, float x, float y, float width, int id)
 {
     ImGui::SetCursorScreenPos(ImVec2(x, y));
     ImGui::PushID(id);
-    const bool pressed = ImGui::Button(label.c_str(), BUTTON_SIZE);
+    const bool pressed = ImGui::Button(label.c_str(), ImVec2(width, BattleManager::PANEL_BUTTON_HEIGHT));
     ImGui::PopID();
     return pressed;
+}
+
+/// The buttons' common width: wide enough for the longest species name, so that no label is cut off.
+template <class Species>
+float PanelButtonWidth(const Species& species)
+{
+    float widest = 0.0f;
+    for (const Monster* kind : species)
+        if (kind)
+            widest = std::max(widest, ImGui::CalcTextSize(kind->GetName().c_str()).x);
+    return std::max(BattleManager::PANEL_BUTTON_WIDTH, widest + 2.0f * ImGui::GetStyle().FramePadding.x + 8.0f);
 }
 
 } // namespace
@@ -37,7 +47,7 @@ void BattleManager::DrawGUI()
                                        ImGuiWindowFlags_NoBringToFrontOnFocus;
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin("Test armies", nullptr, FLAGS);
-    const float w = PANEL_BUTTON_WIDTH;
+    const float w = PanelButtonWidth(GetTestSpecies());
     const float h = PANEL_BUTTON_HEIGHT;
     int id = 0;
     if (m_TestMode == TestMode::BattleList)
@@ -54,14 +64,14 @@ void BattleManager::DrawGUI()
                 const MonsterOnTheField* monster = slots[slot];
                 const MyMonster* shown = monster ? monster->GetMyMonster() : nullptr;
                 const std::string label = shown ? shown->GetName() : std::string("NONE");
-                if (PanelButton(label, w * static_cast<float>(slot), y, id++))
+                if (PanelButton(label, w * static_cast<float>(slot), y, w, id++))
                 {
                     pickedTeam = team;
                     pickedSlot = static_cast<int>(slot);
                 }
             }
         }
-        if (PanelButton("Randomize", 0, screen.y - 3 * h, id++))
+        if (PanelButton("Randomize", 0, screen.y - 3 * h, w, id++))
             RandomizeTestArmies();
         else if (pickedTeam >= 0)
             SelectMonsterFromTeam(pickedTeam, pickedSlot);
@@ -69,7 +79,7 @@ void BattleManager::DrawGUI()
     else
     {
         std::string chosen;
-        if (PanelButton("NONE", 0, h, id++))
+        if (PanelButton("NONE", 0, h, w, id++))
             chosen = "NONE";
         float x = 0;
         float y = 2 * h;
@@ -80,7 +90,7 @@ void BattleManager::DrawGUI()
                 x = 0;
                 y += h;
             }
-            if (PanelButton(species->GetName(), x, y, id++))
+            if (PanelButton(species->GetName(), x, y, w, id++))
                 chosen = species->GetName();
             x += w;
         }

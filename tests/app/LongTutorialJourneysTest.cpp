@@ -1,0 +1,248 @@
+// The two long tutorial scripts played through the whole game by a new player who follows the hand: the real story
+// dialog, the summons, activations and power-up on the real pages, the tutorial dungeon's battles, and the super
+// attacks released from the battle window's panels.
+
+#include "LongTutorialRuns.h"
+#include "app/GameHost.h"
+#include "app/PlaytestDriver.h"
+#include "app/game/GameStart.h"
+#include "battle/field/MonsterOnTheField.h"
+#include "battle/manager/BattleManager.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/system/Preferences.h"
+#include "foundation/events/EventManager.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
+#include "gamedata/loader/Loader.h"
+#include "gameflow/GameManager.h"
+#include "player/PlayerInfo.h"
+#include "player/balance/BasicParams.h"
+#include "player/monsters/MyMonster.h"
+#include "services/ServicesManager.h"
+#include "support/TempFolder.h"
+#include "ui/tutorial/TutorialNew.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+namespace
+{
+
+using Game::Utils::PlayerPrefsHelper;
+
+class LongTutorialJourneys : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (!m_Host)
+            return;
+        if (!Engine::World::Get().IsQuitting())
+            m_Driver->Close();
+        if (BattleManager* battle = Hub().GetBattleManager())
+        {
+            battle->ClearTeam(Game::GameManager::MyTeamNumber);
+            battle->ClearTeam(Game::GameManager::EnemyTeamNumber);
+        }
+        Engine::World::Reset();
+        m_Driver.reset();
+        m_Host.reset();
+        PlayerPrefsHelper::Init(Engine::Preferences::Main(), nullptr);
+    }
+
+    /// A new player's first start, with the script in the short tutorial's place.
+    template <class Run>
+    std::shared_ptr<Run> StartGame()
+    {
+        m_Clock = std::make_shared<Engine::ManualClock>(1772357400, 0); // 2026-03-01 09:30
+        Engine::Time::SetClock(m_Clock);
+        Engine::Random::Seed(7);
+        Game::Network::Loader::SetVersionInfo(std::nullopt, Game::Network::VersionState::None);
+        Game::Network::ServicesManager::SetOnLine(false);
+        std::ofstream(m_Folder / "settings.json") << "{}";
+        App::Options options;
+        options.dataDir = (m_Folder / "game").string();
+        options.configFile = (m_Folder / "settings.json").string();
+        options.size = glm::ivec2(500, 900);
+        m_Host.emplace(options, true);
+        m_Host->LoadFirstScene();
+        auto run = std::make_shared<Run>(Hub());
+        m_Host->Game()->ReplaceTutorial(run);
+        m_Driver.emplace(*m_Host, m_Clock, 7, m_Out);
+        return run;
+    }
+    /// Runs a driver line; false (and the reason in the output) when it fails.
+    bool Do(const std::string& line)
+    {
+        std::string error;
+        const bool done = m_Driver->RunLine(line, error);
+        if (!done)
+            m_Out << line << ": " << error << "\n";
+        return done;
+    }
+    /// A ready super attack of the player's team released by drawing its gesture across the narrow screen.
+    bool ReleaseReadySuperAttack()
+    {
+        BattleManager* manager = Hub().GetBattleManager();
+        if (!manager)
+            return false;
+        // The five shapes of the pool, drawn over the middle of the narrow layout.
+        static const std::pair<GestureType, const char*> STROKES[] = {
+            {GestureType::Swipe, "100 400 400 400"},
+            {GestureType::TickUp, "130 500 250 350 370 500"},
+            {GestureType::TickDown, "130 350 250 500 370 350"},
+            {GestureType::TickLeft, "350 300 150 420 350 540"},
+            {GestureType::TickRight, "150 300 350 420 150 540"},
+        };
+        for (MonsterOnTheField* monster : manager->GetMyTeamMonsters())
+            for (const auto& [gesture, stroke] : STROKES)
+                if (monster && monster->GetSuperAttackGesture() == gesture)
+                {
+                    ++m_Releases;
+                    return Do(std::string("drag ") + stroke);
+                }
+        return false;
+    }
+    /// Plays as a guided player until the tutorial has ended: where the hand points, through talk and results, and a
+    /// ready super attack when the fight waits for one; the battle of `losePhase` is given up once.
+    template <class Done>
+    void PlayThrough(Done done, int losePhase = -1)
+    {
+        for (int round = 0; round < 600 && !done(); ++round)
+        {
+            if (Hub().GetGameMode() == GameMode::Tutorial && ReleaseReadySuperAttack())
+            {
+                Do("wait 1");
+                continue;
+            }
+            // The settings window's give-up, asked and confirmed, as a player gives a fight up.
+            if (losePhase >= 0 && Profile().GetLastTutorialPhase() == losePhase &&
+                Hub().GetGameMode() == GameMode::BossFight && Hub().CanGiveUp())
+            {
+                ASSERT_TRUE(Do("tap Settings") && Do("wait 1") && Do("tap GiveUp") && Do("wait 1") && Do("tap Yes"));
+                losePhase = -1;
+            }
+            std::string ignored;
+            m_Driver->RunLine("follow within 2", ignored);
+        }
+    }
+
+    /// The player's monsters of the kind that the script gives as the power-up's material.
+    int Goblins()
+    {
+        int count = 0;
+        for (const auto& [id, monster] : Profile().GetAllMonsters())
+            count += monster->GetName() == RUI::TutorialNew::POWER_UP_MATERIAL ? 1 : 0;
+        return count;
+    }
+    Game::GameManager& Hub() { return m_Host->Game()->Hub(); }
+    PlayerInfo& Profile() { return *Hub().GetPlayerInfo(); }
+    /// The analytics events of the run, by name, with their parameters.
+    std::vector<nlohmann::json> Events(const std::string& name)
+    {
+        std::vector<nlohmann::json> found;
+        std::ifstream file(m_Folder / "game" / "state" / "analytics.jsonl");
+        for (std::string line; std::getline(file, line);)
+        {
+            const nlohmann::json entry = nlohmann::json::parse(line);
+            if (entry["backend"] == "analytics" && entry["name"] == name)
+                found.push_back(entry["parameters"]);
+        }
+        return found;
+    }
+
+    Orv::Test::TempFolder m_Folder;
+    std::shared_ptr<Engine::ManualClock> m_Clock;
+    std::optional<App::GameHost> m_Host;
+    std::optional<App::PlaytestDriver> m_Driver;
+    std::ostringstream m_Out;
+    int m_Releases = 0;
+};
+
+TEST_F(LongTutorialJourneys, TheSecondScriptPlaysEightBattlesWithRealSummonsAndAPowerUpToTheFirstPlanet)
+{
+    using Phase = RUI::TutorialNew::TutorialPhase;
+    auto run = StartGame<Orv::Test::SecondScriptRun>();
+    ASSERT_TRUE(Do("wait 3"));
+    ASSERT_TRUE(run->Script()) << m_Out.str();
+    // The fight of the fifth level is given up once, by the settings window. The power-up's material is given
+    // as its phase begins.
+    PlayThrough([&] { return Profile().GetLastTutorialPhase() == static_cast<int>(Phase::PowerUpTut); },
+                static_cast<int>(Phase::GoToWave5));
+    ASSERT_FALSE(HasFatalFailure()) << m_Out.str();
+    const std::size_t monstersBeforePowerUp = Profile().GetAllMonsters().size();
+    const int goblinsBeforePowerUp = Goblins();
+    ASSERT_GE(goblinsBeforePowerUp, 1);
+    PlayThrough([&] { return !run->IsRunning(); });
+    ASSERT_FALSE(HasFatalFailure()) << m_Out.str();
+    ASSERT_FALSE(run->IsRunning()) << "phase " << Profile().GetLastTutorialPhase() << "\n" << m_Out.str();
+    ASSERT_TRUE(Do("wait 3"));
+
+    // Eight battles and the one given up: level 4 is lost once by script and played again, level 5 again after the
+    // defeat, and every battle reports itself.
+    std::vector<int> levels;
+    std::vector<int> results;
+    for (const nlohmann::json& event : Events("LevelComplete"))
+    {
+        EXPECT_EQ(event["StoryName"], "Location 00");
+        levels.push_back(event["StoryLevel"]);
+        results.push_back(event["result"]);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 4, 5, 5, 6, 7}));
+    EXPECT_EQ(results, (std::vector<int>{1, 1, 1, 1, 1, 2, 1, 1, 1}));
+    EXPECT_GE(m_Releases, 4) << "the first super attack, two in the third battle and one in the replay of level 4";
+
+    // The two forced summons came from real summons, joined the team, and the power-up ate the given material.
+    const TutorialData& data = BasicParams::Tutorial();
+    std::vector<std::string> summoned;
+    for (const nlohmann::json& event : Events("Summon"))
+        summoned.push_back(event["monsterName"]);
+    EXPECT_EQ(summoned, (std::vector<std::string>{data.m_SummonedMonster, data.m_SummonedMonster2}));
+    const std::vector<nlohmann::json> powerUps = Events("PowerUp");
+    ASSERT_EQ(powerUps.size(), 1u);
+    EXPECT_EQ(powerUps[0]["creatureName"], data.GetPowerUpMonster());
+    EXPECT_EQ(powerUps[0]["creaturesCount"], 1);
+    std::vector<std::string> team;
+    for (const MyMonster* monster : Profile().GetTeam())
+        if (monster)
+            team.push_back(monster->GetName());
+    for (const std::string& name : {data.m_SummonedMonster, data.m_SummonedMonster2})
+        EXPECT_NE(std::find(team.begin(), team.end(), name), team.end()) << name;
+    EXPECT_EQ(Goblins(), goblinsBeforePowerUp - 1);
+    EXPECT_EQ(Profile().GetAllMonsters().size(), monstersBeforePowerUp - 1);
+
+    // The phases' events, the first gesture's, none for hiding the interface; the player stands on planet 1.
+    std::vector<std::string> tutorial;
+    std::ifstream file(m_Folder / "game" / "state" / "analytics.jsonl");
+    for (std::string line; std::getline(file, line);)
+    {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        const std::string name = entry["name"];
+        if (entry["backend"] == "analytics" && name.rfind("Tut2_", 0) == 0)
+            tutorial.push_back(name.substr(5));
+    }
+    EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), "DrawFirstGesture"), tutorial.end());
+    EXPECT_EQ(std::find(tutorial.begin(), tutorial.end(), "HideUI"), tutorial.end());
+    EXPECT_EQ(std::count(tutorial.begin(), tutorial.end(), "GoToWave5"), 2);
+    EXPECT_EQ(std::count(tutorial.begin(), tutorial.end(), "GoToWave4Again"), 1);
+    EXPECT_EQ(Profile().GetLastTutorialPhase(), 30000);
+    EXPECT_FALSE(Profile().isTutorial());
+    EXPECT_EQ(Profile().GetPlayerPlanet(), 1);
+
+    // Nothing is left behind: every gesture is free, and a ready super attack or a finished match moves nothing.
+    EXPECT_EQ(BattleManager::GetAvailableGestures().size(), 5u);
+    EXPECT_TRUE(run->Script()->WithheldGestures().empty());
+    EXPECT_FALSE(run->Script()->ListensForSuperAttacks());
+    Hub().GetEventManager()->MonsterSuperAttackIsReady(nullptr);
+    ASSERT_TRUE(Do("wait 2"));
+    EXPECT_EQ(Hub().GetGameMode() == GameMode::Tutorial, false);
+    EXPECT_EQ(Profile().GetLastTutorialPhase(), 30000);
+}
+
+} // namespace
