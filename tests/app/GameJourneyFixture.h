@@ -6,6 +6,7 @@
 #include "app/GameHost.h"
 #include "app/PlaytestDriver.h"
 #include "app/game/GameStart.h"
+#include "app/game/IScriptedTutorial.h"
 #include "battle/manager/BattleManager.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -40,8 +42,10 @@ protected:
 
     /// The settings file the next start reads.
     void WriteSettings(const std::string& json) { std::ofstream(m_Folder / "settings.json") << json; }
-    /// link: an address the game is opened with.
-    void StartGame(const std::string& link = "", glm::ivec2 size = {500, 900})
+    /// link: an address the game is opened with. tutorial: a script that a new player plays in place of the short
+    /// tutorial; without one the tutorial is not offered.
+    void StartGame(const std::string& link = "", glm::ivec2 size = {500, 900},
+                   std::shared_ptr<App::IScriptedTutorial> tutorial = nullptr)
     {
         m_Clock = std::make_shared<Engine::ManualClock>(1772357400, 0); // 2026-03-01 09:30
         Engine::Time::SetClock(m_Clock);
@@ -57,7 +61,10 @@ protected:
         m_Host.emplace(options, true);
         m_Host->LoadFirstScene();
         // The account steps come with the tutorial's end, which these journeys call themselves.
-        m_Host->Game()->SetTutorialOffered(false);
+        if (tutorial)
+            m_Host->Game()->ReplaceTutorial(std::move(tutorial));
+        else
+            m_Host->Game()->SetTutorialOffered(false);
         m_Driver.emplace(*m_Host, m_Clock, 7, m_Out);
         Do({"wait 2"});
     }

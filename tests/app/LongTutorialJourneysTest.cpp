@@ -1,84 +1,31 @@
 // The two long tutorial scripts played through the whole game by a new player who follows the hand: the real story
 // dialog, the summons, activations and power-up on the real pages, the tutorial dungeon's battles, and the super
-// attacks released from the battle window's panels.
+// attacks drawn with the pointer.
 
+#include "GameJourneyFixture.h"
 #include "LongTutorialRuns.h"
-#include "app/GameHost.h"
-#include "app/PlaytestDriver.h"
-#include "app/game/GameStart.h"
 #include "battle/field/MonsterOnTheField.h"
 #include "battle/manager/BattleManager.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/system/Preferences.h"
 #include "foundation/events/EventManager.h"
-#include "foundation/prefs/PlayerPrefsHelper.h"
-#include "gamedata/loader/Loader.h"
 #include "gameflow/GameManager.h"
 #include "player/PlayerInfo.h"
 #include "player/balance/BasicParams.h"
 #include "player/monsters/MyMonster.h"
-#include "services/ServicesManager.h"
-#include "support/TempFolder.h"
 #include "ui/tutorial/TutorialNew.h"
 
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <sstream>
 
 namespace
 {
 
-using Game::Utils::PlayerPrefsHelper;
-
-class LongTutorialJourneys : public ::testing::Test
+class LongTutorialJourneys : public GameJourneyFixture
 {
 protected:
-    void TearDown() override
-    {
-        if (!m_Host)
-            return;
-        if (!Engine::World::Get().IsQuitting())
-            m_Driver->Close();
-        if (BattleManager* battle = Hub().GetBattleManager())
-        {
-            battle->ClearTeam(Game::GameManager::MyTeamNumber);
-            battle->ClearTeam(Game::GameManager::EnemyTeamNumber);
-        }
-        Engine::World::Reset();
-        m_Driver.reset();
-        m_Host.reset();
-        PlayerPrefsHelper::Init(Engine::Preferences::Main(), nullptr);
-    }
-
-    /// A new player's first start, with the script in the short tutorial's place.
-    template <class Run>
-    std::shared_ptr<Run> StartGame()
-    {
-        m_Clock = std::make_shared<Engine::ManualClock>(1772357400, 0); // 2026-03-01 09:30
-        Engine::Time::SetClock(m_Clock);
-        Engine::Random::Seed(7);
-        Game::Network::Loader::SetVersionInfo(std::nullopt, Game::Network::VersionState::None);
-        Game::Network::ServicesManager::SetOnLine(false);
-        std::ofstream(m_Folder / "settings.json") << "{}";
-        App::Options options;
-        options.dataDir = (m_Folder / "game").string();
-        options.configFile = (m_Folder / "settings.json").string();
-        options.size = glm::ivec2(500, 900);
-        m_Host.emplace(options, true);
-        m_Host->LoadFirstScene();
-        auto run = std::make_shared<Run>(Hub());
-        m_Host->Game()->ReplaceTutorial(run);
-        m_Driver.emplace(*m_Host, m_Clock, 7, m_Out);
-        return run;
-    }
     /// Runs a driver line; false (and the reason in the output) when it fails.
-    bool Do(const std::string& line)
+    bool Try(const std::string& line)
     {
         std::string error;
         const bool done = m_Driver->RunLine(line, error);
@@ -105,7 +52,7 @@ protected:
                 if (monster && monster->GetSuperAttackGesture() == gesture)
                 {
                     ++m_Releases;
-                    return Do(std::string("drag ") + stroke);
+                    return Try(std::string("drag ") + stroke);
                 }
         return false;
     }
@@ -118,14 +65,14 @@ protected:
         {
             if (Hub().GetGameMode() == GameMode::Tutorial && ReleaseReadySuperAttack())
             {
-                Do("wait 1");
+                Try("wait 1");
                 continue;
             }
             // The settings window's give-up, asked and confirmed, as a player gives a fight up.
             if (losePhase >= 0 && Profile().GetLastTutorialPhase() == losePhase &&
                 Hub().GetGameMode() == GameMode::BossFight && Hub().CanGiveUp())
             {
-                ASSERT_TRUE(Do("tap Settings") && Do("wait 1") && Do("tap GiveUp") && Do("wait 1") && Do("tap Yes"));
+                Do({"tap Settings", "wait 1", "tap GiveUp", "wait 1", "tap Yes"});
                 losePhase = -1;
             }
             std::string ignored;
@@ -141,8 +88,6 @@ protected:
             count += monster->GetName() == RUI::TutorialNew::POWER_UP_MATERIAL ? 1 : 0;
         return count;
     }
-    Game::GameManager& Hub() { return m_Host->Game()->Hub(); }
-    PlayerInfo& Profile() { return *Hub().GetPlayerInfo(); }
     /// The analytics events of the run, by name, with their parameters.
     std::vector<nlohmann::json> Events(const std::string& name)
     {
@@ -157,32 +102,29 @@ protected:
         return found;
     }
 
-    Orv::Test::TempFolder m_Folder;
-    std::shared_ptr<Engine::ManualClock> m_Clock;
-    std::optional<App::GameHost> m_Host;
-    std::optional<App::PlaytestDriver> m_Driver;
-    std::ostringstream m_Out;
     int m_Releases = 0;
 };
 
 TEST_F(LongTutorialJourneys, TheSecondScriptPlaysEightBattlesWithRealSummonsAndAPowerUpToTheFirstPlanet)
 {
     using Phase = RUI::TutorialNew::TutorialPhase;
-    auto run = StartGame<Orv::Test::SecondScriptRun>();
-    ASSERT_TRUE(Do("wait 3"));
-    ASSERT_TRUE(run->Script()) << m_Out.str();
+    auto run = std::make_shared<Orv::Test::SecondScriptRun>();
+    WriteSettings("{}");
+    StartGame("", {500, 900}, run);
+    Do({"wait 1"});
+    ASSERT_TRUE(run->Script());
     // The fight of the fifth level is given up once, by the settings window. The power-up's material is given
     // as its phase begins.
     PlayThrough([&] { return Profile().GetLastTutorialPhase() == static_cast<int>(Phase::PowerUpTut); },
                 static_cast<int>(Phase::GoToWave5));
-    ASSERT_FALSE(HasFatalFailure()) << m_Out.str();
+    ASSERT_FALSE(HasFatalFailure());
     const std::size_t monstersBeforePowerUp = Profile().GetAllMonsters().size();
     const int goblinsBeforePowerUp = Goblins();
     ASSERT_GE(goblinsBeforePowerUp, 1);
     PlayThrough([&] { return !run->IsRunning(); });
-    ASSERT_FALSE(HasFatalFailure()) << m_Out.str();
-    ASSERT_FALSE(run->IsRunning()) << "phase " << Profile().GetLastTutorialPhase() << "\n" << m_Out.str();
-    ASSERT_TRUE(Do("wait 3"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(run->IsRunning()) << "phase " << Profile().GetLastTutorialPhase();
+    Do({"wait 3"});
 
     // Eight battles and the one given up: level 4 is lost once by script and played again, level 5 again after the
     // defeat, and every battle reports itself.
@@ -240,7 +182,7 @@ TEST_F(LongTutorialJourneys, TheSecondScriptPlaysEightBattlesWithRealSummonsAndA
     EXPECT_TRUE(run->Script()->WithheldGestures().empty());
     EXPECT_FALSE(run->Script()->ListensForSuperAttacks());
     Hub().GetEventManager()->MonsterSuperAttackIsReady(nullptr);
-    ASSERT_TRUE(Do("wait 2"));
+    Do({"wait 2"});
     EXPECT_EQ(Hub().GetGameMode() == GameMode::Tutorial, false);
     EXPECT_EQ(Profile().GetLastTutorialPhase(), 30000);
 }

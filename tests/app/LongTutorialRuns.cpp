@@ -13,56 +13,61 @@
 namespace Orv::Test
 {
 
+Game::GameManager& HubScriptHost::Hub()
+{
+    return *Game::GameManager::GetGameManager();
+}
+
 void HubScriptHost::StartTutorial()
 {
-    m_Hub.StartTutorial();
+    Hub().StartTutorial();
 }
 
 void HubScriptHost::ShowIdlingHeroes()
 {
-    m_Hub.ShowIdlingHeroes();
+    Hub().ShowIdlingHeroes();
 }
 
 void HubScriptHost::StartTutorialPractice()
 {
-    m_Hub.StartTutorialPractice();
+    Hub().StartTutorialPractice();
 }
 
 void HubScriptHost::MyTeamLostInTutorial()
 {
-    m_Hub.MyTeamLostInTutorial();
+    Hub().MyTeamLostInTutorial();
 }
 
 void HubScriptHost::ResetMyTeamEnergy()
 {
-    m_Hub.ResetMyTeamEnergy();
+    Hub().ResetMyTeamEnergy();
 }
 
 void HubScriptHost::SaveGameProgressWithDelay()
 {
-    m_Hub.SaveGameProgressWithDelay();
+    Hub().SaveGameProgressWithDelay();
 }
 
 void HubScriptHost::TravelToNewPlanet()
 {
-    m_Hub.TravelToNewPlanet();
+    Hub().TravelToNewPlanet();
 }
 
 void HubScriptHost::SendTutorialEvent(const std::string& name)
 {
-    if (Game::Analytics::AnalyticsEvents* analytics = m_Hub.GetAnalytics())
+    if (Game::Analytics::AnalyticsEvents* analytics = Hub().GetAnalytics())
         analytics->SendTutorialEvent(name);
 }
 
 void HubScriptHost::SendCustomEvent(const std::string& name)
 {
-    if (Game::Analytics::AnalyticsEvents* analytics = m_Hub.GetAnalytics())
+    if (Game::Analytics::AnalyticsEvents* analytics = Hub().GetAnalytics())
         analytics->SendCustomEvent(name);
 }
 
 void HubScriptHost::PlaceTutorialWave(int n)
 {
-    BattleManager* battle = m_Hub.GetBattleManager();
+    BattleManager* battle = Hub().GetBattleManager();
     if (!battle)
         return;
     std::vector<MyMonster*> army;
@@ -75,12 +80,12 @@ void HubScriptHost::PlaceTutorialWave(int n)
 
 void HubScriptHost::SetGameMode(GameMode mode)
 {
-    m_Hub.SetGameMode(mode);
+    Hub().SetGameMode(mode);
 }
 
 void HubScriptHost::ResetMyTeamEnergyButFirst()
 {
-    BattleManager* battle = m_Hub.GetBattleManager();
+    BattleManager* battle = Hub().GetBattleManager();
     if (!battle)
         return;
     bool first = true;
@@ -91,7 +96,7 @@ void HubScriptHost::ResetMyTeamEnergyButFirst()
 
 int HubScriptHost::TryToChallengeZuzu()
 {
-    return m_Hub.TryToChallengeZuzu();
+    return Hub().TryToChallengeZuzu();
 }
 
 void HubScriptHost::ClearDrop()
@@ -101,7 +106,7 @@ void HubScriptHost::ClearDrop()
 
 void HubScriptHost::SaveProgress()
 {
-    m_Hub.SaveProgress();
+    Hub().SaveProgress();
 }
 
 Engine::Node* HubScriptHost::GestureObjectOf(MonsterOnTheField* monster)

@@ -21,12 +21,10 @@ class TutorialNew;
 namespace Orv::Test
 {
 
-/// What the scripts ask of the hub, done by the game's own hub; the analytics events go to its recorder.
+/// What the scripts ask of the hub, done by the running game's hub; the analytics events go to its recorder.
 class HubScriptHost : public RUI::ILongTutorialHost
 {
 public:
-    explicit HubScriptHost(Game::GameManager& hub) : m_Hub(hub) {}
-
     void StartTutorial() override;
     void ShowIdlingHeroes() override;
     void StartTutorialPractice() override;
@@ -45,7 +43,7 @@ public:
     Engine::Node* GestureObjectOf(MonsterOnTheField* monster) override;
 
 protected:
-    Game::GameManager& m_Hub;
+    static Game::GameManager& Hub();
 };
 
 /// The second script in the short tutorial's place: the hub launches the tutorial dungeon's level that the script
@@ -53,7 +51,6 @@ protected:
 class SecondScriptRun final : public App::IScriptedTutorial, public HubScriptHost
 {
 public:
-    using HubScriptHost::HubScriptHost;
     ~SecondScriptRun() override;
 
     void Start(PlayerInfo& player, RUI::GUIMan& windows, Game::Main::EventManager& bus) override;
