@@ -145,17 +145,22 @@ bool Find(std::string_view name, ControlInfo& out)
 
 bool FindByText(std::string_view text, ControlInfo& out)
 {
+    // A player taps the text in reach: a match under a window that covers it gives way to a later one on top.
     bool found = false;
+    bool reached = false;
     WalkAll(
         [&](Engine::Node& node)
         {
             auto* label = node.GetComponent<Engine::Text>();
-            if (found || !label || label->GetText() != text || !TextShown(*label))
+            if (reached || !label || label->GetText() != text || !TextShown(*label))
                 return;
             for (Engine::Node* n = &node; n; n = n->Parent())
                 if (IsControl(*n))
                 {
-                    out = Describe(*n);
+                    const ControlInfo control = Describe(*n);
+                    reached = Reaches(control);
+                    if (!found || reached)
+                        out = control;
                     found = true;
                     return;
                 }

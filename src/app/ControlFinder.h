@@ -32,7 +32,8 @@ namespace ControlFinder
 std::vector<ControlInfo> All();
 /// The first visible control of that name, else the first of that name; none when there is no such node.
 bool Find(std::string_view name, ControlInfo& out);
-/// The visible control whose label reads text (or the control around a visible text of it).
+/// The visible control whose label reads text (or the control around a visible text of it); of several, the first
+/// that a press would reach.
 bool FindByText(std::string_view text, ControlInfo& out);
 /// Whether a visible label shows text.
 bool TextVisible(std::string_view text);

@@ -745,6 +745,30 @@ TEST(Playtest, AnAwakeningTakesTheListedPriceAndChangesTheSkills)
     EXPECT_EQ(quality, "Epic");
 }
 
+// The catalogue by real taps: under each element, every collectable species of the lists stands under its grade
+// and opens its own entry.
+TEST(Playtest, EveryCollectableSpeciesOpensItsEntryFromUnderItsElementAndGrade)
+{
+    Orv::Test::TempFolder folder;
+    const std::string journey = ReadFile(Source("tests/journeys/catalogue.txt"));
+    const Result r = Playtest(folder, journey, "", "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    // The journey names each species; the lists decide which ones there are.
+    const nlohmann::json monsters = nlohmann::json::parse(ReadFile(Source("content/lists/MonstersList.json")));
+    int collectable = 0;
+    for (const auto& monster : monsters)
+    {
+        const auto& params = monster["params"];
+        if (params["drop"].get<int>() < 0)
+            continue;
+        ++collectable;
+        const std::string species = params["assetName"];
+        EXPECT_NE(journey.find("expect text \"" + species.substr(0, species.find('_')) + "\""), std::string::npos)
+            << species;
+    }
+    EXPECT_GT(collectable, 0);
+}
+
 // Ten summons and then one from a prepared profile: the ten tiles, Skip cutting the show short, the single result
 // with its numbers, and the home page back after each.
 TEST(Playtest, TenSummonsShowTenTilesAndSkipShortensTheShow)

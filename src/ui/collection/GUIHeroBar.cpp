@@ -210,6 +210,9 @@ void GUIHeroBar::Localize()
         m_BtnActivate->SetLocalizedText("Activate");
     if (m_BtnDeactivate)
         m_BtnDeactivate->SetLocalizedText("Deactivate");
+    // The info tile wrote the name, role and level caption in the language of the time it was filled.
+    if (m_MonsterInfo && m_MyMonsterSelected)
+        m_MonsterInfo->UpdateMonsterValue(*m_MyMonsterSelected);
 }
 
 void GUIHeroBar::SelectMonster(GUIMonsterButton* button)

@@ -146,6 +146,9 @@ TEST_F(MonstersPage, TheModesSwapListAndPanelAndTheCountCaptionFollowsTheMode)
     m_Manager->LocalizeEverything();
     EXPECT_EQ(Part<Engine::Text>("Column/Content/Monsters/Count")->GetText(), "Отряд : 60/100")
         << "the caption follows the language";
+    EXPECT_EQ(Bar()->m_MonsterInfo->m_Level->GetText(),
+              "Уровень " + std::to_string(m_Player->GetSortedMonsters().front()->GetLevel()))
+        << "so does the monster on show";
 }
 
 TEST_F(MonstersPage, ScrollTilesCountTheirScrollsAndFollowEveryChangeWhileOnScreen)
