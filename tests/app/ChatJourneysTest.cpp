@@ -148,8 +148,9 @@ TEST_F(ChatJourneys, ANewEmailSignsUpAndLandsInTheChat)
     StartOnTheSocialPage();
     ASSERT_EQ(ActiveWindow(), OverlayWinType::Welcome);
     TypeInto("Email", "fresh@example.org", "EmailNext");
+    ASSERT_TRUE(Until([] { return Welcome().GetPhase() == VeskNet::WelcomeWindow::Phase::NewAccountCreated; }));
+    Shot("social-created-EN-1500");
     ASSERT_TRUE(Until([] { return GameChat().IsLogined(); }));
-    EXPECT_EQ(Welcome().GetPhase(), VeskNet::WelcomeWindow::Phase::NewAccountCreated);
     ASSERT_TRUE(LandsInTheChat());
     EXPECT_TRUE(PlayerPrefsHelper::GetVesknetEmail().has_value());
     EXPECT_EQ(PlayerPrefsHelper::GetVesknetEmail(), "fresh@example.org");
@@ -273,6 +274,9 @@ TEST_P(ChatInALanguage, EveryStepReadsInTheChosenLanguage)
     ASSERT_TRUE(Until([] { return ShownLines().size() == 3; }));
     Do({"wait 1", russian ? "expect text \"Общий чат\"" : "expect text \"Global chat\""});
     Shot("social-chat-" + language + "-1500");
+    Do({"tap Menu", "wait 0.5", russian ? "expect text \"Гильдии\"" : "expect text \"Guilds\""});
+    Shot("social-menu-" + language + "-1500");
+    Do({"tap Global", "wait 0.5", "expect text \"Hi Ann, I have two\""});
 
     // The tall layout has no room beside the page: the chat steps aside, and the social tab is the web app's.
     Do({"resize 500x900", "wait 1", "expect not text \"Hi Ann, I have two\""});

@@ -484,7 +484,8 @@ TEST_F(Overlay, TheColumnCoversTheChatAreaOfTheShowingScreenAndIsCentredWithoutO
     page->AddComponent<Engine::Canvas>();
     page->AddComponent<Engine::CanvasScaler>()->SetReferenceResolution({1500.0f, 900.0f});
     auto* area = Engine::Node::Create("Chat", page)->AddComponent<Engine::RectTransform>();
-    area->SetAnchors({0.68f, 0.1f}, {0.98f, 0.8f});
+    // As tall as the social page leaves it beside the tabs, header and buttons of the wide layout.
+    area->SetAnchors({0.68f, 0.14f}, {0.98f, 0.7f});
     area->SetSizeDelta({-8.0f, -8.0f});
     VeskNetExternalEvents::SetVisible(true);
     VeskNetExternalEvents::SetChatArea(area);
@@ -500,6 +501,38 @@ TEST_F(Overlay, TheColumnCoversTheChatAreaOfTheShowingScreenAndIsCentredWithoutO
     const auto [fieldLow, fieldHigh] = cornersOf(*Part<Engine::RectTransform>(WinType::Welcome, "Panel/Email"));
     EXPECT_GE(fieldLow.x, areaLow.x);
     EXPECT_LE(fieldHigh.x, areaHigh.x);
+    // Every window's controls, and every step's of the welcome window, stay on the window's panel.
+    m_Host.m_Chat.m_LoggedIn = true;
+    Join();
+    for (WinType type : {WinType::Welcome, WinType::Main, WinType::Profile, WinType::MainMenu, WinType::IconSelection})
+    {
+        m_Manager->OpenWindow(type);
+        Step(2);
+        Engine::Node& panel = *m_Manager->GetWinByType(type)->GetNode().Find("Panel");
+        const auto [panelLow, panelHigh] = cornersOf(*panel.GetComponent<Engine::RectTransform>());
+        for (auto* control : panel.GetComponentsInChildren<Engine::RectTransform>(false))
+        {
+            // What scrolls may run past its viewport.
+            const Engine::Node* viewport = panel.Find("Scroll/Viewport");
+            if (&control->GetNode() == &panel || (viewport && control->GetNode().IsChildOf(viewport)))
+                continue;
+            const auto [controlLow, controlHigh] = cornersOf(*control);
+            EXPECT_GE(controlLow.y, panelLow.y - 0.5f) << control->GetNode().Name();
+            EXPECT_LE(controlHigh.y, panelHigh.y + 0.5f) << control->GetNode().Name();
+        }
+    }
+    for (auto phase : {WelcomeWindow::Phase::EnterPassword, WelcomeWindow::Phase::NewAccountCreated})
+    {
+        m_Welcome->SetPhase(phase);
+        const auto [panelLow, panelHigh] = cornersOf(*Part<Engine::RectTransform>(WinType::Welcome, "Panel"));
+        for (const char* control : {"Panel/Password", "Panel/PasswordNext", "Panel/Greeting", "Panel/Message",
+                                    "Panel/Confirmation", "Panel/Created"})
+        {
+            const auto [controlLow, controlHigh] = cornersOf(*Part<Engine::RectTransform>(WinType::Welcome, control));
+            EXPECT_GE(controlLow.y, panelLow.y) << control;
+            EXPECT_LE(controlHigh.y, panelHigh.y) << control;
+        }
+    }
 
     // The page goes: the column is the centred 500-wide one again.
     Engine::Node::Destroy(page);
