@@ -173,6 +173,17 @@ TEST_F(MonstersPage, ScrollTilesCountTheirScrollsAndFollowEveryChangeWhileOnScre
     EXPECT_EQ(Part<Engine::Text>("Column/Content/Monsters/Count")->GetText(), "Summon : 62/100")
         << "the count beside the scrolls follows a summon";
 
+    // The list hands a tile to another offer as it scrolls: a tap on that tile chooses the offer it shows now.
+    ASSERT_EQ(Page()->ListedScrolls().size(), 2u);
+    Summon* first = Page()->ListedScrolls()[0];
+    Summon* second = Page()->ListedScrolls()[1];
+    EvolutionPage* panel = Page()->EvolutionPanel();
+    panel->SelectScroll(*common, *first);
+    ASSERT_EQ(panel->GetSummonSelected(), first);
+    panel->SelectScroll(*common, *second);
+    EXPECT_EQ(panel->GetSummonSelected(), second) << "the same tile, another offer";
+    EXPECT_TRUE(common->HasSelection());
+
     ClickOn(*Page()->m_ToggleSwitcher->m_Toggles[0]->GetComponent<Engine::RectTransform>());
     Step(5);
     EXPECT_TRUE(Page()->VisibleScrolls().empty());
