@@ -122,7 +122,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(int fontSize, float wrapWid
             }
             else
             {
-                lines.push_back({start, i, ink});
+                lines.push_back({start, i, ink, true});
                 start = i;
             }
             i = start;
@@ -188,8 +188,10 @@ int TextLayout::FitSize(const TextRect& rect)
         const auto lines = BreakLines(size, wrap ? rect.width : UNBOUNDED);
         if (BlockHeight(static_cast<int>(lines.size()), size) > rect.height + EPSILON)
             return false;
+        // A size at which a word must be split across lines does not fit either: a smaller one that keeps the
+        // words whole reads better.
         return std::all_of(lines.begin(), lines.end(),
-                           [&](const Line& line) { return line.width <= rect.width + EPSILON; });
+                           [&](const Line& line) { return line.width <= rect.width + EPSILON && !line.splitsWord; });
     };
     int low = m_Settings.minSize, high = m_Settings.maxSize;
     if (!fits(low))

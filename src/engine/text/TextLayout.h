@@ -115,6 +115,7 @@ private:
     {
         int start, end;
         float width;
+        bool splitsWord = false; // ends inside a word too long for the line
     };
     std::vector<Line> BreakLines(int fontSize, float wrapWidth);
     /// In ems: the pen advance of a character, and the kerning before it.

@@ -164,6 +164,14 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits)
 
     EXPECT_EQ(TextLayout("Hi", s).Build(rect, nullptr).fontSize, 40) << "grows to the maximum";
     EXPECT_EQ(TextLayout(text + text + text, s).Build({0, 0, 50, 10}, nullptr).fontSize, 8) << "never below min";
+
+    // Two lines fit the height at a larger size only by splitting the word: the size that keeps it whole wins.
+    const std::string word = "Wanderer";
+    const TextRect narrow{0, 0, Width(word, 20) * 0.77f, 200};
+    const int whole = TextLayout(word, s).Build(narrow, nullptr).fontSize;
+    EXPECT_LE(Width(word, whole), narrow.width);
+    EXPECT_GT(Width(word, whole + 1), narrow.width);
+
     s.horizontalOverflow = HorizontalWrapMode::Overflow;
     const int oneLine = TextLayout("Wide unwrapped", s).Build(rect, nullptr).fontSize;
     EXPECT_LE(TextLayout("Wide unwrapped", Settings(oneLine)).PreferredWidth(), rect.width);
