@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "foundation/assets/PrefabManager.h"
 #include "foundation/assets/RoutineHost.h"
@@ -12,7 +13,9 @@
 #include "gameflow/GameSaverStore.h"
 #include "gameflow/devtools/GameManagerForTests.h"
 #include "gameflow/devtools/UIMainWindow.h"
+#include "planet/grid/HexGridFlat.h"
 #include "presentation/camera/CameraTracker.h"
+#include "workshop/PlanetMaterial.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -23,6 +26,10 @@ namespace
 {
 
 constexpr const char* FIELD_TEMPLATE = "scenes/Field.xml";
+/// The flat field's lattice, 31 cells across and 25 deep, spans about 4.5 by 4.2: so scaled it reaches past both
+/// teams' back rows.
+constexpr float GROUND_SCALE = 5.0f;
+constexpr int GROUND_ROWS = 12;
 
 /// The groups the battle's models and effects come from, read into the throwaway folder's cache.
 void PrepareAssets(const std::filesystem::path& dataFolder)
@@ -59,6 +66,15 @@ BattleWorkshop::BattleWorkshop(Engine::SceneLoader& loader, const std::filesyste
     hub->Configure(config, std::make_shared<Game::GameSaverStore>(dataFolder));
     RoutineHost::Set(hub);
     m_Panel = Engine::Node::Create("Panel")->AddComponent<Game::UIMainWindow>();
+
+    m_Ground = std::make_unique<Game::HexGridFlat>();
+    m_Ground->VertSize = GROUND_ROWS;
+    m_Ground->WaitForAssets();
+    Engine::Node* ground = Engine::Node::Create("Ground");
+    ground->GetTransform().SetLocalScale(glm::vec3(GROUND_SCALE));
+    auto* renderer = ground->AddComponent<Engine::MeshRenderer>();
+    renderer->SetMesh(m_Ground->GetMesh());
+    renderer->SetSharedMaterial(PlanetGroundMaterial());
 }
 
 BattleWorkshop::~BattleWorkshop()

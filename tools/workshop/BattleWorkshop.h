@@ -4,6 +4,7 @@
 #include "workshop/WorkshopScene.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace Engine
 {
@@ -12,6 +13,7 @@ class SceneLoader;
 namespace Game
 {
 class GameManagerForTests;
+class HexGridFlat;
 class UIMainWindow;
 } // namespace Game
 
@@ -30,6 +32,8 @@ public:
 private:
     Engine::Handle<Game::GameManagerForTests> m_Hub;
     Engine::Handle<Game::UIMainWindow> m_Panel;
+    /// The ground the teams stand on: a flat field of grass cells.
+    std::unique_ptr<Game::HexGridFlat> m_Ground;
     bool m_CameraPlaced = false;
 };
 

@@ -4,12 +4,10 @@
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Texture.h"
-#include "planet/surface/PlanetShader.h"
+#include "workshop/PlanetMaterial.h"
 
 #include <SDL.h>
 #include <array>
@@ -39,15 +37,6 @@ class GlobeAnimations : public Engine::Component
 {
 };
 
-std::shared_ptr<Engine::Texture> LoadPicture(const std::filesystem::path& path)
-{
-    std::string error;
-    const auto bytes = Engine::Files::Read(path, &error);
-    if (!bytes)
-        throw std::runtime_error("The planet's picture " + path.string() + " is missing; build orvandel-content.");
-    return Engine::Texture::Decode(std::vector<std::uint8_t>(bytes->begin(), bytes->end()), path.string());
-}
-
 } // namespace
 
 LandscapeWorkshop::LandscapeWorkshop(const std::string& landscape, std::filesystem::path exportFolder)
@@ -65,9 +54,7 @@ LandscapeWorkshop::LandscapeWorkshop(const std::string& landscape, std::filesyst
         throw std::runtime_error("The landscape is refused; the log says why.");
     auto* renderer = m_Globe->AddComponent<Engine::MeshRenderer>();
     renderer->SetMesh(m_Planet->GetMesh());
-    const std::filesystem::path pictures = ORV_PLANET_PICTURES;
-    renderer->SetSharedMaterial(Game::PlanetShader::CreateMaterial(LoadPicture(pictures / "Terrain_Obstacles.png"),
-                                                                   LoadPicture(pictures / "Connection.png")));
+    renderer->SetSharedMaterial(PlanetGroundMaterial());
 
     Engine::Node* eye = Engine::Node::Create("Camera");
     m_Camera = eye->AddComponent<Engine::Camera>();
