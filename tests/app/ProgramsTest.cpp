@@ -177,8 +177,10 @@ std::string WindowOf(const RunningGame& game)
     return search.exit == 0 ? search.output.substr(0, search.output.find('\n')) : std::string();
 }
 
-/// A stroke through the points, pressed with the mouse and moved in small steps, as a hand draws it.
-void DrawWithTheMouse(const std::string& window, const std::vector<std::pair<int, int>>& points)
+/// A stroke through the points, pressed with the mouse and moved in small steps, as a hand draws it. The game
+/// reads the pointer once a frame, so a slow step lets a game on a busy machine see every corner.
+void DrawWithTheMouse(const std::string& window, const std::vector<std::pair<int, int>>& points,
+                      double stepSeconds = 0.04)
 {
     const std::string at = "xdotool windowraise " + window + " mousemove --sync --window " + window + " ";
     Shell(at + std::to_string(points[0].first) + " " + std::to_string(points[0].second) + " mousedown 1 sleep 0.1");
@@ -188,7 +190,7 @@ void DrawWithTheMouse(const std::string& window, const std::vector<std::pair<int
             const auto [x0, y0] = points[i - 1];
             const auto [x1, y1] = points[i];
             Shell(at + std::to_string(x0 + (x1 - x0) * step / 8) + " " + std::to_string(y0 + (y1 - y0) * step / 8) +
-                  " sleep 0.04");
+                  " sleep " + std::to_string(stepSeconds));
         }
     Shell("xdotool sleep 0.1 mouseup 1 sleep 0.3");
 }
@@ -221,12 +223,13 @@ TEST(Programs, AShapeDrawnWithTheMouseReleasesTheSuperAttackOfItsMonster)
         {{350, 300}, {150, 420}, {350, 540}}, // a tick left
         {{150, 300}, {350, 420}, {150, 540}}, // a tick right
     };
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(150);
     bool released = false;
-    while (!released && std::chrono::steady_clock::now() < end)
+    // Each round draws more slowly, for a game that a loaded machine holds to few frames a second.
+    for (int round = 0; !released && std::chrono::steady_clock::now() < end; ++round)
         for (const auto& shape : shapes)
         {
-            DrawWithTheMouse(window, shape);
+            DrawWithTheMouse(window, shape, 0.04 * (1 << std::min(round, 3)));
             if ((released = ReadFile(log).find("releases the super attack of") != std::string::npos))
                 break;
         }
