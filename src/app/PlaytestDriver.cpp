@@ -16,6 +16,7 @@
 #include "player/PlayerInfo.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/SaveData.h"
+#include "player/runes/Rune.h"
 #include "social/web/PipeWebView.h"
 #include "ui/collection/GUIArrowHelper.h"
 #include "ui/collection/ScreenLocker.h"
@@ -23,12 +24,14 @@
 #include "ui/home/WinMain.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/tutorial/GUITutorial.h"
+#include "ui/tutorial/RunesTutorial.h"
 #include "ui/tutorial/WinStoryMessage.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <istream>
 #include <nlohmann/json.hpp>
@@ -696,7 +699,7 @@ bool PlaytestDriver::Follow(const Args& args, std::string& error)
     {
         const PlayerInfo* player = windows->GetPlayerInfo();
         const RUI::GUITutorial* steps = windows->GetGUITutorial();
-        if (player && !player->isTutorial() && !(steps && steps->IsPlaying()))
+        if (player && !player->isTutorial() && !(steps && steps->IsPlaying()) && !RUI::RunesTutorial::IsRunning())
             return true;
         if (player && player->isTutorial() && player->GetLastTutorialPhase() == toPhase)
             return true;
@@ -719,7 +722,9 @@ bool PlaytestDriver::Follow(const Args& args, std::string& error)
     }
     if (!m_Failure.empty())
         return true;
-    error = fmt::format("the tutorial still runs after {} seconds", within);
+    const std::vector<std::string> stack = WindowStack(*windows);
+    error = fmt::format("the tutorial still runs after {} seconds, over {}", within,
+                        stack.empty() ? "nothing" : fmt::format("{}", fmt::join(stack, ", ")));
     return false;
 }
 
@@ -753,7 +758,8 @@ bool PlaytestDriver::FollowTarget(RUI::GUIMan& windows, glm::vec2& point)
     const auto* dialog = dynamic_cast<const RUI::WinStoryMessage*>(top);
     if (dialog && !dialog->CanCloseWindow() && dialog->NextMessages().empty())
         return false;
-    for (const char* name : {"TapArea", "Skip", "Ok"})
+    // Take accepts a dropped rune, the runes tutorial's gift among them.
+    for (const char* name : {"TapArea", "Skip", "Ok", "Take"})
     {
         std::string ignored;
         if (top && top != windows.GetWindowByType(RUI::WinType::Main) && Reachable(name, false, point, ignored))
@@ -785,6 +791,27 @@ std::vector<std::string> PlaytestDriver::WindowStack(const RUI::GUIMan& windows)
             }
     return names;
 }
+
+namespace
+{
+/// A team member as a journey compares it: its level, its worn runes and what they add to its stats.
+nlohmann::ordered_json MonsterFigures(const MyMonster& monster)
+{
+    nlohmann::ordered_json runes = nlohmann::ordered_json::array();
+    for (const auto& rune : monster.GetActiveRunes())
+        if (rune)
+            runes.push_back({{"slot", rune->Slot()},
+                             {"set", Game::Utils::ToStringCached(rune->GetRuneType())},
+                             {"level", rune->Level()}});
+    nlohmann::ordered_json bonus = nlohmann::ordered_json::array();
+    for (int c = 0; c < static_cast<int>(Characteristic::Count); ++c)
+        bonus.push_back(monster.GetBonusCharacteristics(static_cast<Characteristic>(c)));
+    return {{"level", monster.GetLevel()},
+            {"experience", monster.GetExperience()},
+            {"runes", std::move(runes)},
+            {"bonus", std::move(bonus)}};
+}
+} // namespace
 
 bool PlaytestDriver::State(const Args& args, std::string& /*error*/)
 {
@@ -826,8 +853,9 @@ bool PlaytestDriver::State(const Args& args, std::string& /*error*/)
             nlohmann::ordered_json team = nlohmann::ordered_json::array();
             for (const MyMonster* monster : player->GetTeam())
                 if (monster)
-                    team.push_back({{"level", monster->GetLevel()}, {"experience", monster->GetExperience()}});
+                    team.push_back(MonsterFigures(*monster));
             figures["team"] = std::move(team);
+            figures["storedRunes"] = player->GetAllRunes().size();
             state["player"] = std::move(figures);
             if (auto save = player->GetSaveData())
             {

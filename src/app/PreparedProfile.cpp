@@ -132,14 +132,18 @@ void WinStoryUpTo(PlayerInfo& player, const PreparedProfile::StoryPosition& stor
                 continue;
             for (const DungeonLevel& stage : level->m_Levels)
             {
-                const bool before =
-                    planet < story.planet || level->m_Difficulty < difficulty || stage.m_LevelOrder < story.level;
+                const bool before = planet < story.planet || level->m_Difficulty < difficulty ||
+                                    stage.m_LevelOrder < story.level ||
+                                    (story.won && stage.m_LevelOrder == story.level);
                 if (before && !player.IsLevelComplete(stage))
                     statistics.IncParameterPrivate(Game::Main::GlobalStatistics::GetDungeonKey(stage, 0), 1);
             }
         }
     }
     player.SetPlayerPlanet(story.planet, static_cast<int>(difficulty));
+    // The planet stands on its first open level; a replayed one is stood on by hand.
+    if (story.won)
+        player.SetPlayerPlanetLevel(story.level);
 }
 
 } // namespace
@@ -178,6 +182,7 @@ PreparedProfile PreparedProfile::Parse(const std::string& text)
         Take(story, "planet", position.planet, "story.");
         Take(story, "difficulty", position.difficulty, "story.");
         Take(story, "level", position.level, "story.");
+        Take(story, "won", position.won, "story.");
         profile.story = position;
     }
     Take(root, "resources", profile.resources, "");

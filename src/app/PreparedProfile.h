@@ -56,6 +56,8 @@ public:
         int planet = 1;
         std::string difficulty = "Normal";
         int level = 1;
+        /// The level at the position counts as won once too, as for a player who comes back to replay it.
+        bool won = false;
     };
 
     /// Throws PreparedProfileError naming the file and what is wrong with it.

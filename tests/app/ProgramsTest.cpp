@@ -550,6 +550,116 @@ TEST(Playtest, AStoredRuneIsEquippedAndPoweredUpByRealTapsAndStaysSoAfterARestar
               played["monstersData"]["monsters"][1]["activeRunes"]);
 }
 
+// The worn rune taken off by real taps: its stats leave the monster, the storage holds it and the price is paid,
+// and all of it is still so after a restart.
+TEST(Playtest, AWornRuneTakenOffByRealTapsLeavesItsStatsAndStaysOffAfterARestart)
+{
+    Orv::Test::TempFolder folder;
+    const std::string veteran =
+        "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string();
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/rune-take-off.txt")), veteran, "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const std::size_t second = r.output.rfind("{\"scenes\"");
+    const nlohmann::json before = PlayerFigures(r.output.substr(0, second));
+    const nlohmann::json after = PlayerFigures(r.output);
+    ASSERT_EQ(before["team"][0]["runes"].size(), 1u);
+    EXPECT_NE(before["team"][0]["bonus"][1], 0) << "the Power rune adds Attack";
+    EXPECT_TRUE(after["team"][0]["runes"].empty());
+    EXPECT_EQ(after["team"][0]["bonus"], nlohmann::json::array({0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(after["storedRunes"], before["storedRunes"].get<int>() + 1);
+    EXPECT_EQ(after["magic"], before["magic"].get<int>() - 1500);
+
+    const Result back = Playtest(folder, "wait 1\nstate\n", veteran, "");
+    ASSERT_EQ(back.exit, 0) << back.output;
+    EXPECT_EQ(PlayerFigures(back.output), after);
+}
+
+// The store's limits and offers by real taps: a bundle of three a day counts up, is refused at its limit and sells
+// again after midnight; with every slot taken, Gems the player lacks lead to the store and a slot extension bought
+// with Magic lets a refused summon succeed.
+TEST(Playtest, TheStoreKeepsItsDailyLimitAndAnExtensionMakesRoomForASummon)
+{
+    {
+        Orv::Test::TempFolder folder;
+        const Result r = Playtest(
+            folder, ReadFile(Source("tests/journeys/store-limits.txt")),
+            "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string(), "");
+        ASSERT_EQ(r.exit, 0) << r.output;
+    }
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(
+        folder, ReadFile(Source("tests/journeys/slots.txt")),
+        "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/full-storage.json")).string(), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_EQ(PlayerFigures(r.output)["monsters"], 31) << "the summoned monster found a slot";
+    EXPECT_EQ(PlayerFigures(r.output)["gems"], 40) << "the refused Gems price took nothing";
+}
+
+// With no content server, a language chosen in the settings rewrites at once the help page and the story map
+// opened before it, and the next start speaks it too.
+TEST(Playtest, AChosenLanguageRewritesTheHelpAndTheStoryMapAtOnceAndStays)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/language.txt")), "", "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const Result back =
+        Playtest(folder, "wait 2\ntap Quests\nwait 1\ntap Story\nwait 1\nexpect text \"Первые шаги\"\n", "", "");
+    EXPECT_EQ(back.exit, 0) << back.output;
+}
+
+// A daily quest completed by play, claimed once and, past midnight by the game's own clock, started again.
+TEST(Playtest, ADailyQuestIsClaimedOnceAndStartsAgainAfterMidnight)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(
+        folder, ReadFile(Source("tests/journeys/quests-midnight.txt")),
+        "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/daily-quester.json")).string(), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    std::vector<nlohmann::json> dailies;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scenes\"", 0) == 0)
+            dailies.push_back(nlohmann::json::parse(line)["save"]["playerInfoData"]["quests"]["DailyQuests"]);
+    ASSERT_EQ(dailies.size(), 2u);
+    EXPECT_EQ(dailies[0]["104"], nlohmann::json::array({-1})) << "claimed";
+    EXPECT_EQ(dailies[1]["104"], nlohmann::json::array({0})) << "started again";
+    EXPECT_EQ(dailies[1]["110"], nlohmann::json::array({0}));
+}
+
+// The runes lesson in a played run, in both layouts: the first win of the fourth level of the first planet starts
+// it, and a player who only follows the hand ends with the gift rune worn and powered up, the storage empty and the
+// Magic given. The same level won a second time starts nothing.
+TEST(Playtest, TheFirstWinOfTheFourthLevelTeachesRunesAndASecondWinDoesNot)
+{
+    const std::string lesson =
+        "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/rune-lesson.json")).string();
+    for (const char* size : {"500x900", "1500x900"})
+    {
+        Orv::Test::TempFolder folder;
+        const Result r =
+            Playtest(folder, ReadFile(Source("tests/journeys/rune-lesson.txt")), lesson + " --size " + size, "");
+        ASSERT_EQ(r.exit, 0) << size << "\n" << r.output;
+        const nlohmann::json figures = PlayerFigures(r.output);
+        ASSERT_FALSE(figures["team"].empty()) << size;
+        const nlohmann::json& runes = figures["team"][0]["runes"];
+        ASSERT_EQ(runes.size(), 1u) << size << ": the gift rune is worn";
+        EXPECT_EQ(runes[0]["set"], "Endurance") << size;
+        EXPECT_GE(runes[0]["level"].get<int>(), 1) << size << ": and powered up";
+        EXPECT_EQ(figures["storedRunes"], 0) << size;
+        EXPECT_NE(figures["team"][0]["bonus"], nlohmann::json::array({0, 0, 0, 0, 0, 0, 0, 0, 0})) << size;
+        EXPECT_NE(r.output.find("over RuneUpgrade"), std::string::npos) << size << ": the hand led through the upgrade";
+    }
+
+    Orv::Test::TempFolder folder;
+    std::ofstream(folder / "won.json") << R"({"level": 6, "story": {"planet": 1, "level": 4, "won": true},
+        "monsters": [{"name": "Cindrake_Fire", "grade": 4, "level": 20, "quality": "Rare", "teamSlot": 0}]})";
+    const Result again =
+        Playtest(folder, ReadFile(Source("tests/journeys/rune-lesson-again.txt")), "--profile won.json", "");
+    ASSERT_EQ(again.exit, 0) << again.output;
+    EXPECT_TRUE(PlayerFigures(again.output)["team"][0]["runes"].empty());
+    EXPECT_EQ(PlayerFigures(again.output)["planetLevel"], 5) << "the replayed level was the fourth";
+}
+
 // The social page by real taps with nothing set: the chat overlay's welcome window takes an address, which gets
 // the connection error, and goes with the page.
 TEST(Playtest, TheSocialPageShowsTheChatWelcomeAndWithoutAServerTheConnectionError)

@@ -31,6 +31,7 @@
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/IGuiHost.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
+#include "ui/tutorial/RunesTutorial.h"
 #include "ui/widgets/GUIMonsterCell.h"
 
 namespace RUI
@@ -40,8 +41,6 @@ ORV_REGISTER_COMPONENT(WinMatchOver);
 
 namespace
 {
-constexpr const char* STORY_DUNGEON_FOR_RUNES = "Location 01";
-constexpr int RUNE_TUTORIAL_LEVEL = 4;
 constexpr const char* REVIEW_DUNGEON = "Location 03";
 } // namespace
 
@@ -307,16 +306,8 @@ void WinMatchOver::TryToShowTutorial(const DungeonLevel* level)
 void WinMatchOver::TryShowRuneTutorial(const DungeonLevel* level)
 {
     const PlayerInfo* player = GetPlayerInfo();
-    const Dungeon* dungeon = level ? level->GetDungeon() : nullptr;
-    if (!player || !dungeon || m_Results != MatchResult::Victory || dungeon->m_DungeonName != STORY_DUNGEON_FOR_RUNES ||
-        level->m_LevelOrder != RUNE_TUTORIAL_LEVEL || !level->m_DungeonDifficulty ||
-        level->m_DungeonDifficulty->m_Difficulty != Difficulty::Normal)
-        return;
-    // Read before the win is counted.
-    if (player->GetDungeonCompeletionTime(*level) >= 1)
-        return;
-    const Engine::Handle<GUIMan> manager(m_MyManager());
-    MakeShortWindow([manager] { RoutineHost::Start(StartRuneTutorial(manager)); });
+    if (player && RunesTutorial::ShouldStart(*player, level, m_Results))
+        MakeShortWindow(RunesTutorial::StartAfterClose(m_MyManager()));
 }
 
 void WinMatchOver::MakeShortWindow(Callback afterClose)
@@ -330,15 +321,6 @@ Engine::Routine WinMatchOver::StartInitialTutorial(MatchResult result)
     co_await Engine::WaitSeconds(TUTORIAL_DELAY);
     if (IMatchOverHost* host = IMatchOverHost::Current())
         host->ContinueTutorialAfterMatchOver(result);
-}
-
-Engine::Routine WinMatchOver::StartRuneTutorial(Engine::Handle<GUIMan> manager)
-{
-    co_await Engine::WaitSeconds(TUTORIAL_DELAY);
-    while (manager && !manager->ShowStoryMessage(c_Rune_1, nullptr, 0, PrefabManager::CharacterName::Vize))
-        co_await Engine::NextFrame();
-    if (manager)
-        manager->AddStoryMessage(c_Rune_2, 2, PrefabManager::CharacterName::Vize);
 }
 
 // Rewards and labels

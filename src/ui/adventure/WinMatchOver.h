@@ -47,8 +47,6 @@ public:
     using Team = std::vector<MonsterOnTheField*>;
 
     static constexpr int c_ArenaResource_Index = 3;
-    static constexpr const char* c_Rune_1 = "tut_runes_1";
-    static constexpr const char* c_Rune_2 = "tut_runes_2";
     /// Seconds the earned experience takes to fill the bars.
     static constexpr float EXPERIENCE_FILL_TIME = 2.0f;
     static constexpr float CHEST_TIME = 2.5f;
@@ -144,7 +142,6 @@ private:
     Engine::Routine ShowChest();
     Engine::Routine WaitForTap();
     static Engine::Routine StartInitialTutorial(MatchResult result);
-    static Engine::Routine StartRuneTutorial(Engine::Handle<GUIMan> manager);
 
     std::vector<Engine::Handle<GUIResources>> m_Resource;
     Engine::Handle<Engine::Node> m_NormalRewards;

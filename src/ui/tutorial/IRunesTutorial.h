@@ -17,6 +17,8 @@ public:
     virtual void StartTutorialGiveRune(PlayerInfo* player, std::function<void()> done) = 0;
     virtual void StartTutorialEngrave(PlayerInfo* player, std::function<void()> done) = 0;
     virtual void StartTutorialPowerUp(PlayerInfo* player, std::function<void()> done) = 0;
+    /// The closing line was tapped away: the tutorial is over.
+    virtual void TutorialEnded() = 0;
 };
 
 } // namespace RUI

@@ -33,6 +33,7 @@ void RunesTutorial::Reset()
 {
     s_MonsterWithoutARune = nullptr;
     s_Rune.reset();
+    s_Running = false;
 }
 
 bool RunesTutorial::ShouldStart(const PlayerInfo& player, const DungeonLevel* level, MatchResult result)
@@ -52,9 +53,17 @@ bool RunesTutorial::TryToShowTutorial(GUIWindow& resultWindow, const DungeonLeve
     const PlayerInfo* player = resultWindow.GetPlayerInfo();
     if (!player || !ShouldStart(*player, level, result))
         return false;
-    resultWindow.AddCloseCallback([manager = Engine::Handle<GUIMan>(resultWindow.m_MyManager())]
-                                  { RoutineHost::Start(ShowFirstLines(manager)); });
+    resultWindow.AddCloseCallback(StartAfterClose(resultWindow.m_MyManager()));
     return true;
+}
+
+std::function<void()> RunesTutorial::StartAfterClose(GUIMan* manager)
+{
+    return [manager = Engine::Handle<GUIMan>(manager)]
+    {
+        s_Running = true;
+        RoutineHost::Start(ShowFirstLines(manager));
+    };
 }
 
 Engine::Routine RunesTutorial::ShowFirstLines(Engine::Handle<GUIMan> manager)

@@ -41,11 +41,18 @@ public:
     void StartTutorialGiveRune(PlayerInfo* player, std::function<void()> done) override;
     void StartTutorialEngrave(PlayerInfo* player, std::function<void()> done) override;
     void StartTutorialPowerUp(PlayerInfo* player, std::function<void()> done) override;
+    void TutorialEnded() override { s_Running = false; }
+
+    /// From the result window's close to the closing line being tapped away. Nothing is saved: a run broken off by
+    /// leaving the game is not resumed.
+    static bool IsRunning() { return s_Running; }
 
     /// Whether a fight's result starts the tutorial: the first win of that level, outside the short tutorial.
     static bool ShouldStart(const PlayerInfo& player, const DungeonLevel* level, MatchResult result);
     /// The result window's part: when the fight starts the tutorial, its first line follows the window's close.
     static bool TryToShowTutorial(GUIWindow& resultWindow, const DungeonLevel* level, MatchResult result);
+    /// What the result window runs once it has closed: the first lines, half a second later.
+    static std::function<void()> StartAfterClose(GUIMan* manager);
 
     static MyMonster* MonsterWithoutARune() { return s_MonsterWithoutARune; }
     static const std::shared_ptr<Game::Main::Rune>& TutorialRune() { return s_Rune; }
@@ -58,6 +65,7 @@ private:
     Engine::Handle<GUIMan> m_Manager;
     static inline MyMonster* s_MonsterWithoutARune = nullptr;
     static inline std::shared_ptr<Game::Main::Rune> s_Rune;
+    static inline bool s_Running = false;
 };
 
 } // namespace RUI

@@ -286,6 +286,9 @@ Engine::Routine WinStoryMessage::ShowRunesFollowUp(Engine::Handle<WinStoryMessag
                                                    bool continueGame)
 {
     co_await Engine::WaitSeconds(LineChangeSeconds);
+    // The rune windows the steps left open lie above the dialog: Vize speaks over the monsters page.
+    if (self && self->m_MyManager())
+        self->m_MyManager()->CloseAllWindowsButMain();
     while (self && self->m_MyManager())
     {
         Callback callback;
@@ -303,6 +306,8 @@ Engine::Routine WinStoryMessage::ShowRunesFollowUp(Engine::Handle<WinStoryMessag
 
 void WinStoryMessage::ContinueGame()
 {
+    if (g_RunesTutorial)
+        g_RunesTutorial->TutorialEnded();
     if (IGuiHost* host = GetGameManager())
         host->StartTutorialPractice();
 }

@@ -182,12 +182,15 @@ TEST_F(RunesTutorialTest, APlayerWhoFollowsTheHandEndsWithTheRuneWornAndUpgraded
     steps->End();
     Step(30);
     EXPECT_EQ(m_Dialog->CurrentMessage(), "tut_runes_4");
-    // The upgrade window lies above the dialog: the player closes it, then taps the last line away.
-    ClickOn(*m_Upgrade->ExitButton()->m_RectTransform());
+    // The upgrade window would lie above the dialog and hide the last line: it is closed first.
+    EXPECT_FALSE(m_Upgrade->isCanvasVisible());
+    EXPECT_EQ(m_Manager->GetCurrentCommonWindow(), m_Dialog);
+    EXPECT_TRUE(RunesTutorial::IsRunning());
     const int practices = m_Host.m_Practices;
     TapDialog();
     EXPECT_EQ(m_Host.m_Practices, practices + 1);
     EXPECT_FALSE(m_Dialog->isCanvasVisible());
+    EXPECT_FALSE(RunesTutorial::IsRunning()) << "the lesson is over";
 }
 
 TEST_F(RunesTutorialTest, WithNoFreeSlotTheMagicIsStillGivenAndTheChainGoesOnAtOnce)
