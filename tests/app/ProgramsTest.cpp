@@ -652,7 +652,7 @@ TEST(Playtest, TheFirstWinOfTheFourthLevelTeachesRunesAndASecondWinDoesNot)
 
     Orv::Test::TempFolder folder;
     std::ofstream(folder / "won.json") << R"({"level": 6, "story": {"planet": 1, "level": 4, "won": true},
-        "monsters": [{"name": "Cindrake_Fire", "grade": 4, "level": 20, "quality": "Rare", "teamSlot": 0}]})";
+        "monsters": [{"name": "Cindrake_Fire", "grade": 5, "level": 40, "quality": "Epic", "teamSlot": 0}]})";
     const Result again =
         Playtest(folder, ReadFile(Source("tests/journeys/rune-lesson-again.txt")), "--profile won.json", "");
     ASSERT_EQ(again.exit, 0) << again.output;
