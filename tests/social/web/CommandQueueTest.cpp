@@ -1,5 +1,6 @@
 #include "WebClientFixture.h"
 #include "engine/core/World.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -176,9 +177,11 @@ TEST_F(WebCommandQueue, PausingKeepsTheProgressCommandsOnceAcrossResumeAndRestar
 TEST_F(WebCommandQueue, AnUnreadableStoredQueueCountsAsNone)
 {
     Engine::Preferences::Main().SetString(VeskNet::VeskNetBase::PrefsKey, "{\"m_Commands\": [");
+    LogCapture log;
     Client();
     Step(5);
     EXPECT_TRUE(Client().Queue().empty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "stored commands are unreadable"), 1);
     EXPECT_FALSE(Engine::Preferences::Main().HasKey(VeskNet::VeskNetBase::PrefsKey));
 }
 
