@@ -229,6 +229,26 @@ TEST_F(LandscapeEditorTest, UndoingEveryEditOneByOneRestoresTheLoadedPlanet)
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
 }
 
+TEST_F(LandscapeEditorTest, ALandscapeWithTooFewCodesReadsTheRestAsPlainGroundToEditAndUndo)
+{
+    HexGridEditable planet;
+    planet.m_Depth = 2;
+    planet.m_PlanetRadius = 30.0f;
+    planet.m_LandscapeText = "{\"Cells\":[0,0]}";
+    planet.Build();
+    const auto& keys = planet.GetSortedKeys();
+    ASSERT_GT(keys.size(), 2u);
+    Cell& last = *planet.GetSkirtHex(keys.back());
+    const std::int32_t index = planet.GetOrderIndex(last.m_MyKey);
+    planet.SetEnergy(100);
+    ASSERT_EQ(planet.Edit_ChangeAvailability(last), Errors::None);
+    EXPECT_EQ(planet.GetUpdates().count(index), 1u);
+    planet.UndoOperation();
+    EXPECT_TRUE(planet.GetUpdates().empty());
+    EXPECT_EQ(planet.EnergyCount(), 100);
+    EXPECT_EQ(planet.ExportCellCodes(), std::vector<std::int32_t>(keys.size(), 0));
+}
+
 TEST_F(LandscapeEditorTest, TheHistoryKeepsTheNewest200ChangesAndTreeTypesStayWithinTwoCells)
 {
     Cell& cell = FlatGrass();
