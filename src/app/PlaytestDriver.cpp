@@ -14,6 +14,7 @@
 #include "foundation/util/EnumNames.h"
 #include "gameflow/GameManager.h"
 #include "player/PlayerInfo.h"
+#include "player/dungeons/Dungeon.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/SaveData.h"
 #include "player/runes/Rune.h"
@@ -838,6 +839,11 @@ bool PlaytestDriver::State(const Args& args, std::string& /*error*/)
     {
         state["mode"] = Game::Utils::ToStringCached(hub->GetGameMode());
         state["windows"] = WindowStack(*game->Windows());
+        // The level that the last launch fights, so that a journey can tell which one a button started.
+        if (const DungeonLevel* level = hub->GetLaunchingLevel(); level && level->m_DungeonDifficulty)
+            state["launched"] = {{"dungeon", level->GetDungeon() ? level->GetDungeon()->m_DungeonName : std::string()},
+                                 {"difficulty", Game::Utils::ToStringCached(level->m_DungeonDifficulty->m_Difficulty)},
+                                 {"level", level->m_LevelOrder}};
         if (PlayerInfo* player = hub->GetPlayerInfo())
         {
             // The figures a journey compares across a restart, then the whole document as it would be saved.

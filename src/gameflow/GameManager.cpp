@@ -54,6 +54,7 @@
 #include <algorithm>
 #include <climits>
 #include <glm/geometric.hpp>
+#include <utility>
 
 namespace Game
 {
@@ -258,7 +259,19 @@ void GameManager::OnListsLoaded()
     if (!first)
         return;
     m_Instance = this;
+    if (m_WaitForWindows)
+    {
+        m_InitPending = true;
+        return;
+    }
     InitGame();
+}
+
+void GameManager::WindowsAreReady()
+{
+    m_WaitForWindows = false;
+    if (std::exchange(m_InitPending, false))
+        InitGame();
 }
 
 void GameManager::InitGame()

@@ -179,6 +179,11 @@ public:
     /// The social web client: made at start-up with the authorised handler, logged in as a numbered guest.
     void PrepareVeskNet();
     void OnListsLoaded();
+    /// The game's windows come with the scene: the world and the player wait until they are made, so that what the
+    /// loading announces (a calendar day or a log-in gift claimed) finds its window listening.
+    void WaitForWindows() { m_WaitForWindows = true; }
+    /// The windows are made: goes on with the world and the player once the lists are in.
+    void WindowsAreReady();
     virtual void InitGame();
     void PrepareWorld();
     void WorldIsReady_PrepareThePlayer();
@@ -442,6 +447,8 @@ private:
     std::int64_t m_PauseTime = 0;
     float m_PauseRealTime = 0.0f;
     bool m_Paused = false;
+    bool m_WaitForWindows = false;
+    bool m_InitPending = false;
     float m_LastDeltaTime = 0.0f;
     float m_LastRealTime = 0.0f;
     std::array<int, 5> m_ExperienceAfterIdleBattle{};

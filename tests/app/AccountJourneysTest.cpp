@@ -108,6 +108,7 @@ TEST_F(AccountJourneys, TheProfileShowsTheServersIdAndTheFriendsWindowItsProgres
     const std::string login = Registered();
     ASSERT_FALSE(login.empty());
     EXPECT_EQ(m_Server.BackEnd().Inviter(login), "ov 42");
+    CloseTheDaysCalendar();
     Do({"tap Profile", "wait 0.5", "expect window PlayerProfile"});
     EXPECT_EQ(TextOf(RUI::WinType::PlayerProfile, "Card/Panel/Id"), "PlayerID: " + login + "\nGame Version: 1.1.4");
     Do({"tap Close", "wait 0.5"});
@@ -136,6 +137,7 @@ TEST_F(AccountJourneys, WithoutHostsThePromoCodeAndTheFriendsWindowSayNoConnecti
     StartGame();
     Profile().CompleteTutorial();
     Do({"wait 3"});
+    CloseTheDaysCalendar();
     EXPECT_FALSE(Game::Network::ServicesManager::IsOnLine());
     EXPECT_FALSE(PlayerPrefsHelper::HasLogin());
 

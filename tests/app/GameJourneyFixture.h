@@ -98,6 +98,8 @@ protected:
             ASSERT_TRUE(m_Driver->RunLine(line, error)) << line << ": " << error;
         }
     }
+    /// A player past the tutorial meets the day's calendar at the day's first start, and closes it.
+    void CloseTheDaysCalendar() { Do({"until window DailyBonus", "key Escape", "wait 1", "expect window Main"}); }
     /// Waits game seconds, a second at a time, until pred holds.
     template <class Pred>
     bool WaitFor(Pred pred, int seconds = 40)

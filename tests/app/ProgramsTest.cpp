@@ -286,7 +286,7 @@ TEST(Programs, HelpAndVersion)
 /// Runs the playtest driver in a folder of its own on a script text, on a scene or (none named) the game itself;
 /// the output of both streams.
 Result Playtest(const Orv::Test::TempFolder& folder, const std::string& script, const std::string& extra = "",
-                const std::string& scene = "scenes/sample.xml")
+                const std::string& scene = "scenes/sample.xml", const std::string& date = "2026-03-01 09:30")
 {
     std::ofstream(folder / "script.txt") << script;
     const std::string sceneOption = scene.empty() ? std::string() : " --scene " + scene;
@@ -295,7 +295,7 @@ Result Playtest(const Orv::Test::TempFolder& folder, const std::string& script, 
                                     ? " --profile " + std::filesystem::absolute(Source(NEWCOMER)).string()
                                     : std::string();
     return Shell("cd " + folder.Path().string() + " && " + BIN + "/orvandel-playtest --data-dir data --seed 7 " +
-                 "--date \"2026-03-01 09:30\"" + sceneOption + profile + " " + extra + " script.txt");
+                 "--date \"" + date + "\"" + sceneOption + profile + " " + extra + " script.txt");
 }
 
 /// A run of the game as a new player meets it, tutorial included.
@@ -393,6 +393,40 @@ TEST(Playtest, ThePlanetsMapRefusesAClosedPlanetAndTravelsToAnOpenOne)
     Orv::Test::TempFolder folder;
     const Result r = Playtest(folder, ReadFile(Source("tests/journeys/planets.txt")), "", "");
     ASSERT_EQ(r.exit, 0) << r.output;
+}
+
+/// The last state line a run printed.
+nlohmann::json LastState(const std::string& output)
+{
+    nlohmann::json state;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("{\"scenes\"", 0) == 0)
+            state = nlohmann::json::parse(line, nullptr, false);
+    return state;
+}
+
+/// The saved copy of a running event in a state line, or null.
+nlohmann::json SavedEvent(const nlohmann::json& state, const std::string& name)
+{
+    for (const nlohmann::json& ev : state["save"]["playerInfoData"]["events"])
+        if (ev.value("name", "") == name)
+            return ev;
+    return nullptr;
+}
+
+// From the second planet the map's first planet and its Hard are chosen by real taps, in both layouts and two
+// languages: the trip goes there, and the home page's Battle then fights that planet's first Hard level.
+TEST(Playtest, ThePlanetsMapTravelsToTheChosenPlanetAndDifficultyAndBattleFightsThere)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/planets-travel.txt")),
+                 "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string(), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const nlohmann::json state = LastState(r.output);
+    EXPECT_EQ(state["launched"], nlohmann::json({{"dungeon", "Location 01"}, {"difficulty", "Hard"}, {"level", 1}}));
+    EXPECT_EQ(state["player"]["planet"], 1);
 }
 
 /// The "player" figures of the last state line a run printed.
@@ -508,6 +542,46 @@ TEST(Playtest, MidnightClosesTheScoresWindow)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
+// The calendar and the log-in gift over several days of play from a prepared profile above level 3: the first start
+// of a day opens the calendar by itself and a second one gives nothing; midnight while playing opens the calendar
+// and then the new day's gift, each paying once; a midnight during a fight waits until the fight is over.
+TEST(Playtest, EachDayOfPlayOpensTheCalendarOnceAndTheLogInGiftAfterIt)
+{
+    Orv::Test::TempFolder folder;
+    const std::string profile =
+        "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string();
+    const auto run = [&](const char* journey, const char* date) {
+        return Playtest(folder, ReadFile(Source(std::string("tests/journeys/") + journey + ".txt")), profile, "", date);
+    };
+
+    // The profile was made this morning, which took the first day.
+    const Result made = run("calendar-same-day", "2026-03-01 09:30");
+    ASSERT_EQ(made.exit, 0) << made.output;
+    const nlohmann::json first = PlayerFigures(made.output);
+
+    const Result next = run("calendar-new-day", "2026-03-02 09:30");
+    ASSERT_EQ(next.exit, 0) << next.output;
+    const nlohmann::json second = PlayerFigures(next.output);
+    EXPECT_EQ(second["energy"], first["energy"].get<int>() + 20) << "the second day's Energy";
+    EXPECT_EQ(SavedEvent(LastState(next.output), "calendar_2026_03")["claimed"], 2);
+
+    const Result again = run("calendar-same-day", "2026-03-02 10:00");
+    ASSERT_EQ(again.exit, 0) << again.output;
+    EXPECT_EQ(PlayerFigures(again.output), second);
+
+    const Result midnight = run("calendar-midnight", "2026-03-02 23:59");
+    ASSERT_EQ(midnight.exit, 0) << midnight.output;
+    const nlohmann::json third = PlayerFigures(midnight.output);
+    EXPECT_EQ(third["magic"], second["magic"].get<int>() + 2000) << "the gift's Magic, once";
+    EXPECT_EQ(third["energy"], second["energy"].get<int>() + 10) << "the gift's Energy, once";
+
+    const Result fight = run("calendar-fight", "2026-03-03 23:59");
+    ASSERT_EQ(fight.exit, 0) << fight.output;
+    const nlohmann::json last = LastState(fight.output);
+    EXPECT_EQ(SavedEvent(last, "calendar_2026_03")["claimed"], 4);
+    EXPECT_EQ(SavedEvent(last, "login_gift")["claimed"], true);
+}
+
 // A bonus dungeon won and an arena fight from a prepared profile by real taps: the Energy and the arena energy are
 // taken, the next stage opens, and the rating the arena changed shows at the next opening, also in Russian.
 TEST(Playtest, ABonusDungeonAndTheArenaFromAPreparedProfile)
@@ -517,6 +591,12 @@ TEST(Playtest, ABonusDungeonAndTheArenaFromAPreparedProfile)
         Playtest(folder, ReadFile(Source("tests/journeys/adventure.txt")),
                  "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string(), "");
     ASSERT_EQ(r.exit, 0) << r.output;
+
+    // The stage that the win opened is still open after a restart.
+    const Result again = Playtest(folder, ReadFile(Source("tests/journeys/dungeon-again.txt")), "", "");
+    ASSERT_EQ(again.exit, 0) << again.output;
+    EXPECT_EQ(LastState(again.output)["launched"],
+              nlohmann::json({{"dungeon", "Dungeon_Runes"}, {"difficulty", "Normal"}, {"level", 2}}));
 }
 
 // A stored rune equipped and powered up by real taps from a prepared profile: the Magic spent, the rune worn

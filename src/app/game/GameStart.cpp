@@ -175,6 +175,8 @@ GameStart::GameStart(Engine::SceneLoader& loader, const std::filesystem::path& d
     // The hub comes first: its start installs the built-in texts that the windows put on their first frame.
     Game::GameManager* hub = Engine::Node::Create("GameManager")->AddComponent<Game::GameManager>();
     m_Hub = hub;
+    // The windows below are made before the player loads; the hub waits for them.
+    hub->WaitForWindows();
     hub->SetServices(m_Services.get());
     m_Services->SetBusSource([handle = Engine::Handle<Game::GameManager>(hub)]
                              { return handle.Get() ? handle.Get()->GetEventManager() : nullptr; });

@@ -167,6 +167,12 @@ void HubScreens::ShowTalks(const std::vector<Talk>& talks, std::function<void()>
     RoutineHost::Start(PlayTalks(Engine::Handle<RUI::GUIMan>(&m_Windows), talks, std::move(done)));
 }
 
+void HubScreens::GUIWasLoaded(RUI::GUIMan& manager)
+{
+    manager.Init(*this);
+    m_Hub.WindowsAreReady();
+}
+
 Game::Main::EventManager* HubScreens::GetEventManager()
 {
     return m_Hub.GetEventManager();

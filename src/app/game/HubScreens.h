@@ -71,6 +71,7 @@ public:
     std::string GetMonsterForSummon() const override { return m_Tutorial.GetMonsterForSummon(); }
 
     // The windows ask the hub
+    void GUIWasLoaded(RUI::GUIMan& manager) override;
     Game::Main::EventManager* GetEventManager() override;
     PlayerInfo* GetPlayerInfo() override;
     bool CanShowEventMessages() const override;
