@@ -395,15 +395,45 @@ TEST(Playtest, ThePlanetsMapRefusesAClosedPlanetAndTravelsToAnOpenOne)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
-/// The last state line a run printed.
-nlohmann::json LastState(const std::string& output)
+/// The state lines a run printed, in order.
+std::vector<nlohmann::json> States(const std::string& output)
 {
-    nlohmann::json state;
+    std::vector<nlohmann::json> states;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("{\"scenes\"", 0) == 0)
-            state = nlohmann::json::parse(line, nullptr, false);
-    return state;
+        {
+            // A log line of another thread may cut into a long state line; such a line is passed over.
+            nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
+            if (!parsed.is_discarded())
+                states.push_back(std::move(parsed));
+        }
+    return states;
+}
+
+/// The last state line a run printed.
+nlohmann::json LastState(const std::string& output)
+{
+    std::vector<nlohmann::json> states = States(output);
+    return states.empty() ? nlohmann::json() : std::move(states.back());
+}
+
+/// The texts of the strip's event buttons in each `controls` listing of a run, one list a listing.
+std::vector<std::vector<std::string>> StripButtons(const std::string& output)
+{
+    std::vector<std::vector<std::string>> listings;
+    bool inside = false;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const bool button = line.rfind("BtnEventNotif ", 0) == 0;
+        if (button && !inside)
+            listings.emplace_back();
+        if (button)
+            listings.back().push_back(line);
+        inside = button;
+    }
+    return listings;
 }
 
 /// The saved copy of a running event in a state line, or null.
@@ -432,17 +462,7 @@ TEST(Playtest, ThePlanetsMapTravelsToTheChosenPlanetAndDifficultyAndBattleFights
 /// The "player" figures of the last state line a run printed.
 nlohmann::json PlayerFigures(const std::string& output)
 {
-    nlohmann::json figures;
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("{\"scenes\"", 0) == 0)
-        {
-            // A log line of another thread may cut into a long state line; such a line is passed over.
-            const nlohmann::json state = nlohmann::json::parse(line, nullptr, false);
-            if (!state.is_discarded())
-                figures = state.value("player", nlohmann::json());
-        }
-    return figures;
+    return LastState(output).value("player", nlohmann::json());
 }
 
 // Closing the game the moment the result appears keeps the win: the next start has the same level, experience,
@@ -478,11 +498,7 @@ TEST(Playtest, APreparedProfileIsTheSaveTheGameStartsFrom)
     EXPECT_EQ(figures["magic"], 90000);
     EXPECT_EQ(figures["team"][0]["level"], 20);
     EXPECT_NE(first.output.find("\"tutorial\":30000"), std::string::npos) << first.output;
-    nlohmann::json save;
-    std::istringstream lines(first.output);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("{\"scenes\"", 0) == 0)
-            save = nlohmann::json::parse(line)["save"];
+    nlohmann::json save = LastState(first.output)["save"];
     EXPECT_EQ(save["playerInfoData"]["general"]["resourcesCount"][23], 1200); // ArenaRating
     const nlohmann::json& monsters = save["monstersData"]["monsters"];
     ASSERT_EQ(monsters.size(), 3u);
@@ -540,6 +556,30 @@ TEST(Playtest, MidnightClosesTheScoresWindow)
         Playtest(folder, ReadFile(Source("tests/journeys/scores-midnight.txt")),
                  "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/scores.json")).string(), "");
     ASSERT_EQ(r.exit, 0) << r.output;
+}
+
+// A booster bought in the store by real taps doubles the experience of a bonus dungeon win, shows on the strip and in
+// the events list with its countdown in both layouts and two languages, and leaves the strip when its day is over.
+TEST(Playtest, ABoughtBoosterDoublesTheExperienceOfAWinAndLeavesTheStripWhenItEnds)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/booster.txt")),
+                 "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string(), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const std::vector<nlohmann::json> states = States(r.output);
+    ASSERT_EQ(states.size(), 2u);
+    // The same stage twice; the strongest monster's experience, which no level-up resets.
+    const int plain = states[0]["player"]["team"][0]["experience"].get<int>();
+    const int boosted = states[1]["player"]["team"][0]["experience"].get<int>() - plain;
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(boosted, 2 * plain);
+
+    const std::vector<std::vector<std::string>> strip = StripButtons(r.output);
+    ASSERT_EQ(strip.size(), 2u) << r.output;
+    ASSERT_EQ(strip[0].size(), 3u);
+    EXPECT_NE(strip[0][2].find("\"23ч 58м\""), std::string::npos) << strip[0][2];
+    EXPECT_EQ(strip[1].size(), 2u) << "a day later the booster's button is gone";
 }
 
 // The calendar and the log-in gift over several days of play from a prepared profile above level 3: the first start
@@ -608,15 +648,7 @@ TEST(Playtest, AStoredRuneIsEquippedAndPoweredUpByRealTapsAndStaysSoAfterARestar
         Playtest(folder, ReadFile(Source("tests/journeys/runes.txt")),
                  "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string(), "");
     ASSERT_EQ(r.exit, 0) << r.output;
-    const auto saveOf = [](const std::string& output)
-    {
-        nlohmann::json save;
-        std::istringstream lines(output);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("{\"scenes\"", 0) == 0)
-                save = nlohmann::json::parse(line)["save"];
-        return save;
-    };
+    const auto saveOf = [](const std::string& output) { return LastState(output)["save"]; };
     const nlohmann::json played = saveOf(r.output);
     EXPECT_LT(PlayerFigures(r.output)["magic"].get<int>(), 90000);
     ASSERT_EQ(played["monstersData"]["monsters"][1]["name"], "Cindrake_Fire");

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <set>
@@ -103,6 +104,25 @@ TEST_F(IconTablesTest, EveryResourceElementRuneSetAndBuffHasItsPicture)
     for (const char* shape : {"Swipe", "TickUp", "TickDown", "TickLeft", "TickRight"})
         gestures.insert(shape);
     EXPECT_EQ(Missing("gestures", gestures), std::vector<std::string>{});
+}
+
+// The strip shows an event by its icon name from the general table; one that is missing falls back to the default
+// star, which tells the player nothing.
+TEST_F(IconTablesTest, EveryEventIconIsInTheGeneralTable)
+{
+    std::set<std::string> icons;
+    const std::function<void(const Game::JsonValue&)> walk = [&](const Game::JsonValue& node)
+    {
+        if (!node.is_object())
+            return;
+        if (node.contains("params") && node["params"].contains("iconName"))
+            icons.insert(node["params"]["iconName"].get<std::string>());
+        for (const auto& [key, child] : node.items())
+            walk(child);
+    };
+    walk(SourceList("Events"));
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(Missing("gestures", icons), std::vector<std::string>{});
 }
 
 TEST_F(IconTablesTest, EverySkillIconIsInTheSpellTable)
