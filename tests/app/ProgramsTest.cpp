@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -203,9 +204,16 @@ TEST(Programs, AShapeDrawnWithTheMouseReleasesTheSuperAttackOfItsMonster)
     const PointerLock pointer;
     Orv::Test::TempFolder folder;
     const auto log = folder / "state" / "orvandel.log";
-    // A player past the tutorial, so that Battle fights the first story level.
-    const Result prepared = Shell(BIN + "/orvandel-playtest --data-dir " + folder.Path().string() + " --profile " +
-                                  std::filesystem::absolute(Source(NEWCOMER)).string() + " /dev/null");
+    // A player past the tutorial, so that Battle fights the first story level. Made today: a first start on a new
+    // day would open the day's calendar over the Battle button.
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char today[32];
+    std::strftime(today, sizeof today, "%Y-%m-%d %H:%M", &utc);
+    const Result prepared =
+        Shell(BIN + "/orvandel-playtest --data-dir " + folder.Path().string() + " --date \"" + today + "\" --profile " +
+              std::filesystem::absolute(Source(NEWCOMER)).string() + " /dev/null");
     ASSERT_EQ(prepared.exit, 0) << prepared.output;
     RunningGame game(folder.Path(), {"--size", "500x900"});
     ASSERT_GT(game.Pid(), 0);
