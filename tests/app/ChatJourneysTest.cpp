@@ -57,6 +57,7 @@ protected:
         StartGame("", {1500, 900});
         Profile().CompleteTutorial();
         ASSERT_TRUE(WaitFor([] { return PlayerPrefsHelper::HasLogin(); }));
+        CloseTheDaysCalendar();
         Do({"tap Social", "wait 1",
             "expect text \"Enter your e-mail to join the chat with players from all over the world.\""});
     }
@@ -241,6 +242,7 @@ TEST_P(ChatInALanguage, EveryStepReadsInTheChosenLanguage)
     StartGame("", {1500, 900});
     Profile().CompleteTutorial();
     ASSERT_TRUE(WaitFor([] { return PlayerPrefsHelper::HasLogin(); }));
+    CloseTheDaysCalendar();
     if (russian)
     {
         // A player who has waited for the lists; the texts of the new language are then read in the background.
