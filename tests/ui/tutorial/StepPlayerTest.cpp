@@ -4,11 +4,14 @@
 #include "ui/framework/ComplexToggle_New.h"
 #include "ui/framework/TextButton.h"
 #include "ui/home/GUIPageContainer.h"
+#include "ui/home/GUIPageWindow.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/tutorial/GUIStep.h"
 #include "ui/tutorial/GUIStepClickBtn.h"
 #include "ui/tutorial/GUITutorial.h"
+#include "ui/tutorial/TapHand.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,6 +186,40 @@ TEST_F(StepPlayer, AMonsterStepStillCompletesWhenTheListIsRebuiltUnderTheHand)
     EXPECT_EQ(Bar()->GetMyMonsterSelected(), first);
     Step(2);
     ExpectHoleOver(*Bar()->m_BtnActivate->m_RectTransform(), "Activate, the step after the tile");
+}
+
+TEST_F(StepPlayer, TheHandLeavesTheCaptionFreeAndTurnsOverAtTheBottomEdge)
+{
+    GUIPageWindow* store = nullptr;
+    for (GUIPageWindow* page : m_Win->AllPages())
+        store = page->PType() == PageType::Store ? page : store;
+    ASSERT_NE(store, nullptr);
+    struct Case
+    {
+        std::function<std::unique_ptr<GUIStep>()> make;
+        bool overturned;
+        const char* what;
+    };
+    // The narrow layout's page tabs run along the bottom edge: no room for the hand below them.
+    const Case cases[] = {
+        {[this] { return std::make_unique<GUIStepClickBtn>(Bar()->m_BtnActivate.Get()); }, false, "Activate"},
+        {[store] { return std::make_unique<GUIStepOpenPage>(store, PageType::Store); }, true, "the Store tab"}};
+    for (const Case& c : cases)
+    {
+        Steps().InitializeTutorial(nullptr, false);
+        Steps().AddStep(c.make());
+        Step(2);
+        const auto* hand = Locker().GetTransform()->GetNode().GetComponentInChildren<TapHand>();
+        ASSERT_NE(hand, nullptr) << c.what;
+        EXPECT_EQ(hand->IsOverturned(), c.overturned) << c.what;
+        glm::vec3 corners[4];
+        Locker().GetTransform()->GetWorldCorners(corners);
+        const float height = corners[2].y - corners[0].y;
+        const float offCentre = hand->GetTransform().Position().y - (corners[0].y + corners[2].y) * 0.5f;
+        // The fingertip rests away from the middle, where the caption is, on the side the hand comes from.
+        EXPECT_NEAR(offCentre, (c.overturned ? 0.3f : -0.3f) * height, 1.0f) << c.what;
+        Steps().Stop();
+    }
 }
 
 TEST_F(StepPlayer, TheLayoutWaitsForTheListWhileConcealedPagesStayConcealedInBoth)
