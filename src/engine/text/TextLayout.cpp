@@ -33,6 +33,11 @@ bool BreaksAfter(char32_t c)
     return c == U'-' || c == 0x200B || c == 0x2013 || c == 0x2014 || c == U'/';
 }
 
+bool IsDigit(char32_t c)
+{
+    return c >= U'0' && c <= U'9';
+}
+
 float Snap(float value, float unit)
 {
     return std::round(value / unit) * unit;
@@ -84,6 +89,13 @@ float TextLayout::Advance(int index) const
     const FontSet::Resolved& g = m_Glyphs[index];
     const float advance = g.font->Advance(g.glyph);
     return m_Chars[index].codePoint == U'\t' ? 4.0f * advance : advance;
+}
+
+bool TextLayout::SlashInNumber(int index) const
+{
+    const int count = static_cast<int>(m_Chars.size());
+    return m_Chars[index].codePoint == U'/' && index > 0 && index + 1 < count &&
+           IsDigit(m_Chars[index - 1].codePoint) && IsDigit(m_Chars[index + 1].codePoint);
 }
 
 std::vector<TextLayout::Line> TextLayout::BreakLines(int fontSize, float wrapWidth)
@@ -141,7 +153,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(int fontSize, float wrapWid
         {
             if (!IsInvisible(c))
                 ink = pen;
-            if (BreaksAfter(c))
+            if (BreaksAfter(c) && !SlashInNumber(i))
             {
                 breakAt = i + 1;
                 inkAtBreak = ink;

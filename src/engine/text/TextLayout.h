@@ -118,6 +118,8 @@ private:
         bool splitsWord = false; // ends inside a word too long for the line
     };
     std::vector<Line> BreakLines(int fontSize, float wrapWidth);
+    /// A count such as 3/10 stays on one line.
+    bool SlashInNumber(int index) const;
     /// In ems: the pen advance of a character, and the kerning before it.
     float Advance(int index) const;
     float Kerning(int index, int previous) const;

@@ -63,6 +63,8 @@ TEST_F(TextLayoutTest, WrapsAtWordBoundariesAndInsideWordsTooLongForALine)
     EXPECT_EQ(Wrap("alpha  beta", Width("alpha") + 1.0f, s), (Lines{"alpha", "beta"})) << "spaces hang";
     EXPECT_EQ(Wrap("one\n\ntwo", 1000.0f, s), (Lines{"one", "", "two"}));
     EXPECT_EQ(Wrap("re-roll", Width("re-r"), s), (Lines{"re-", "roll"}));
+    EXPECT_EQ(Wrap("and/or", Width("and/o"), s), (Lines{"and/", "or"}));
+    EXPECT_EQ(Wrap("Win (0/30)", Width("Win (0/3"), s), (Lines{"Win", "(0/30)"})) << "a count stays whole";
 
     const Lines broken = Wrap("abcdefghijklmnop", Width("abcde"), s);
     ASSERT_GT(broken.size(), 2u);
