@@ -1245,6 +1245,26 @@ TEST(Playtest, WithJavaWithoutAJdkAndWithJavaOffTheGameKeepsOneSave)
     }
     const std::string log = ReadFile(folder / "data" / "state" / "orvandel.log");
     EXPECT_NE(log.find("Java: not available (switched off in the settings)"), std::string::npos) << log;
+
+    // A tired player pauses for half an hour: with Java, without a JDK and with Java off, the Energy that came back
+    // meanwhile is the same, and there is some.
+    std::vector<int> energies;
+    for (const char* config : {R"({"java": true, "notifyCommand": "", "openCommand": ""})",
+                               R"({"java": true, "javaRuntime": "/nonexistent/libjvm.so"})", R"({"java": false})"})
+    {
+        Orv::Test::TempFolder tired;
+        std::ofstream(tired / "settings.json") << config;
+        std::ofstream(tired / "tired.json") << R"({"resources": {"Energy": 2}})";
+        const Result run = Playtest(tired, "wait 3\npause 1800\nwait 1\nstate\n",
+                                    "--config settings.json --profile " + (tired / "tired.json").string(), "");
+        ASSERT_EQ(run.exit, 0) << config << "\n" << run.output;
+        const std::size_t at = run.output.find("\"energy\":");
+        ASSERT_NE(at, std::string::npos) << run.output;
+        energies.push_back(std::stoi(run.output.substr(at + 9)));
+    }
+    EXPECT_GT(energies[0], 2);
+    EXPECT_EQ(energies[1], energies[0]);
+    EXPECT_EQ(energies[2], energies[0]);
 }
 
 /// How many times the analytics back-end was told of an event.
