@@ -265,6 +265,7 @@ TEST_F(Overlay, LinesWhileHiddenAppearOnReturnOnceEachAndCountAsUnread)
     EXPECT_EQ(live.Find("Bubble/Text")->GetComponent<Engine::Text>()->GetText(), "live <b>line</b>");
     EXPECT_FALSE(live.Find("Bubble/Text")->GetComponent<Engine::Text>()->RichText());
     EXPECT_EQ(live.Name(), "Message_NotMine");
+    EXPECT_EQ(live.Find("Icon")->GetComponent<Engine::UiImage>()->GetSprite(), PrefabsBuffer::GetIconById(2));
     EXPECT_EQ(m_Chat->LaidOut(2)->GetNode().Name(), "Message_Mine");
 }
 
