@@ -212,6 +212,8 @@ const PlaytestDriver::Command PlaytestDriver::COMMANDS[] = {
     {"pause", "pause SECONDS", &PlaytestDriver::Pause},
     {"monkey", "monkey COUNT", &PlaytestDriver::Monkey},
     {"follow", "follow [within SECONDS] [to PHASE] [monkey COUNT] [until CONDITION]", &PlaytestDriver::Follow},
+    {"through", "through [not] window TYPE | mode NAME | control NAME | text \"...\" [within SECONDS]",
+     &PlaytestDriver::Through},
     {"controls", "controls", &PlaytestDriver::Controls},
     {"state", "state", &PlaytestDriver::State},
     {"check", "check", &PlaytestDriver::Check},
@@ -384,6 +386,11 @@ bool PlaytestDriver::Expect(const Args& args, std::string& error)
 
 bool PlaytestDriver::Until(const Args& args, std::string& error)
 {
+    return StepUntil(args, false, error);
+}
+
+bool PlaytestDriver::StepUntil(const Args& args, bool tapThrough, std::string& error)
+{
     Args condition = args;
     double within = UNTIL_DEFAULT_SECONDS;
     if (args.size() >= 3 && args[args.size() - 2] == "within")
@@ -392,17 +399,29 @@ bool PlaytestDriver::Until(const Args& args, std::string& error)
             return false;
         condition.resize(args.size() - 2);
     }
+    GameStart* game = m_Host.Game();
+    RUI::GUIMan* windows = game ? game->Windows() : nullptr;
+    if (tapThrough && !windows)
+    {
+        error = "no game runs";
+        return false;
+    }
+    // Tapping through looks at the screen as often as the guided player does; waiting alone, every frame.
     const int frames = Frames(within);
-    for (int i = 0;; ++i)
+    const int stride = tapThrough ? Frames(FOLLOW_GLANCE_SECONDS) : 1;
+    for (int elapsed = 0;; elapsed += stride)
     {
         bool holds = false;
         if (!Condition(condition, 1, holds, error))
             return false;
         if (holds)
             return true;
-        if (i >= frames || !m_Failure.empty())
+        if (elapsed >= frames || !m_Failure.empty())
             break;
-        Step(1);
+        glm::vec2 point(0.0f);
+        if (tapThrough && TalkTarget(*windows, point))
+            Press(point, 0.0);
+        Step(stride);
     }
     error = fmt::format("not so within {} seconds", within);
     return false;
@@ -754,7 +773,11 @@ bool PlaytestDriver::FollowTarget(RUI::GUIMan& windows, glm::vec2& point)
             }
         return false;
     }
-    // Talk, results and messages are tapped through.
+    return TalkTarget(windows, point);
+}
+
+bool PlaytestDriver::TalkTarget(RUI::GUIMan& windows, glm::vec2& point)
+{
     const RUI::GUIWindow* top = windows.GetCurrentCommonWindow();
     const auto* dialog = dynamic_cast<const RUI::WinStoryMessage*>(top);
     if (dialog && !dialog->CanCloseWindow() && dialog->NextMessages().empty())
@@ -767,6 +790,11 @@ bool PlaytestDriver::FollowTarget(RUI::GUIMan& windows, glm::vec2& point)
             return true;
     }
     return false;
+}
+
+bool PlaytestDriver::Through(const Args& args, std::string& error)
+{
+    return StepUntil(args, true, error);
 }
 
 bool PlaytestDriver::Controls(const Args& args, std::string& /*error*/)

@@ -49,6 +49,8 @@ private:
     bool Wait(const Args& args, std::string& error);
     bool Expect(const Args& args, std::string& error);
     bool Until(const Args& args, std::string& error);
+    /// Steps until the condition of `until` holds, within its seconds; with tapThrough, as `through` does.
+    bool StepUntil(const Args& args, bool tapThrough, std::string& error);
     bool Tap(const Args& args, std::string& error);
     bool Hold(const Args& args, std::string& error);
     bool Drag(const Args& args, std::string& error);
@@ -65,6 +67,11 @@ private:
     bool Follow(const Args& args, std::string& error);
     /// Where the guided player taps next; false when it only waits.
     bool FollowTarget(RUI::GUIMan& windows, glm::vec2& point);
+    /// Steps until the condition holds, tapping through talk, results and messages on the way, as a player
+    /// who only wants the story to go on.
+    bool Through(const Args& args, std::string& error);
+    /// The tap that moves talk, a result or a message on; false when none is shown or the talk still types.
+    bool TalkTarget(RUI::GUIMan& windows, glm::vec2& point);
     bool Controls(const Args& args, std::string& error);
     bool State(const Args& args, std::string& error);
     /// Fails the run when the profile holds a negative amount, level or experience.

@@ -1342,6 +1342,19 @@ TEST(Playtest, ANewPlayerFollowingTheHandFinishesTheTutorialInBothLayouts)
     }
 }
 
+// The first part of the whole game played through: after the tutorial the first story level is won on Auto by a
+// player who only taps through talk and the result. The rest of the game is the soak's journey.
+TEST(Playtest, ANewPlayerWinsTheFirstStoryLevelAfterTheTutorial)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = NewPlayer(folder, ReadFile(Source("tests/journeys/grand-1.txt")), "500x900");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const nlohmann::json after = PlayerFigures(r.output);
+    ASSERT_FALSE(after.is_null()) << r.output;
+    EXPECT_EQ(after["planet"], 1);
+    EXPECT_EQ(after["planetLevel"], 2) << "the story stands at the second level";
+}
+
 // Random taps, Back and resizes thrown in over the greeting do not keep the guided player from the end.
 TEST(Playtest, TheTutorialSurvivesRandomTapsBackAndAResize)
 {
