@@ -178,6 +178,15 @@ TEST_F(QuestsPage, PlayMovesADailyUpAndRaisesTheBadgesAndAClaimPaysOnceAndMovesI
     EXPECT_EQ(m_Player->GetResources(ResourceType::Gems), gems + 5);
 }
 
+// The list's content is as long as its rows, so that a list longer than its view scrolls to the last row.
+TEST_F(QuestsPage, TheListIsAsLongAsItsRows)
+{
+    const Engine::RectTransform* content = m_Page->Scroll()->Content();
+    ASSERT_NE(content, nullptr);
+    EXPECT_FLOAT_EQ(content->GetRect().height,
+                    static_cast<float>(m_Page->Quests().size() * GUIPageQuests::c_MonsterHeight));
+}
+
 TEST_F(QuestsPage, AnAchievementWithTheSameIdLeavesTheDailyRowAlone)
 {
     Earn(ResourceType::Magic, 30);
