@@ -41,6 +41,44 @@ std::vector<glm::vec3> Corners(const HexGridFlat& field, const Cell& cell)
     return corners;
 }
 
+/// A skirt quad along a side of a cell: its first vertex, and whether the cell owns the even or the odd vertices.
+struct SideQuad
+{
+    std::int32_t start;
+    bool cellIsFirst;
+};
+
+/// The quads built along the sides of a cell, each once, whichever of its corners built them.
+std::vector<SideQuad> SideQuads(HexGridFlat& field, const Cell& cell)
+{
+    std::vector<SideQuad> quads;
+    const auto add = [&](std::int32_t start, const Cell* first, const Cell* second)
+    {
+        const bool known = std::any_of(quads.begin(), quads.end(), [&](const SideQuad& q) { return q.start == start; });
+        if (start != 0 && !known && (first == &cell || second == &cell))
+            quads.push_back({start, first == &cell});
+    };
+    for (const std::int32_t key : cell.m_PointsKeys)
+        if (const Corner* nei = field.GetHexTiangle(key); nei && nei->m_List.size() >= 2)
+        {
+            add(nei->m_StartVertIndexLeft, nei->m_List[0].m_Point, nei->m_List[1].m_Point);
+            if (nei->m_List.size() == 3)
+                add(nei->m_StartVertIndexRight, nei->m_List[0].m_Point, nei->m_List[2].m_Point);
+        }
+    return quads;
+}
+
+/// The three texture sets of a quad's four vertices.
+std::vector<glm::vec2> QuadUVs(const HexGridFlat& field, const SideQuad& quad)
+{
+    const auto& mesh = field.Surface();
+    std::vector<glm::vec2> uvs;
+    for (const auto* set : {&mesh.m_CachedUVs, &mesh.m_CachedUVs2, &mesh.m_CachedUVs3})
+        for (std::int32_t k = 0; k < 4; ++k)
+            uvs.push_back((*set)[static_cast<std::size_t>(quad.start + k)]);
+    return uvs;
+}
+
 TEST(FlatField, TheLatticeIsClosedInsideOpenAtTheBorderAndLitFromAbove)
 {
     HexGridFlat unbuilt;
@@ -93,6 +131,15 @@ TEST(FlatField, ACellRisesStraightUpAndTakesARoadAlsoAtTheBorder)
     {
         SCOPED_TRACE(cell->m_MyKey);
         const auto before = Corners(*field, *cell);
+        // One quad per side toward a cell that exists; the border's open sides have none.
+        const std::vector<SideQuad> quads = SideQuads(*field, *cell);
+        const auto neighbours =
+            std::count_if(cell->m_ConnectedHex.begin(), cell->m_ConnectedHex.end(), [](const Cell* n) { return n; });
+        EXPECT_EQ(static_cast<long>(quads.size()), static_cast<long>(neighbours));
+        std::vector<std::vector<glm::vec2>> uvsBefore;
+        for (const SideQuad& quad : quads)
+            uvsBefore.push_back(QuadUVs(*field, quad));
+
         field->SetHeight(cell, 2, true, false);
         const auto after = Corners(*field, *cell);
         ASSERT_EQ(after.size(), before.size());
@@ -101,6 +148,20 @@ TEST(FlatField, ACellRisesStraightUpAndTakesARoadAlsoAtTheBorder)
             EXPECT_NEAR(after[i].x, before[i].x, 1e-6f);
             EXPECT_NEAR(after[i].z, before[i].z, 1e-6f);
             EXPECT_NEAR(after[i].y, 2 * 0.5f * HexGridFlat::HexSide, 1e-6f);
+        }
+        // Every quad toward a neighbour becomes a wall: the cell's edge rises, the neighbour's stays on the ground,
+        // and the quad is textured anew as the higher cell's rock.
+        const auto& verts = field->Surface().m_CachedVertices;
+        for (std::size_t q = 0; q < quads.size(); ++q)
+        {
+            SCOPED_TRACE(quads[q].start);
+            for (std::int32_t k = 0; k < 4; ++k)
+            {
+                const bool ofCell = (k % 2 == 0) == quads[q].cellIsFirst;
+                const float y = verts[static_cast<std::size_t>(quads[q].start + k)].y;
+                EXPECT_NEAR(y, ofCell ? 2 * 0.5f * HexGridFlat::HexSide : 0.0f, 1e-6f) << k;
+            }
+            EXPECT_NE(QuadUVs(*field, quads[q]), uvsBefore[q]) << "the wall is textured anew";
         }
         EXPECT_EQ(cell->m_GridType, GridType::Mountain);
         field->SetHeight(cell, 0, true, false);
