@@ -24,9 +24,11 @@
 #include "ui/framework/ComplexButton_New.h"
 #include "ui/framework/GUIButtonWithPrice.h"
 #include "ui/framework/GUIProgressBar.h"
+#include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/widgets/GUIMonsterCell.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 // The result window from the game's layout over a real team of the battle tests' lists, played frame by frame and
 // tapped through with real pointer events.
@@ -45,10 +47,20 @@ public:
     int m_Nexts = 0;
     int m_GoBacks = 0;
     int m_Travels = 0;
+    std::vector<MatchResult> m_TutorialResults;
     VeskErrors ReplayBoss() override { return ++m_Replays, m_Answer; }
     VeskErrors NextBoss() override { return ++m_Nexts, m_Answer; }
     VeskErrors GoBack() override { return ++m_GoBacks, m_Answer; }
     void TravelToNewPlanet() override { ++m_Travels; }
+    void ContinueTutorialAfterMatchOver(MatchResult result) override { m_TutorialResults.push_back(result); }
+};
+
+/// The profile's host; a new player's profile still needs the tutorial.
+class TutorialPlayerHost : public IPlayerHost
+{
+public:
+    bool m_NewPlayer = false;
+    bool DoINeedTutorial(int /*phase*/) const override { return m_NewPlayer; }
 };
 
 class HostWithPlayer : public StandInHost
@@ -140,7 +152,7 @@ protected:
     }
 
     HostWithPlayer m_Hub;
-    IPlayerHost m_PlayerHost;
+    TutorialPlayerHost m_PlayerHost;
     std::unique_ptr<PlayerInfo> m_Player;
     BattleTest::FakeHost m_BattleHost;
     std::unique_ptr<BattleManager> m_Battle;
@@ -268,6 +280,30 @@ TEST_F(MatchOver, ADefeatGoesFromTheTapToTheButtons)
     EXPECT_FALSE(Shown(m_Window->Chest()));
     Seconds(0.6f);
     EXPECT_TRUE(m_Window->ButtonsPanel()->Interactable());
+}
+
+// A tutorial fight's result window closes into a locked screen: nothing can be pressed (Battle least of all) before
+// the tutorial's next line, which hears the result half a second later.
+TEST_F(MatchOver, ATutorialFightClosesIntoALockedScreenAndTheTutorialHearsTheResultLater)
+{
+    m_PlayerHost.m_NewPlayer = true;
+    m_Player->DataWasLoaded();
+    ASSERT_TRUE(m_Player->isTutorial());
+    GUIInvisibleLocker* locker = GUIInvisibleLocker::m_Instance();
+    ASSERT_NE(locker, nullptr);
+    ASSERT_FALSE(locker->IsLocked());
+
+    Show(MatchResult::Defeat, Level(0));
+    PlayToTheTap();
+    Tap();
+    Step(2);
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(m_Results.m_GoBacks, 1);
+    EXPECT_TRUE(locker->IsLocked()) << "the screen is locked as the window closes";
+    EXPECT_FALSE(locker->HasTarget()) << "and the lock passes no press";
+    EXPECT_TRUE(m_Results.m_TutorialResults.empty());
+    Seconds(0.6f);
+    EXPECT_EQ(m_Results.m_TutorialResults, std::vector<MatchResult>{MatchResult::Defeat});
 }
 
 // A won story level with a dropped monster: the chest, the monster's message, and back to the planet by itself
