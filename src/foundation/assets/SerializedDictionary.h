@@ -97,6 +97,9 @@ public:
         return m_Entries.back().second;
     }
     int Count() const { return static_cast<int>(m_Entries.size()); }
+    /// The keys and the values in the map's order.
+    std::vector<TKey> Keys() const { return Column(&Entry::first); }
+    std::vector<TValue> Values() const { return Column(&Entry::second); }
     void Clear()
     {
         m_Entries.clear();
@@ -130,6 +133,17 @@ public:
     }
 
 private:
+    using Entry = std::pair<TKey, TValue>;
+
+    template <class T>
+    std::vector<T> Column(T Entry::*member) const
+    {
+        std::vector<T> out;
+        out.reserve(m_Entries.size());
+        for (const Entry& entry : m_Entries)
+            out.push_back(entry.*member);
+        return out;
+    }
     void Reindex()
     {
         m_Index.clear();

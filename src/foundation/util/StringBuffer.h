@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Game::Utils::Strings
 {
@@ -26,6 +27,23 @@ public:
     {
         return ToStringCached(value);
     }
+    /// "Unlock_Elem_" + the element's name: the weekly event that opens that element's dungeon. Built once per
+    /// table, like the names; a value outside the table has the empty key.
+    template <NamedEnum E>
+    static const std::string& GetUnlockBossFromEnum(E element)
+    {
+        static const std::vector<std::string> keys = []
+        {
+            std::vector<std::string> built;
+            for (std::string_view name : NamesOf<E>())
+                built.push_back(std::string(UNLOCK_BOSS_PREFIX).append(name));
+            return built;
+        }();
+        static const std::string none;
+        const auto index = static_cast<long long>(element);
+        return index >= 0 && index < static_cast<long long>(keys.size()) ? keys[static_cast<size_t>(index)] : none;
+    }
+    static constexpr std::string_view UNLOCK_BOSS_PREFIX = "Unlock_Elem_";
 
 private:
     static std::string& Builder();

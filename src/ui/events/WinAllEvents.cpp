@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "foundation/assets/PrefabManagerUI.h"
 #include "foundation/time/VeskTime.h"
+#include "foundation/util/StringBuffer.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "player/PlayerInfo.h"
 #include "player/events/GameEventInfo.h"
@@ -27,14 +28,11 @@ ORV_REGISTER_COMPONENT(WinAllEvents);
 namespace
 {
 
-/// The weekly events that open the element dungeons, in element order; they mark the week strip, not the list.
-constexpr const char* ELEMENT_DUNGEON_EVENTS[] = {"Unlock_Elem_Fire",  "Unlock_Elem_Water", "Unlock_Elem_Air",
-                                                  "Unlock_Elem_Earth", "Unlock_Elem_Light", "Unlock_Elem_Dark"};
-
+/// The element whose dungeon the weekly event opens, or -1: those events mark the week strip, not the list.
 int ElementOfEvent(const std::string& name)
 {
-    for (int i = 0; i < static_cast<int>(std::size(ELEMENT_DUNGEON_EVENTS)); ++i)
-        if (name == ELEMENT_DUNGEON_EVENTS[i])
+    for (int i = 0; i < ELEMENT_COUNT; ++i)
+        if (name == Game::Utils::Strings::StringBuffer::GetUnlockBossFromEnum(static_cast<ElementType>(i)))
             return i;
     return -1;
 }

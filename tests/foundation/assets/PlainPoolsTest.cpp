@@ -82,6 +82,8 @@ TEST(SerializedDictionary, MapFormsAndInsertionOrder)
     for (const auto& [key, v] : map)
         order += key + std::to_string(v);
     EXPECT_EQ(order, "b20c3");
+    EXPECT_EQ(map.Keys(), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(map.Values(), (std::vector<int>{20, 3}));
 }
 
 TEST(SerializedDictionary, StoreAndRestoreKeepMismatchedListsAndDropMissingKeys)

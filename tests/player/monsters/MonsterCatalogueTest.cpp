@@ -1,3 +1,4 @@
+#include "foundation/util/StringBuffer.h"
 #include "player/CollectionLists.h"
 #include "player/monsters/Monster.h"
 #include "player/monsters/MyMonster.h"
@@ -134,3 +135,12 @@ TEST_F(MonsterCatalogueTest, ANewerListUpdatesKindsInPlaceAndKeepsTheirPools)
 }
 
 } // namespace
+
+TEST(ElementNames, EachElementHasItsUnlockKey)
+{
+    using Game::Utils::Strings::StringBuffer;
+    EXPECT_EQ(StringBuffer::GetUnlockBossFromEnum(ElementType::Fire), "Unlock_Elem_Fire");
+    EXPECT_EQ(StringBuffer::GetUnlockBossFromEnum(ElementType::Dark), "Unlock_Elem_Dark");
+    EXPECT_EQ(StringBuffer::GetUnlockBossFromEnum(ElementType::None), "Unlock_Elem_None");
+    EXPECT_EQ(StringBuffer::GetUnlockBossFromEnum(static_cast<ElementType>(8)), "");
+}
