@@ -104,4 +104,68 @@ TEST_F(ShortTutorial, ADefeatRepeatsThePhaseAfterTheLoseLineAndAVictoryMovesOn)
     EXPECT_EQ(m_Tutorial->GetMonsterForSummon(), nullptr) << "the fixture lists lack the named monster";
 }
 
+// Each phase enters as its table says: a line of Vize, the battle hint, or a guided list in the Tutorial mode; a
+// value past the last phase is only stored and reported.
+TEST_F(ShortTutorial, EachPhaseEntersWithItsLineHintOrListAndAValuePastTheLastOnlyReportsItself)
+{
+    using Phase = TutorialShort::TutorialPhase;
+    struct Case
+    {
+        Phase phase;
+        const char* line; ///< the line shown on entry, or none
+        bool steps;       ///< a guided list runs
+        bool tutorialMode;
+    };
+    const Case cases[] = {
+        {Phase::SummonRurer, TutorialShort::c_tut_summon_tank_1, false, false},
+        {Phase::ActivateTutorial, nullptr, true, true},
+        {Phase::GoToSecondWave, nullptr, true, false},
+        {Phase::SummonAkia, TutorialShort::c_tut_summon_heal_1, false, false},
+        {Phase::ActivateTutorial2, nullptr, true, true},
+        {Phase::GoToWave3, nullptr, true, false},
+        {Phase::PowerUpTut, TutorialShort::c_tut_powerup_1, false, false},
+        {Phase::GoToWave4, nullptr, true, false},
+        {static_cast<Phase>(11), nullptr, false, false},
+    };
+    const std::string events[] = {"SummonRurer", "ActivateTutorial",  "GoToSecondWave",
+                                  "SummonAkia",  "ActivateTutorial2", "GoToWave3",
+                                  "PowerUpTut",  "GoToWave4",         "11"};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+    {
+        const Case& c = cases[i];
+        SCOPED_TRACE(events[i]);
+        m_Manager->GetGUITutorial()->Stop();
+        Dialog().PrepareStoryMessage(PrefabManager::CharacterName::Vize, "none", 0, nullptr);
+        const int modes = m_Tutor.m_TutorialModes;
+        m_Tutorial->PrepareGameForThePhase(c.phase);
+        EXPECT_EQ(m_Player->GetLastTutorialPhase(), static_cast<int>(c.phase));
+        EXPECT_EQ(m_Tutor.m_Events.back(), events[i]);
+        EXPECT_EQ(Dialog().CurrentMessage(), c.line ? c.line : "none");
+        EXPECT_EQ(m_Manager->GetGUITutorial()->IsPlaying(), c.steps);
+        EXPECT_EQ(m_Tutor.m_TutorialModes, modes + (c.tutorialMode ? 1 : 0));
+    }
+}
+
+// The ends of the summon and activation lists: each summon has its second line, the first activation its line, the
+// second activation none, so that the third fight follows at once.
+TEST_F(ShortTutorial, SummonsAndTheFirstActivationEndWithALineAndTheSecondActivationWithout)
+{
+    using Phase = TutorialShort::TutorialPhase;
+    const auto lineAfter = [&](Phase phase, void (TutorialShort::*end)())
+    {
+        m_Player->SetLastTutorialPhase(static_cast<int>(phase));
+        Dialog().PrepareStoryMessage(PrefabManager::CharacterName::Vize, "none", 0, nullptr);
+        ((*m_Tutorial).*end)();
+        return Dialog().CurrentMessage();
+    };
+    EXPECT_EQ(lineAfter(Phase::SummonRurer, &TutorialShort::MonsterWasSummoned), TutorialShort::c_tut_summon_tank_2);
+    EXPECT_EQ(lineAfter(Phase::SummonAkia, &TutorialShort::MonsterWasSummoned), TutorialShort::c_tut_summon_heal_2);
+    EXPECT_EQ(lineAfter(Phase::GoToSecondWave, &TutorialShort::MonsterWasSummoned), "none");
+    EXPECT_EQ(m_Player->GetLastTutorialPhase(), static_cast<int>(Phase::GoToSecondWave)) << "nothing moves on";
+    EXPECT_EQ(lineAfter(Phase::ActivateTutorial, &TutorialShort::MonsterWasActivated), TutorialShort::tn_10_sm);
+    EXPECT_EQ(m_Player->GetLastTutorialPhase(), static_cast<int>(Phase::ActivateTutorial)) << "until the line closes";
+    EXPECT_EQ(lineAfter(Phase::ActivateTutorial2, &TutorialShort::MonsterWasActivated), "none");
+    EXPECT_EQ(m_Player->GetLastTutorialPhase(), static_cast<int>(Phase::GoToWave3));
+}
+
 } // namespace
