@@ -46,6 +46,27 @@ TEST_F(BundleQueueTest, GroupsLoadOneAtATimeAndWaitingCallbacksFireOnceInOrder)
     EXPECT_EQ(fired, "abc");
 }
 
+TEST_F(BundleQueueTest, InitLoadsTheFiveBaseGroupsAndNamesThePlanetAddressesBeforeCallingBack)
+{
+    const std::vector<std::string> groups = {"Effects", "Visual", "ClientOnlyGroup", "Story", "World/Common"};
+    for (const std::string& group : groups)
+        WriteBundle(group, {{"Thing", "node"}});
+    Manager();
+    Step();
+    int ready = 0;
+    Manager().InitPrefabManager([&] { ++ready; });
+    EXPECT_TRUE(PrefabManager::IsLoadingAnything());
+    EXPECT_EQ(Manager().QueuedRequests(), groups.size());
+    EXPECT_EQ(Manager().m_AssetsPath[0].m_Name, "Group1_LOD1");
+    EXPECT_EQ(Manager().m_AssetsPath[19].m_Name, "Group20_LOD1");
+    EXPECT_EQ(Manager().m_AtmosphereMatPath.m_Name, "AtmosphereMat");
+    ASSERT_TRUE(StepUntil([&] { return ready > 0; }));
+    for (const std::string& group : groups)
+        EXPECT_TRUE(Manager().IsGroupLoaded(group)) << group;
+    Step(3);
+    EXPECT_EQ(ready, 1);
+}
+
 TEST_F(BundleQueueTest, AMissingGroupIsTriedThreeTimesThenTheRetryReleasesTheWaitingCallbacksOnce)
 {
     LogCapture log;

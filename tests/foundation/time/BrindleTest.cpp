@@ -45,6 +45,25 @@ TEST_F(BrindleRandomTest, ReseedAndRanges)
     }
 }
 
+TEST_F(BrindleRandomTest, TheDropAccumulatorSpendsOneOnSuccessAndGrowsOnFailure)
+{
+    float current = 1.5f; // above any draw in [0, 1]: always a success
+    EXPECT_TRUE(BrindleRandom::TryToDropRandom(0.25f, current, 0.0f));
+    EXPECT_FLOAT_EQ(current, 0.5f);
+    current = -1.0f; // no draw is below 0: always a failure, and each failure adds the chance
+    EXPECT_FALSE(BrindleRandom::TryToDropRandom(0.25f, current, 0.0f));
+    EXPECT_FALSE(BrindleRandom::TryToDropRandom(0.25f, current, 0.0f));
+    EXPECT_FLOAT_EQ(current, -0.5f);
+    current = 0.999f; // the base scales the draw: (base + 1) x draw must stay below the accumulator
+    int successes = 0;
+    for (int i = 0; i < 200; ++i)
+    {
+        float c = current;
+        successes += BrindleRandom::TryToDropRandom(0.0f, c, 999.0f) ? 1 : 0;
+    }
+    EXPECT_LT(successes, 10);
+}
+
 TEST(BrindleFunctions, CurveAndTimeForms)
 {
     EXPECT_NEAR(BrindleFunctions::GetSinScaleFromTime(1.0f), 1.0f, 1e-6f);
