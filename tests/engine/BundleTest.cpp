@@ -3,11 +3,15 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SafePath.h"
+#include "support/Mutations.h"
 #include "support/TempFolder.h"
 #include "support/ZipWriter.h"
 
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <thread>
 
 namespace
@@ -119,6 +123,56 @@ TEST(Bundle, MissingBrokenOrEscapingBundlesFail)
         EXPECT_FALSE(load->Result()) << folder;
         EXPECT_NE(load->Error().find(reason), std::string::npos) << folder << ": " << load->Error();
     }
+}
+
+/// The bytes of a file.
+std::string Bytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(Bundle, DamagedBundlesFailWithAReasonOrReadWhole)
+{
+    TempFolder root;
+    Orv::Test::WriteZip(root / "good.sd", {{"Spark.xml", "<Spark size=\"3\"/>"},
+                                           {"icons/", ""},
+                                           {"icons/fire.png", std::string(5000, '\x7f')},
+                                           {"Story.json", R"({"lines": ["one", "two"]})"}});
+    const std::string good = Bytes(root / "good.sd");
+
+    const int count = Orv::Test::Mutations::Count(160);
+    const std::uint64_t first = Orv::Test::Mutations::First();
+    int read = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const std::uint64_t n = first + static_cast<std::uint64_t>(i);
+        ASSERT_TRUE(Engine::Files::WriteAtomic(root / "damaged.sd", Orv::Test::Mutations::Of(good, n)));
+        std::string error;
+        const auto bundle = Engine::Bundle::ReadFile(root / "damaged.sd", error);
+        if (!bundle)
+        {
+            EXPECT_FALSE(error.empty()) << "form " << n;
+            continue;
+        }
+        ++read;
+        for (const std::string& name : bundle->Entries())
+            EXPECT_TRUE(bundle->Read(name)) << "form " << n << ": " << name;
+    }
+    // The damage that leaves a bundle readable (a changed byte in a name or in the comment, say) is rare.
+    EXPECT_LT(read, count);
+
+    // An entry that claims a size far beyond anything a bundle holds fails the bundle; its bytes are not asked for.
+    std::string huge = good;
+    for (std::size_t at = huge.find("PK\x01\x02"); at != std::string::npos; at = huge.find("PK\x01\x02", at + 4))
+        std::memcpy(huge.data() + at + 24, "\xf0\xff\xff\xff", 4);
+    ASSERT_TRUE(Engine::Files::WriteAtomic(root / "huge.sd", huge));
+    const auto load = Engine::Bundle::LoadFileAsync(root / "huge.sd");
+    ASSERT_TRUE(WaitDone(*load));
+    EXPECT_FALSE(load->Result());
+    EXPECT_FALSE(load->Error().empty());
 }
 
 } // namespace

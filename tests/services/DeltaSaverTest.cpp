@@ -8,6 +8,7 @@
 #include "player/profile/SaveData.h"
 #include "services/ServiceResponse.h"
 #include "support/LogCapture.h"
+#include "support/Mutations.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -170,6 +171,79 @@ TEST_F(DeltaSaverTest, AStoredJournalThatDoesNotReadStartsEmpty)
     EXPECT_EQ(journal.GetDelta(), JsonValue::parse(R"({"data":{}})"));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Init1: "), 1);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Init2: "), 1);
+}
+
+TEST_F(DeltaSaverTest, ADamagedJournalNeverStopsTheGameNorTouchesTheOtherOneAndNewChangesAreKept)
+{
+    // Two good journals, as a run leaves them: one taken for sending, one collecting since.
+    std::string goodCurrent;
+    std::string goodOld;
+    {
+        DeltaSaver journal(m_Bus);
+        m_Bus.MyMonsterLevelChanged(Monster(17, 3), 1);
+        m_Bus.OnStatChanged("wins", 4);
+        journal.GetDelta();
+        m_Bus.MonstersWereRemoved({Monster(9, 1)});
+        m_Bus.OnStatChanged("wins", 5);
+        journal.SaveDeltas();
+        goodCurrent = *PlayerPrefsHelper::GetBlocksToSave();
+        goodOld = *PlayerPrefsHelper::GetOldBlocksToSave();
+    }
+    const std::string plain[] = {*JsonFileSaver::DecStr(goodCurrent), *JsonFileSaver::DecStr(goodOld)};
+
+    const int count = Orv::Test::Mutations::Count(80);
+    const std::uint64_t first = Orv::Test::Mutations::First();
+    for (int i = 0; i < count; ++i)
+    {
+        const std::uint64_t n = first + static_cast<std::uint64_t>(i);
+        // Which journal, and whether its text or its enciphered form is damaged.
+        const bool old = n / Orv::Test::Mutations::KINDS % 2 == 1;
+        const bool enciphered = n / Orv::Test::Mutations::KINDS % 4 >= 2;
+        const std::string& good = old ? goodOld : goodCurrent;
+        // Text that is no UTF-8 cannot be enciphered: it stands in the store as it is.
+        const auto encipher = [](const std::string& text)
+        {
+            try
+            {
+                return JsonFileSaver::EncStr(text);
+            }
+            catch (const std::exception&)
+            {
+                return text;
+            }
+        };
+        const std::string damaged =
+            enciphered ? Orv::Test::Mutations::Of(good, n) : encipher(Orv::Test::Mutations::Of(plain[old], n));
+        PlayerPrefsHelper::SetBlocksToSave(old ? goodCurrent : damaged);
+        PlayerPrefsHelper::SetOldBlocksToSave(old ? damaged : goodOld);
+        SCOPED_TRACE(::testing::Message() << "form " << n << (old ? " of the old journal" : " of the current one")
+                                          << (enciphered ? ", enciphered" : ""));
+        LogCapture log;
+        DeltaSaver journal(m_Bus);
+        MyMonster* monster = Monster(33, 2);
+        m_Bus.NewMonsterWasSummoned({monster});
+        m_Bus.OnStatChanged("wins", 6);
+        m_Bus.MonstersWereRemoved({Monster(34, 1)});
+
+        // The undamaged journal stands as it was, the damaged one reads or starts empty, and new changes are kept.
+        const auto at = [](const JsonValue& json, const char* path)
+        {
+            const JsonValue::json_pointer pointer(path);
+            return json.contains(pointer) ? json[pointer] : JsonValue();
+        };
+        if (!old)
+        {
+            EXPECT_EQ(journal.GetOldDelta(), JsonValue::parse(plain[1]));
+        }
+        const JsonValue delta = journal.GetDelta();
+        if (old)
+        {
+            EXPECT_EQ(at(delta, "/data/monsters/data/delete"), JsonValue::parse("[9, 34]"));
+        }
+        EXPECT_EQ(at(delta, "/data/stat/data/upsert/wins"), 6);
+        EXPECT_EQ(at(delta, "/data/monsters/data/upsert/33/level"), 2);
+        EXPECT_EQ(at(delta, "/data/monsters/data/delete").dump().ends_with("34]"), true);
+    }
 }
 
 } // namespace

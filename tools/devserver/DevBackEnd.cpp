@@ -113,6 +113,7 @@ struct DevBackEnd::State
     bool rejectKeys = false;
     int nextLogin = 1;
     std::map<std::string, int> malformed; ///< by command: how many of its next replies arrive cut off
+    DevBackEnd::ReplyFilter filter;
     /// Every key, token and password handed out, for the tests that look for them where they must not be.
     std::vector<std::string> issued;
     DevBackEnd::SocialAccountMade socialAccountMade;
@@ -205,7 +206,7 @@ DevBackEnd::Answer DevBackEnd::Handle(Endpoint endpoint, const std::string& body
     const std::string reqId = Text(envelope, "reqId");
     m_State->commands.push_back(std::string(EndpointName(endpoint)) + " " + command);
     if (const auto it = m_State->replies.find(reqId); !reqId.empty() && it != m_State->replies.end())
-        return {200, it->second};
+        return {200, m_State->filter ? m_State->filter(command, it->second) : it->second};
 
     const JsonValue& data = envelope["data"];
     Result result;
@@ -228,7 +229,7 @@ DevBackEnd::Answer DevBackEnd::Handle(Endpoint endpoint, const std::string& body
     if (!result.error.empty())
         reply["error"] = result.error;
     reply["value"] = result.value;
-    const std::string text = reply.dump();
+    std::string text = reply.dump();
     // A rejected signature is no answer to the request itself: the client resends it with a new token.
     if (result.error != "wrong_credentials" && !reqId.empty())
         m_State->replies[reqId] = text;
@@ -238,6 +239,8 @@ DevBackEnd::Answer DevBackEnd::Handle(Endpoint endpoint, const std::string& body
         --cut;
         return {200, text.substr(0, text.size() - 3)};
     }
+    if (m_State->filter)
+        text = m_State->filter(command, std::move(text));
     return {200, text};
 }
 
@@ -450,6 +453,12 @@ void DevBackEnd::Malform(const std::string& command, int replies)
 {
     std::lock_guard lock(m_State->mutex);
     m_State->malformed[command] = replies;
+}
+
+void DevBackEnd::FilterReplies(ReplyFilter filter)
+{
+    std::lock_guard lock(m_State->mutex);
+    m_State->filter = std::move(filter);
 }
 
 std::vector<std::string> DevBackEnd::Secrets() const

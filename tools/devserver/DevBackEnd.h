@@ -46,6 +46,10 @@ public:
     void RejectKeys(bool reject);
     /// The next replies to the command (of either back end) arrive cut off before their end.
     void Malform(const std::string& command, int replies);
+    /// Every reply from now on, a repeated request's too, passes through filter on its way out (given the command
+    /// and the reply text); the reply kept for a repeat stays the true one. An empty filter sends them as they are.
+    using ReplyFilter = std::function<std::string(const std::string& command, std::string reply)>;
+    void FilterReplies(ReplyFilter filter);
     /// Every account key, access token and password the back ends handed out or hold.
     std::vector<std::string> Secrets() const;
     /// A promo code (matched in lower case) and its "products" array as JSON text; expired codes answer so.

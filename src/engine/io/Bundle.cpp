@@ -5,6 +5,8 @@
 #include "engine/io/SafePath.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <exception>
 #include <fmt/format.h>
 #include <zip.h>
 
@@ -15,6 +17,11 @@ namespace fs = std::filesystem;
 
 namespace
 {
+/// Deflate unpacks to at most about 1032 times its packed size, so no entry of a sound bundle holds more than that
+/// many times the whole file: one that says so is damaged, and its bytes are never asked for.
+constexpr std::uintmax_t MAX_UNPACK_RATIO = 1032;
+constexpr std::uintmax_t UNPACK_SLACK = 1024;
+
 /// Owns a libzip archive for the length of one read.
 struct ZipCloser
 {
@@ -50,7 +57,16 @@ std::shared_ptr<BundleLoad> Bundle::LoadFileAsync(const fs::path& path)
         [load]
         {
             std::string error;
-            std::shared_ptr<Bundle> bundle = ReadFile(load->Path(), error);
+            std::shared_ptr<Bundle> bundle;
+            // Nothing may escape the worker: a bundle too big for memory fails its load like any other.
+            try
+            {
+                bundle = ReadFile(load->Path(), error);
+            }
+            catch (const std::exception& e)
+            {
+                error = fmt::format("{} does not read: {}", load->Path().string(), e.what());
+            }
             load->Finish(std::move(bundle), std::move(error));
         });
     return load;
@@ -91,6 +107,12 @@ std::shared_ptr<Bundle> Bundle::ReadFile(const fs::path& path, std::string& erro
         std::string name = stat.name;
         if (name.ends_with('/'))
             continue; // a folder entry
+        if (stat.size > bytes->size() * MAX_UNPACK_RATIO + UNPACK_SLACK)
+        {
+            error = fmt::format("{}: entry {} says it holds {} bytes, more than the bundle can", path.string(), name,
+                                stat.size);
+            return nullptr;
+        }
         std::string data(stat.size, '\0');
         zip_file_t* file = zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0);
         const zip_int64_t got = file ? zip_fread(file, data.data(), data.size()) : -1;

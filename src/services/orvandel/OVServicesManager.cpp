@@ -336,7 +336,12 @@ void OVServicesManager::RedeemCode(const std::string& code, ResultCallback<Redee
                        Log::Error("OnCodeRedeemed: !success => {}", reply->Error);
                    auto result = make(Code(*reply));
                    if (reply->IsOk())
-                       result->Products = ReadProducts(reply->Value());
+                   {
+                       if (auto products = ReadProducts(reply->Value()))
+                           result->Products = std::move(*products);
+                       else
+                           result = make(VeskErrors::ServerError);
+                   }
                    Deliver(result, raise, cb);
                },
                Refuse(make, raise, cb), AuthFailed(make, cb), std::nullopt});

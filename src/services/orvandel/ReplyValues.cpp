@@ -1,5 +1,6 @@
 #include "services/orvandel/ReplyValues.h"
 
+#include "engine/core/Log.h"
 #include "player/shop/ShopConverter.h"
 
 #include <nlohmann/json.hpp>
@@ -45,11 +46,20 @@ Api::OrvandelInfo ReadOrvandelInfo(const JsonValue& value, const char* name)
     return info;
 }
 
-Game::Main::ProductList ReadProducts(const JsonValue& value)
+std::optional<Game::Main::ProductList> ReadProducts(const JsonValue& value)
 {
     if (!value.is_object() || !value.contains("products") || !value["products"].is_array())
-        return {};
-    return Game::Utils::Json::Converters::CodeProductsConverter::ReadJson(value["products"]);
+        return Game::Main::ProductList{};
+    // The product reader is the lists' own, which throws on a bad entry.
+    try
+    {
+        return Game::Utils::Json::Converters::CodeProductsConverter::ReadJson(value["products"]);
+    }
+    catch (const std::exception& e)
+    {
+        Engine::Log::Error("ReadProducts: {}", e.what());
+        return std::nullopt;
+    }
 }
 
 } // namespace Game::Network::Orvandel

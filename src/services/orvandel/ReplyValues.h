@@ -18,7 +18,8 @@ std::int64_t ReadLong(const JsonValue& value, const char* name);
 std::optional<Api::AccVesknetInfo> ReadVesknetInfo(const JsonValue& value);
 /// The member `name` as an account block.
 Api::OrvandelInfo ReadOrvandelInfo(const JsonValue& value, const char* name);
-/// "products" of a promo-code value; none when absent or not an array.
-Game::Main::ProductList ReadProducts(const JsonValue& value);
+/// "products" of a promo-code value: empty when absent or not an array, and nothing when a product does not read
+/// (the reply is damaged: half a grant would be worse than none).
+std::optional<Game::Main::ProductList> ReadProducts(const JsonValue& value);
 
 } // namespace Game::Network::Orvandel

@@ -241,11 +241,13 @@ Engine::Routine VeskNetBase::LoadQueue()
 void VeskNetBase::RestoreCommands(CommandList commands)
 {
     // A pause leaves the saved commands queued: each one still waiting is matched once and not added again.
-    std::vector<bool> matched(m_Queue.size(), false);
+    // Only those queued before the restore are matched: the restored ones are appended behind them meanwhile.
+    const std::size_t waiting = m_Queue.size();
+    std::vector<bool> matched(waiting, false);
     for (auto& command : commands)
     {
         bool stillQueued = false;
-        for (std::size_t i = 0; i < m_Queue.size() && !stillQueued; ++i)
+        for (std::size_t i = 0; i < waiting && !stillQueued; ++i)
             if (!matched[i] && m_Queue[i]->m_Command == command->m_Command && m_Queue[i]->m_Code == command->m_Code)
                 stillQueued = matched[i] = true;
         if (!stillQueued)

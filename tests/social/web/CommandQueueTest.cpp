@@ -174,6 +174,25 @@ TEST_F(WebCommandQueue, PausingKeepsTheProgressCommandsOnceAcrossResumeAndRestar
     EXPECT_FALSE(Engine::Preferences::Main().HasKey(VeskNet::VeskNetBase::PrefsKey));
 }
 
+TEST_F(WebCommandQueue, ANextRunWithNothingQueuedRestoresEveryStoredCommandTwinsIncluded)
+{
+    Client();
+    Api::SendMessageToChannel("achievements", "reached level 10!");
+    Api::ReportAchievements(11, 1);
+    Api::ReportAchievements(11, 1);
+    Engine::World::Get().Pause();
+    ASSERT_TRUE(Engine::Preferences::Main().HasKey(VeskNet::VeskNetBase::PrefsKey));
+    Engine::Node::Destroy(&Client().GetNode());
+    Step();
+    Engine::World::Get().Resume();
+
+    // Nothing is queued before the restore: each stored command is matched against nothing and appended.
+    VeskNet::VeskNetBase::InitializeVeskNet();
+    Step(5);
+    EXPECT_EQ(QueuedIds(), (std::vector<int>{20, 41, 41}));
+    EXPECT_FALSE(Engine::Preferences::Main().HasKey(VeskNet::VeskNetBase::PrefsKey));
+}
+
 TEST_F(WebCommandQueue, AnUnreadableStoredQueueCountsAsNone)
 {
     Engine::Preferences::Main().SetString(VeskNet::VeskNetBase::PrefsKey, "{\"m_Commands\": [");
