@@ -179,6 +179,7 @@ public:
     using InitializerInfo = std::shared_ptr<PrefabInfoWithInitializer>;
     using GameObjectInfo = std::shared_ptr<PrefabInfoGameObject>;
     using MaterialInfo = std::shared_ptr<PrefabInfoMaterial>;
+    using AnimatorInfo = std::shared_ptr<PrefabInfoAnimator>;
 
     static InitializerInfo GetGeneratedNumberInfo();
     static InitializerInfo GetGesture();
@@ -214,8 +215,8 @@ public:
             m_PlanetPrefab, &GetPrefabWithComponent<T>, nullptr, owner, parent, LoadObjType::Prefab, true));
     }
     static MaterialInfo GetPlanetMaterial(const AssetOwner& owner);
-    /// Writes the character's name into the shared story address, then requests it.
-    static GameObjectInfo GetStoryCharacter(CharacterName character, const AssetOwner& owner);
+    /// Writes the character's name into the shared story address, then requests it with its model's animator.
+    static AnimatorInfo GetStoryCharacter(CharacterName character, const AssetOwner& owner);
     /// Points the banner texts at the language's assets ("Victory_" + lang, "Defeat_" + lang).
     static void Localize(std::string_view lang);
 

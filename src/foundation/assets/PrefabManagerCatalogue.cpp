@@ -143,10 +143,11 @@ PrefabManager::MaterialInfo PrefabManager::GetPlanetMaterial(const AssetOwner& o
     return std::dynamic_pointer_cast<PrefabInfoMaterial>(GetInstantiatedPrefab(
         m_PlanetMaterial, &GetPrefabInfoMaterial, nullptr, owner, nullptr, LoadObjType::Material, true));
 }
-PrefabManager::GameObjectInfo PrefabManager::GetStoryCharacter(CharacterName character, const AssetOwner& owner)
+PrefabManager::AnimatorInfo PrefabManager::GetStoryCharacter(CharacterName character, const AssetOwner& owner)
 {
     m_Story_Char.m_Name = Game::Utils::ToStringCached(character);
-    return RequestGameObject(m_Story_Char, nullptr, owner);
+    return std::dynamic_pointer_cast<PrefabInfoAnimator>(GetInstantiatedPrefab(
+        m_Story_Char, &GetPrefabInfoAnimator, nullptr, owner, nullptr, LoadObjType::Prefab, true));
 }
 
 void PrefabManager::Localize(std::string_view lang)

@@ -2,6 +2,8 @@
 #include "engine/render/RenderSettings.h"
 #include "foundation/assets/AssetFixture.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -110,6 +112,83 @@ TEST_F(WidgetsAndCatalogueTest, BannerTextsFallBackToEnglish)
     PrefabManager::Localize("PT");
     EXPECT_EQ(PrefabManager::GetLabelVictory_Text(nullptr, &owner)->m_GameObject->Name(), "Victory_EN");
     PrefabManager::Localize("EN");
+}
+
+TEST_F(WidgetsAndCatalogueTest, EachAccessorAsksForItsOwnAddressWithItsHandle)
+{
+    WriteBundle("Visual", {{"GeneratedNumber", "initializer"}, {"NewGesture", "initializer"}});
+    WriteBundle("ClientOnlyGroup", {{"Victory", "initializer"},
+                                    {"Defeat", "initializer"},
+                                    {"Victory_EN", "initializer"},
+                                    {"Defeat_EN", "initializer"},
+                                    {"DropChest", "node"},
+                                    {"SoundManager", "node"}});
+    WriteBundle("Effects", {{"Death_Effect", "initializer"},
+                            {"ResurrectionAnimation", "initializer"},
+                            {"Shadow", "node"},
+                            {"Teleport_Effect", "initializer"},
+                            {"BounceScroll", "node"},
+                            {"Effect_Summon_Start", "initializer"},
+                            {"Effect_Summon_End", "initializer"},
+                            {"Effect_PowerUp_Start", "initializer"},
+                            {"Effect_PowerUp_End", "initializer"},
+                            {"Effect_Reveal_Start", "initializer"},
+                            {"Effect_Reveal_End", "initializer"},
+                            {"Effect_Evolve_Start", "initializer"},
+                            {"AchieveEffect", "initializer"},
+                            {"AchieveSound", "initializer"},
+                            {"TutorialRing", "node"},
+                            {"HeroAppear", "initializer"}});
+    WriteBundle("Story", {{"Vize", "animated"}, {"Scira", "animated"}});
+    for (const char* group : {"Visual", "ClientOnlyGroup", "Effects", "Story"})
+        LoadGroup(group);
+    PrefabManager::Localize("EN");
+    int owner = 0;
+    using Request = std::function<std::shared_ptr<PrefabInfo>()>;
+    struct Case
+    {
+        const char* name;
+        bool initializer;
+        Request request;
+    };
+    const Case cases[] = {
+        {"GeneratedNumber", true, [] { return PrefabManager::GetGeneratedNumberInfo(); }},
+        {"NewGesture", true, [] { return PrefabManager::GetGesture(); }},
+        {"Victory", true, [&] { return PrefabManager::GetLabelVictory_Back(nullptr, &owner); }},
+        {"Defeat", true, [&] { return PrefabManager::GetLabelDefeat_Back(nullptr, &owner); }},
+        {"Defeat_EN", true, [&] { return PrefabManager::GetLabelDefeat_Text(nullptr, &owner); }},
+        {"Death_Effect", true, [&] { return PrefabManager::GetDeathEffect(nullptr, &owner); }},
+        {"ResurrectionAnimation", true, [&] { return PrefabManager::GetResurrectionEffect(nullptr, &owner); }},
+        {"Shadow", false, [] { return PrefabManager::GetShadow(nullptr); }},
+        {"Teleport_Effect", true, [] { return PrefabManager::GetTeleportEffect(nullptr); }},
+        {"BounceScroll", false, [&] { return PrefabManager::GetBounceScroll(nullptr, &owner); }},
+        {"SoundManager", false, [] { return PrefabManager::GetSoundManager(); }},
+        {"Effect_Summon_Start", true, [&] { return PrefabManager::GetEffectSummon_Start(nullptr, &owner); }},
+        {"Effect_Summon_End", true, [&] { return PrefabManager::GetEffectSummon_End(nullptr, &owner); }},
+        {"Effect_PowerUp_Start", true, [&] { return PrefabManager::GetEffectPowerUp_Start(nullptr, &owner); }},
+        {"Effect_PowerUp_End", true, [&] { return PrefabManager::GetEffectPowerUp_End(nullptr, &owner); }},
+        {"Effect_Reveal_Start", true, [&] { return PrefabManager::GetEffectReveal_Start(nullptr, &owner); }},
+        {"Effect_Reveal_End", true, [&] { return PrefabManager::GetEffectReveal_End(nullptr, &owner); }},
+        {"Effect_Evolve_Start", true, [&] { return PrefabManager::GetEffectEvolve_Start(nullptr, &owner); }},
+        {"AchieveEffect", true, [&] { return PrefabManager::GetAchieveEffect(nullptr, &owner); }},
+        {"AchieveSound", true, [&] { return PrefabManager::GetAchieveSound(&owner); }},
+        {"TutorialRing", false, [&] { return PrefabManager::GetTutorialRingEffect(nullptr, &owner); }},
+        {"HeroAppear", true, [&] { return PrefabManager::GetHeroAppearAnimation(nullptr, &owner); }},
+        {"DropChest", false, [&] { return PrefabManager::GetChest(nullptr, &owner); }},
+    };
+    for (const Case& c : cases)
+    {
+        const std::shared_ptr<PrefabInfo> info = c.request();
+        auto* object = dynamic_cast<PrefabInfoGameObject*>(info.get());
+        ASSERT_NE(object, nullptr) << c.name;
+        EXPECT_EQ(object->m_GameObject->Name(), c.name);
+        EXPECT_EQ(dynamic_cast<PrefabInfoWithInitializer*>(info.get()) != nullptr, c.initializer) << c.name;
+    }
+    // A story character comes with its model's animator.
+    const auto scira = PrefabManager::GetStoryCharacter(PrefabManager::CharacterName::Scira, &owner);
+    ASSERT_NE(scira, nullptr);
+    EXPECT_EQ(scira->m_GameObject->Name(), "Scira");
+    EXPECT_NE(scira->m_Animator, nullptr);
 }
 
 TEST_F(WidgetsAndCatalogueTest, TimeLeftLabelsAndLookProjection)
