@@ -45,7 +45,8 @@ void GUIProgressBar::UpdateRightProgress(float progress, bool precise)
 void GUIProgressBar::SetFullExperience(int exp, int maxExp)
 {
     SetOneText(TextType::Center, fmt::format("{}/{}", exp, maxExp));
-    SetProgress(static_cast<float>(exp) / static_cast<float>(maxExp), true, false);
+    // A level that needs nothing more (no grade table behind it) reads as full, not as 0/0.
+    SetProgress(maxExp > 0 ? static_cast<float>(exp) / static_cast<float>(maxExp) : 1.0f, true, false);
 }
 
 void GUIProgressBar::VisitFields(Engine::FieldVisitor& visitor)

@@ -124,6 +124,9 @@ TEST_F(SmallControls, ProgressBarsWriteTheirPercentageAndExperience)
     EXPECT_EQ(bar->m_AllTexts[1]->GetText(), "50/200");
     EXPECT_FLOAT_EQ(bar->m_Slider->Value(), 0.25f);
     EXPECT_EQ(bar->m_AllTexts[2]->GetText(), "25%");
+    bar->SetFullExperience(0, 0);
+    EXPECT_FLOAT_EQ(bar->m_Slider->Value(), 1.0f) << "nothing more to earn is a full bar";
+    EXPECT_EQ(bar->m_AllTexts[2]->GetText(), "100%");
     bar->SetAllText("Lv 3", "", "");
     EXPECT_EQ(bar->m_AllTexts[0]->GetText(), "Lv 3");
 
