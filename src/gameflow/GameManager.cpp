@@ -355,6 +355,16 @@ void GameManager::HideSplash()
     Screens().HideSplash();
 }
 
+void GameManager::UpdateWorldSkin()
+{
+    PrefabManager::WaitForBufferToLoad(
+        [hub = Engine::Handle<GameManager>(this)]
+        {
+            if (hub && hub->m_WorldController)
+                hub->m_WorldController->UpdateWorldSkinAndPos();
+        });
+}
+
 void GameManager::SaveProgress()
 {
     if (!m_PlayerInfo || !m_ProfileLoaded || m_NoMoreSaves)

@@ -191,6 +191,9 @@ public:
     void StartTheGame();
     void ShowSplash(bool main);
     void HideSplash();
+    /// Once no asset request is pending, the world controller dresses the planet in the current skin and puts the
+    /// team on a new start cell.
+    void UpdateWorldSkin();
     /// Deletes the save and closes the application; nothing is saved again in this run.
     void ResetProfile();
     /// Stops every later save of this run (a reset, or another account being loaded).
@@ -246,8 +249,6 @@ public:
     bool ChangeMonsterChecked(int team, int slot, MyMonster* monster);
     void ChangeSpawnLocations(int team, int locationNum);
     float GetTimer() const { return m_Timer; }
-    /// The rendering quality; slow frames switch it off once (the camera rig reads it).
-    bool IsHighQuality() const { return m_HighQuality; }
     /// The balance harness runs whole battles inside one frame.
     void SetFastMode(bool on) { m_FastMode = on; }
     float GetSaveInTime() const { return m_SaveInTime; }
@@ -274,6 +275,7 @@ public:
     void MakeRandomEnemy();
     void ShowIdlingHeroes();
     void ShowDroppedExperience();
+    /// The travel picture, then the profile's planet in its skin after a short wait, then the idle planet.
     void TravelToNewPlanet();
     void PlanetWasChanged();
     void StartTutorial() { SetGameMode(GameMode::Tutorial); }
@@ -459,7 +461,6 @@ private:
     bool m_StartUpCallRefused = false;
     std::string m_LaunchLink;
     bool m_WrongAccReported = false;
-    bool m_HighQuality = true;
     int m_CurrentSpeedValue = 0;
     float m_TimeScale = 1.0f;
     bool m_FastMode = false;

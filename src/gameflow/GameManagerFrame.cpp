@@ -48,8 +48,9 @@ void GameManager::Frame(float deltaTime, float realTime)
     m_LastDeltaTime = std::min(m_LastDeltaTime, limit);
     if (realStep > DeltaTime * 1.01f)
     {
-        if (m_HighQuality && m_LastRealTime - m_GoodFpsLastTime > LowFPSMaxTime)
-            m_HighQuality = false;
+        CameraTracker* rig = CameraTracker::m_Instance.Get();
+        if (rig && rig->IsHighQuality() && m_LastRealTime - m_GoodFpsLastTime > LowFPSMaxTime)
+            rig->ChangeHighQuality(false);
     }
     else
         m_GoodFpsLastTime = m_LastRealTime;
@@ -67,7 +68,8 @@ void GameManager::Frame(float deltaTime, float realTime)
         }
     }
 
-    SyncCheck(m_LastDeltaTime);
+    // The sync check counts the engine's own frame time: slow frames do not put it off.
+    SyncCheck(deltaTime);
 
     if (m_SaveInTime >= 0.0f)
     {

@@ -3,6 +3,7 @@
 #include "battle/field/MonsterOnTheField.h"
 #include "battle/manager/BattleManager.h"
 #include "engine/core/Log.h"
+#include "foundation/assets/PrefabManager.h"
 #include "foundation/events/VeskNetEventsManager.h"
 #include "foundation/util/VeskErrors.h"
 #include "gameflow/GameManager.h"
@@ -19,6 +20,7 @@
 #include "player/monsters/MonsterTypes.h"
 #include "player/monsters/MonstersManager.h"
 #include "player/profile/ResourceType.h"
+#include "presentation/effects/AnimationsManager.h"
 #include "presentation/sound/SoundManager.h"
 
 #include <algorithm>
@@ -31,6 +33,8 @@ namespace
 constexpr float PREPARING_FOR_BOSS_TIME = 2.0f;
 constexpr float WALK_TIMER = 1.0f;
 constexpr float ARENA_TIMER = 3.0f;
+/// The travel picture stays this long before the new planet shows.
+constexpr float TRAVEL_WAIT = 2.0f;
 constexpr int MAX_PLANET_LEVEL = 7;
 constexpr int STORY_NEW_DIFFICULTY = 1;
 constexpr int STORY_NEW_PLANET = 2;
@@ -438,8 +442,20 @@ void GameManager::ShowDroppedExperience()
 void GameManager::TravelToNewPlanet()
 {
     ShowSplash(false);
-    // The presentation changes the planet's look; without it the planet is ready at once.
-    PlanetWasChanged();
+    // A hub without assets (a headless run) has no look to change: the new planet is there at once.
+    if (!PrefabManager::m_Instance || !m_PlayerInfo)
+    {
+        PlanetWasChanged();
+        return;
+    }
+    AnimationsManager::ChangePlanetWorld(
+        m_PlayerInfo->GetPlayerPlanet(),
+        [hub = Engine::Handle<GameManager>(this)]
+        {
+            if (hub)
+                hub->PlanetWasChanged();
+        },
+        TRAVEL_WAIT);
 }
 
 void GameManager::PlanetWasChanged()

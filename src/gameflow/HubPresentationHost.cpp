@@ -37,6 +37,11 @@ bool HubPresentationHost::AlwaysPlayCoolEffects() const
     return battle && battle->AlwaysPlayCoolEffects();
 }
 
+void HubPresentationHost::UpdateWorldSkin()
+{
+    m_Hub.UpdateWorldSkin();
+}
+
 void HubPresentationHost::SetLaunchCamera(bool eased)
 {
     m_Hub.SetLaunchCamera(eased);

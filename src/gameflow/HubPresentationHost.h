@@ -19,6 +19,7 @@ public:
     void SetTimeScale(float scale) override;
     bool IsFighting() const override;
     bool AlwaysPlayCoolEffects() const override;
+    void UpdateWorldSkin() override;
     void SetLaunchCamera(bool eased) override;
     void ChangeCameraForWorld(int cameraNum) override;
     bool IsCameraChanging() const override;

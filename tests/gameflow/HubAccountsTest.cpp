@@ -144,6 +144,19 @@ TEST_F(HubAccountsTest, TheJournalGoesFirstThenTheProfileAndTheSameJournalOnceMo
     ASSERT_TRUE(Run([this] { return m_Hub->GetDeltaSaver()->GetOldDelta().is_null(); }));
 }
 
+TEST_F(HubAccountsTest, TheSyncCheckCountsTheEnginesFrameTimeEvenWhenTheGameClockIsHeldBack)
+{
+    PlayerPrefsHelper::SetLogin("ov1");
+    // Frames of a whole second each: the game clock takes a thirtieth of that, the first check comes at 10 s.
+    float real = m_Hub->LastRealTime();
+    for (int i = 0; i < 9; ++i)
+        m_Hub->Frame(1.0f, real += 1.0f);
+    EXPECT_TRUE(m_Hub->GetDeltaSaver()->GetOldDelta().is_null());
+    for (int i = 0; i < 2; ++i)
+        m_Hub->Frame(1.0f, real += 1.0f);
+    EXPECT_FALSE(m_Hub->GetDeltaSaver()->GetOldDelta().is_null()) << "the journal was taken for sending";
+}
+
 TEST_F(HubAccountsTest, APromoCodeInCapitalsGrantsItsProductsOnceAndTheyOutliveARestart)
 {
     Registered();

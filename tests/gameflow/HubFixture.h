@@ -73,6 +73,8 @@ public:
     void ShowDamagedSave(const std::string& path) override { m_DamagedSave = path; }
     void ShowError(VeskErrors error) override { m_Errors.push_back(error); }
     void SetGestureInput(bool on) override { m_GestureInput = on; }
+    void ShowSplash(bool main) override { m_Splash = main ? "start" : "travel"; }
+    void HideSplash() override { m_Splash.clear(); }
     void ShowTalks(const std::vector<Talk>& talks, std::function<void()> done) override
     {
         m_TalkLines += static_cast<int>(talks.size());
@@ -87,6 +89,8 @@ public:
     std::vector<VeskErrors> m_Errors;
     bool m_GestureInput = false;
     int m_TalkLines = 0;
+    /// The splash picture shown, or empty.
+    std::string m_Splash;
 };
 
 class HubFixture : public WorldFixture

@@ -1,8 +1,14 @@
 #include "HubFixture.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Camera.h"
+#include "foundation/assets/PrefabManager.h"
+#include "foundation/prefs/PlayerPrefsHelper.h"
+#include "player/balance/BasicParams.h"
 #include "player/dungeons/Dungeon.h"
 #include "player/dungeons/DungeonsManager.h"
 #include "player/monsters/MyMonster.h"
 #include "player/profile/ResourceType.h"
+#include "presentation/camera/CameraTracker.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>
@@ -214,12 +220,21 @@ TEST_F(HubJourneyTest, SlowFramesAreJudgedByRealTime)
         for (int i = 0; i < count; ++i)
             m_Hub->Frame(Game::GameManager::DeltaTime, real += realStep);
     };
+    // The rig holds the quality setting that the settings window shows.
+    Game::Utils::PlayerPrefsHelper::SetHighQuality(true);
+    Engine::Node* eye = Engine::Node::Create("MainCamera");
+    eye->AddComponent<Engine::Camera>();
+    CameraTracker* rig = eye->AddComponent<CameraTracker>();
+    ASSERT_TRUE(rig->IsHighQuality());
     frames(3, Game::GameManager::DeltaTime);
     frames(30 * 4, 0.04f); // four seconds below 30 frames a second are tolerated
-    EXPECT_TRUE(m_Hub->IsHighQuality());
+    EXPECT_TRUE(rig->IsHighQuality());
     frames(3, Game::GameManager::DeltaTime);
     frames(30 * 6, 0.04f);
-    EXPECT_FALSE(m_Hub->IsHighQuality());
+    EXPECT_FALSE(rig->IsHighQuality());
+    EXPECT_FALSE(Game::Utils::PlayerPrefsHelper::GetHighQuality()) << "stored, so the next start is low too";
+    CameraTracker::m_RealCameraTrm.Reset();
+    CameraTracker::m_CameraTrm.Reset();
 }
 
 TEST_F(HubJourneyTest, FirstClearingAPlanetsLastLevelTravelsOnAndRaisesThePlayerOnce)
@@ -237,6 +252,27 @@ TEST_F(HubJourneyTest, FirstClearingAPlanetsLastLevelTravelsOnAndRaisesThePlayer
     EXPECT_EQ(m_Screens.m_StoryResult, 0);
     EXPECT_EQ(Profile().GetPlayerPlanet(), 2);
     EXPECT_EQ(Profile().GetPlayerLevel(), playerLevel + 1);
+}
+
+TEST_F(HubJourneyTest, TheTravelShowsItsPictureThenTheNewPlanetInItsOwnSkin)
+{
+    // The skins' bundles as the build makes them.
+    const std::filesystem::path root = Engine::Resources::Root();
+    Engine::Resources::SetRoot(ORV_CONTENT_ROOT);
+    PrefabManager::PreparePrefabBuffer(nullptr);
+    ASSERT_TRUE(FramesUntil([] { return !PrefabManager::IsLoadingAnything(); }));
+    ASSERT_EQ(FightAndReturn(StoryLevel(1, 1)), MatchResult::Victory);
+    ASSERT_EQ(FightAndReturn(StoryLevel(1, 2)), MatchResult::Victory);
+    ASSERT_EQ(Profile().GetPlayerPlanet(), 2);
+    m_Screens.m_Splash.clear();
+
+    m_Hub->TravelToNewPlanet();
+    Step(30);
+    EXPECT_EQ(m_Screens.m_Splash, "travel") << "the picture stays for two seconds";
+    EXPECT_TRUE(FramesUntil([this] { return m_Screens.m_Splash.empty(); }, 30 * 10));
+    EXPECT_EQ(m_Hub->GetGameMode(), GameMode::Preparations);
+    EXPECT_EQ(PrefabManager::m_Instance->m_PlanetSkin, BasicParams::GetSkinForLevel(2));
+    Engine::Resources::SetRoot(root);
 }
 
 TEST_F(HubJourneyTest, TalksBeforeAWaveArePlayedOnlyUntilTheLevelIsWon)
