@@ -174,6 +174,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     void PrepareTheGame();
     /// The social web client: made at start-up with the authorised handler, logged in as a numbered guest.
@@ -231,6 +232,10 @@ public:
     void ChangeCameraForWorld(int cameraNum, bool instantly);
     void DetachCamera() override;
     bool IsCameraChanging() const { return m_ChangingCamera; }
+    /// The fog starts and ends at the field's distances beyond the player's team, seen from the camera.
+    void UpdateFog();
+    /// While on, the fog follows the camera after every frame (camera moves and half-turns).
+    void SetAutoUpdateFog(bool active);
     int GetActiveCamera() const { return m_ActiveCamera; }
     float GetCurrentSpeed() const { return SpeedValues[static_cast<std::size_t>(m_CurrentSpeedValue)]; }
     float ChangeSpeed();
@@ -441,6 +446,7 @@ private:
     std::array<int, TeamsCount> m_TeamRespawnNum{};
     std::array<int, TeamsCount> m_TeamRespawnCount{1, 1};
     bool m_ChangingCamera = false;
+    bool m_AutoUpdateFog = false;
     int m_ActiveCamera = -1;
     float m_ChangeSpeedCamera = 1.0f;
     float m_CameraProgress = 0.0f;

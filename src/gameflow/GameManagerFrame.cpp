@@ -4,6 +4,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSettings.h"
 #include "foundation/events/VeskNetEventsManager.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "foundation/time/VeskTime.h"
@@ -109,6 +110,13 @@ void GameManager::Frame(float deltaTime, float realTime)
     if (m_WorldController)
         m_WorldController->Update();
     VeskTime::UpdateTime(m_EventManager.get());
+}
+
+void GameManager::LateUpdate()
+{
+    // After every update of the frame, so that a camera move's pose of this frame is the one measured.
+    if (m_AutoUpdateFog)
+        UpdateFog();
 }
 
 bool GameManager::IsReady() const
@@ -290,7 +298,29 @@ void GameManager::ChangeCamera(int cameraNum, bool instantly)
         return;
     holder->GetNode().SetParent(slot, true);
     if (instantly)
+    {
         holder->SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        UpdateFog();
+    }
+}
+
+void GameManager::UpdateFog()
+{
+    const HubField* field = Field();
+    Engine::Node* camera = CameraTracker::m_RealCameraTrm.Get();
+    Engine::Node* team = GetTeamTransform(MyTeamNumber);
+    if (!field || !camera || !team)
+        return;
+    const float distance = glm::length(camera->GetTransform().Position() - team->GetTransform().Position());
+    auto& settings = Engine::RenderSettings::Get();
+    settings.fogStart = distance + field->m_FogMin;
+    settings.fogEnd = distance + field->m_FogMax;
+}
+
+void GameManager::SetAutoUpdateFog(bool active)
+{
+    m_AutoUpdateFog = active;
+    UpdateFog();
 }
 
 void GameManager::DetachCamera()
@@ -327,6 +357,7 @@ void GameManager::UpdateCamera()
         m_CameraProgress = 1.0f;
         holder->SetLocalPositionAndRotation(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     }
+    UpdateFog();
 }
 
 void GameManager::SetDefaultCameraAndLaunchPoint()

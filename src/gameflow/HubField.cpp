@@ -21,6 +21,8 @@ void HubField::VisitFields(Engine::FieldVisitor& visitor)
     visitor.Refs("m_Cameras", m_Cameras);
     visitor.Refs("m_MyTeamRespawns", m_MyTeamRespawns);
     visitor.Refs("m_EnemyTeamRespawns", m_EnemyTeamRespawns);
+    visitor.Value("m_FogMin", m_FogMin);
+    visitor.Value("m_FogMax", m_FogMax);
 }
 
 } // namespace Game

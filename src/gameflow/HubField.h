@@ -18,6 +18,9 @@ public:
     std::vector<Engine::Handle<Engine::Node>> m_Cameras;
     std::vector<Engine::Handle<TeamRespawnLocation>> m_MyTeamRespawns;
     std::vector<Engine::Handle<TeamRespawnLocation>> m_EnemyTeamRespawns;
+    /// Added to the camera's distance from the player's team: where the fog starts and where it is whole.
+    float m_FogMin = 35.0f;
+    float m_FogMax = 285.0f;
 
     /// The locations of a team: 0 the player's, any other the enemy's.
     const std::vector<Engine::Handle<TeamRespawnLocation>>& Respawns(int team) const

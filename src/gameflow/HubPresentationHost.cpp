@@ -37,6 +37,16 @@ bool HubPresentationHost::AlwaysPlayCoolEffects() const
     return battle && battle->AlwaysPlayCoolEffects();
 }
 
+void HubPresentationHost::SetAutoUpdateFog(bool on)
+{
+    m_Hub.SetAutoUpdateFog(on);
+}
+
+void HubPresentationHost::UpdateFog()
+{
+    m_Hub.UpdateFog();
+}
+
 void HubPresentationHost::UpdateWorldSkin()
 {
     m_Hub.UpdateWorldSkin();

@@ -20,6 +20,8 @@ public:
     bool IsFighting() const override;
     bool AlwaysPlayCoolEffects() const override;
     void UpdateWorldSkin() override;
+    void SetAutoUpdateFog(bool on) override;
+    void UpdateFog() override;
     void SetLaunchCamera(bool eased) override;
     void ChangeCameraForWorld(int cameraNum) override;
     bool IsCameraChanging() const override;

@@ -8,6 +8,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "gameflow/GameManager.h"
 #include "presentation/camera/CameraTracker.h"
 #include "support/LogCapture.h"
@@ -130,6 +131,34 @@ TEST_F(HubFieldTest, TheCameraHangsOnItsSlotAndABadSlotKeepsIt)
     m_Hub->DetachCamera();
     EXPECT_EQ(holder->GetNode().Parent(), nullptr);
     EXPECT_EQ(m_Hub->GetActiveCamera(), -1);
+}
+
+TEST_F(HubFieldTest, TheFogStartsAndEndsAtTheFieldsDistancesBeyondTheTeamAndFollowsACameraMove)
+{
+    const Engine::RenderSettings before = Engine::RenderSettings::Get();
+    auto& fog = Engine::RenderSettings::Get();
+    m_Field->m_FogMin = 10.0f;
+    m_Field->m_FogMax = 100.0f;
+    Engine::Node* team = m_Hub->GetTeamTransform(Game::GameManager::MyTeamNumber);
+    const auto distance = [&] {
+        return glm::length(CameraTracker::m_RealCameraTrm->GetTransform().Position() - team->GetTransform().Position());
+    };
+    m_Hub->ChangeCamera(Game::GameManager::IdleCamera, true);
+    EXPECT_NEAR(fog.fogStart, distance() + 10.0f, 1e-3f);
+    EXPECT_NEAR(fog.fogEnd, distance() + 100.0f, 1e-3f);
+
+    // A camera move carries the camera away from its slot; while it plays the fog follows after every frame.
+    m_Hub->SetAutoUpdateFog(true);
+    Engine::Transform* holder = CameraTracker::CameraRig();
+    holder->SetLocalPosition({0.0f, 0.0f, -20.0f});
+    m_Hub->LateUpdate();
+    const float far = distance();
+    EXPECT_NEAR(fog.fogStart, far + 10.0f, 1e-3f);
+    m_Hub->SetAutoUpdateFog(false);
+    holder->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    m_Hub->LateUpdate();
+    EXPECT_NEAR(fog.fogStart, far + 10.0f, 1e-3f) << "the move is over: the fog stays until the next camera change";
+    Engine::RenderSettings::Get() = before;
 }
 
 TEST_F(HubFieldTest, TheWalkCarriesTheHubWithItsPlaces)
