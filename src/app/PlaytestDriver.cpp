@@ -18,6 +18,7 @@
 #include "player/monsters/MyMonster.h"
 #include "player/profile/SaveData.h"
 #include "player/runes/Rune.h"
+#include "presentation/camera/CameraTracker.h"
 #include "social/web/PipeWebView.h"
 #include "ui/collection/GUIArrowHelper.h"
 #include "ui/collection/ScreenLocker.h"
@@ -853,6 +854,9 @@ bool PlaytestDriver::State(const Args& args, std::string& /*error*/)
     state["frame"] = Engine::Time::FrameCount();
     state["utc"] = Engine::Time::UtcSeconds();
     state["paused"] = Engine::World::Get().IsPaused();
+    state["timeScale"] = Engine::Time::TimeScale();
+    // The camera watches the game: floating numbers and camera moves show only then.
+    state["watching"] = CameraTracker::IsWatchingForTheGame();
     // What a long run watches level off.
     int nodes = 0;
     for (Engine::Scene* scene : Engine::World::Get().Scenes())

@@ -411,7 +411,8 @@ float GameManager::ChangeSpeed()
 
 void GameManager::ApplySpeed()
 {
-    SetTimeScale(GetCurrentSpeed());
+    // Behind another page the game goes on at its plain pace.
+    SetTimeScale(CameraTracker::IsMainWindowVisible() ? GetCurrentSpeed() : 1.0f);
 }
 
 void GameManager::SetTimeScale(float scale)

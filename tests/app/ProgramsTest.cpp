@@ -419,6 +419,21 @@ std::vector<nlohmann::json> States(const std::string& output)
     return states;
 }
 
+// Another page covering the planet stops the camera watching the game; the fight keeps the battle speed.
+TEST(Playtest, TheCameraWatchesOnlyWhileTheHomePageShowsAndAFightRunsAtTheBattleSpeed)
+{
+    Orv::Test::TempFolder folder;
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/home-page-camera.txt")), "--size 500x900", "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const std::vector<nlohmann::json> states = States(r.output);
+    ASSERT_EQ(states.size(), 4u) << r.output;
+    EXPECT_EQ(states[0]["watching"], true);
+    EXPECT_EQ(states[1]["watching"], false) << "the monsters page covers the planet";
+    EXPECT_EQ(states[2]["watching"], true);
+    EXPECT_EQ(states[3]["mode"], "BossFight");
+    EXPECT_EQ(states[3]["timeScale"], 1.5);
+}
+
 /// The last state line a run printed.
 nlohmann::json LastState(const std::string& output)
 {

@@ -1,4 +1,5 @@
 #include "HubFixture.h"
+#include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "foundation/assets/PrefabManager.h"
@@ -273,6 +274,26 @@ TEST_F(HubJourneyTest, TheTravelShowsItsPictureThenTheNewPlanetInItsOwnSkin)
     EXPECT_EQ(m_Hub->GetGameMode(), GameMode::Preparations);
     EXPECT_EQ(PrefabManager::m_Instance->m_PlanetSkin, BasicParams::GetSkinForLevel(2));
     Engine::Resources::SetRoot(root);
+}
+
+TEST_F(HubJourneyTest, TheBattleSpeedAppliesOnlyWhileTheHomePageShows)
+{
+    Engine::Node* eye = Engine::Node::Create("MainCamera");
+    eye->AddComponent<Engine::Camera>();
+    eye->AddComponent<CameraTracker>();
+    Profile().SetResources(ResourceType::Energy, 30);
+    ASSERT_EQ(m_Hub->TryToLaunchDungeon(FirstStoryLevel()), 0);
+    ASSERT_TRUE(FramesUntilMode(GameMode::BossFight));
+    const float speed = m_Hub->GetCurrentSpeed();
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), speed);
+    CameraTracker::SetMainWindowVisible(false);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f) << "another page covers the fight";
+    m_Hub->ApplySpeed();
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
+    CameraTracker::SetMainWindowVisible(true);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), speed) << "back on the home page during the fight";
+    CameraTracker::m_RealCameraTrm.Reset();
+    CameraTracker::m_CameraTrm.Reset();
 }
 
 TEST_F(HubJourneyTest, TalksBeforeAWaveArePlayedOnlyUntilTheLevelIsWon)

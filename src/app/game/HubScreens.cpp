@@ -250,6 +250,11 @@ void HubScreens::WaitForPlayer()
     m_Hub.SetGameMode(GameMode::WaitingForActionsFromPlayer);
 }
 
+void HubScreens::SetMainWindowVisible(bool visible)
+{
+    CameraTracker::SetMainWindowVisible(visible);
+}
+
 void HubScreens::TravelToNewPlanet()
 {
     m_Hub.TravelToNewPlanet();

@@ -87,6 +87,8 @@ public:
     VeskErrors TryToLaunchStoryBattle() override;
     void SaveAndQuit() override;
     void OpenSocial() override;
+    /// The home page shows or is covered: the camera rig watches the game and the speed applies only while it shows.
+    void SetMainWindowVisible(bool visible) override;
 
     // The dungeon, planet and arena windows ask the hub
     VeskErrors TryToLaunchDungeon(DungeonLevel& level) override;

@@ -121,6 +121,12 @@ void CameraTracker::SetMainWindowVisible(bool visible)
         PresentationHost::Get().ApplySpeed();
 }
 
+bool CameraTracker::IsMainWindowVisible()
+{
+    CameraTracker* rig = m_Instance.Get();
+    return !rig || rig->m_MainWindowVisible;
+}
+
 bool CameraTracker::AreAnyAnimations()
 {
     CameraTracker* rig = m_Instance.Get();

@@ -51,6 +51,8 @@ public:
     /// The camera watches the game: no screen took it and the main window's game page shows.
     static bool IsWatchingForTheGame();
     static void SetMainWindowVisible(bool visible);
+    /// The main window's game page shows (true without a rig): the game speed applies only then.
+    static bool IsMainWindowVisible();
     /// A move plays: the battle takes no step meanwhile.
     static bool AreAnyAnimations();
     static bool CanAnimateCamera();
