@@ -482,6 +482,17 @@ TEST(Playtest, ThePlanetsMapTravelsToTheChosenPlanetAndDifficultyAndBattleFights
     EXPECT_EQ(state["player"]["planet"], 1);
 }
 
+// Two story fights given up in a row on the second planet: back home the game offers the way to an easier planet, and
+// yes puts the hand on the planet button, which opens the map.
+TEST(Playtest, TwoDefeatsInARowOfferTheWayToTheMapAndTheHandLeadsThere)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/lose-streak.txt")),
+                 "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string(), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+}
+
 /// The "player" figures of the last state line a run printed.
 nlohmann::json PlayerFigures(const std::string& output)
 {

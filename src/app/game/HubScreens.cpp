@@ -21,6 +21,7 @@
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISmallMessage.h"
 #include "ui/framework/GUISplash.h"
+#include "ui/tutorial/GUITutorial.h"
 #include "ui/tutorial/Tutorial.h"
 
 namespace App
@@ -128,6 +129,12 @@ IUnitBar* HubScreens::MakeUnitBar()
     if (auto* canvas = bar->GetComponent<Engine::Canvas>(); canvas && CameraTracker::m_Camera)
         canvas->SetWorldCamera(CameraTracker::m_Camera.Get());
     return bar;
+}
+
+void HubScreens::ShowPlanetsTutorial()
+{
+    if (RUI::GUITutorial* steps = m_Windows.GetGUITutorial())
+        steps->PrepareStoryHint(nullptr);
 }
 
 void HubScreens::ShowDamagedSave(const std::string& path)

@@ -58,6 +58,8 @@ public:
     void ShowStageName(DungeonLevel* level, int wave) override;
     void ShowBattleTextOnTheScreen(const std::string& text) override;
     void ShowQuestion(const std::string& key, std::function<void()> yes, std::function<void()> no) override;
+    /// The hand points at the planet button, the way to an easier planet.
+    void ShowPlanetsTutorial() override;
     void ShowDamagedSave(const std::string& path) override;
     void SetGestureInput(bool on) override;
     void LocalizeEverything() override;
