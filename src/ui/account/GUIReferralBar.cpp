@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/util/EnumNames.h"
 #include "gamedata/localization/LocalizeHelper.h"
@@ -90,10 +91,21 @@ void GUIReferralBar::Redraw()
     m_CanClaim = completed >= 1 && redeemed < c.m_Times;
     if (m_ClaimBtn)
     {
-        // Claims used up: no button; nothing to claim yet: the button stays but does nothing.
+        // Claims used up: no button; nothing to claim yet: the button stays, grey, and does nothing.
         m_ClaimBtn->SetLocalizedText("Claim");
         m_ClaimBtn->GetNode().SetActive(redeemed < c.m_Times);
+        m_ClaimBtn->MakeActive(completed > 0);
     }
+}
+
+void GUIReferralBar::FlyReward()
+{
+    // The reward line stands for the step's tiles: each resource flies from it to its counter.
+    Engine::RectTransform* from = m_Reward ? m_Reward->GetComponent<Engine::RectTransform>() : nullptr;
+    if (!m_Manager || !m_Config || !from)
+        return;
+    for (const OneResource& entry : m_Config->m_Products.Resources())
+        m_Manager->ShowDefaultResourcesCollection(entry.m_Type, entry.Amount(), from);
 }
 
 void GUIReferralBar::ClaimWasClicked(GUIButtonBase*)
@@ -119,7 +131,10 @@ void GUIReferralBar::ClaimWasClicked(GUIButtonBase*)
             }
             // The reward is the balance list's; the reply carries none.
             if (bar->m_Config && hub->GetPlayerInfo())
+            {
                 hub->GetPlayerInfo()->GiveResources(bar->m_Config->m_Products);
+                bar->FlyReward();
+            }
             bar->Redraw();
         });
 }

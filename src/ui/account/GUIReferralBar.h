@@ -41,6 +41,7 @@ public:
 
 private:
     void Redraw();
+    void FlyReward();
 
     Engine::Handle<Engine::Text> m_Title;
     Engine::Handle<Engine::Text> m_Claims;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class Item;
 class OneResource;
 class PlayerInfo;
 enum class ResourceType : int;
@@ -28,11 +29,15 @@ public:
     void SetResources(ResourceType type, int amount, const PlayerInfo* player, bool checkEnough);
     void SetResources(const OneResource& resource, const PlayerInfo* player, bool checkEnough);
     void ApplyMonsterInfo(const std::string& monsterName, int grade);
+    void SetItem(const Item& item) { ApplyItemInfo(item, m_Image.Get(), m_Amount.Get()); }
 
     /// A monster's badge and "{grade}★ {name}", with " x{count}" for more than one. Grade 0 is the template's
     /// natural grade; an unknown name leaves both as they are.
     static void ApplyMonsterInfo(const std::string& monsterName, int grade, Engine::UiImage* image, Engine::Text* text,
                                  int count);
+    /// A reward item's picture and caption: a monster as above, a rune set's icon with
+    /// "Rune \"Set\" x{count}", a timed event's icon and name. Other kinds leave both as they are.
+    static void ApplyItemInfo(const Item& item, Engine::UiImage* image, Engine::Text* text);
     /// The text of an amount of a resource: "x" before scrolls.
     static std::string AmountText(ResourceType type, int amount);
 

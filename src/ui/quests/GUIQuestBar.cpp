@@ -11,7 +11,6 @@
 #include "foundation/util/EnumNames.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "gamedata/localization/TextFormat.h"
-#include "player/balance/ItemRunes.h"
 #include "player/balance/Price.h"
 #include "player/dungeons/Dungeon.h"
 #include "player/events/ScoresEvent.h"
@@ -30,31 +29,6 @@ namespace RUI
 
 ORV_REGISTER_COMPONENT(GUIQuestBar);
 ORV_REGISTER_COMPONENT(GUIEventBar);
-
-namespace
-{
-
-/// An item's icon and text on a tile: a monster's badge and name, a rune set's icon, an event's name.
-void ApplyItemInfo(const Item& item, GUIResources& tile)
-{
-    if (const auto* monster = dynamic_cast<const DungeonMonster*>(&item))
-    {
-        GUIResources::ApplyMonsterInfo(monster->m_Name, monster->m_Grade, tile.Image(), tile.Amount(), 1);
-        return;
-    }
-    if (const auto* runes = dynamic_cast<const ItemRunes*>(&item))
-    {
-        if (GesturesIconDataBase* icons = GesturesIconDataBase::Instance(); icons && tile.Image())
-            tile.Image()->SetSprite(icons->GetRuneIcon(static_cast<RuneType>(runes->m_RuneType)));
-        if (tile.Amount())
-            tile.Amount()->SetText("x" + std::to_string(runes->m_Count));
-        return;
-    }
-    if (const auto* event = dynamic_cast<const ItemEvent*>(&item); event && tile.Amount())
-        tile.Amount()->SetText(Game::LocalizeHelper::LocalizeString(event->m_EventName));
-}
-
-} // namespace
 
 void GUIQuestBar::VisitFields(Engine::FieldVisitor& v)
 {
@@ -219,7 +193,7 @@ void GUIQuestBar::SetRewards(const std::vector<std::shared_ptr<Item>>& items)
     for (const auto& item : items)
         if (item)
             if (GUIResources* tile = TakeTile())
-                ApplyItemInfo(*item, *tile);
+                tile->SetItem(*item);
 }
 
 void GUIQuestBar::ClaimWasClicked(GUIButtonBase* /*button*/)
@@ -316,7 +290,7 @@ void GUIEventBar::SetRewards(const Price& price)
 void GUIEventBar::SetRewards(const std::vector<std::shared_ptr<Item>>& items)
 {
     if (items.size() == 1 && items.front() && m_RewardResources)
-        ApplyItemInfo(*items.front(), *m_RewardResources);
+        m_RewardResources->SetItem(*items.front());
 }
 
 void GUIEventBar::ClaimWasClicked(GUIButtonBase* /*button*/)

@@ -77,8 +77,8 @@ void GUIDayElement::SetPrice(const std::vector<std::shared_ptr<Item>>& items)
         Engine::Log::Error("Wrong Item Reward {}", items.size());
         return;
     }
-    if (const auto* monster = dynamic_cast<const DungeonMonster*>(items.front().get()))
-        GUIResources::ApplyMonsterInfo(monster->m_Name, monster->m_Grade, m_Icon.Get(), m_AmountName.Get(), 1);
+    if (items.front())
+        GUIResources::ApplyItemInfo(*items.front(), m_Icon.Get(), m_AmountName.Get());
     if (m_AmountName)
         m_AmountName->GetNode().SetActive(false);
 }

@@ -7,11 +7,13 @@
 #include "player/balance/BasicParamsMeta.h"
 #include "player/balance/Price.h"
 #include "player/profile/ResourceType.h"
+#include "services/referrals/ReferralsInfo.h"
 #include "support/HeadlessGl.h"
 #include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
 #include "ui/account/GUIAccountInfo.h"
 #include "ui/account/GUIFriendsWIndow.h"
+#include "ui/account/GUIReferralBar.h"
 #include "ui/account/WinConflict.h"
 #include "ui/account/WinPlayerProfile.h"
 #include "ui/account/WinVeskNet.h"
@@ -132,6 +134,34 @@ TEST_F(AccountWindows, TheProfileShowsTheLoginAndTheVersionAndAnEmptyPromoCodeSe
     Step(2);
     EXPECT_EQ(m_Manager->GetCurrentCommonWindow(), m_Name);
     EXPECT_FALSE(GUIInvisibleLocker::m_Instance() && GUIInvisibleLocker::m_Instance()->IsLocked());
+}
+
+// A referral step's claim button: grey while no friend's claim waits, white once one does, gone when every claim
+// of the step is used.
+TEST_F(AccountWindows, AReferralStepsClaimButtonFollowsItsClaims)
+{
+    const auto& steps = BasicParams::Meta().ReferralsInfo;
+    ASSERT_EQ(m_Friends->Bars().size(), 2u);
+    auto claim = [&](std::size_t row)
+    { return m_Friends->Bars()[row]->GetNode().Find("Claim")->GetComponent<TextButton>(); };
+    auto progress = [](const char* json)
+    {
+        const auto data = Game::JsonValue::parse(json);
+        return std::make_shared<Game::Scripts::Models::ReferralsInfo>(&data, 2);
+    };
+
+    auto none = progress(R"({"steps": [[0, 0, 0, 0], [0, 0, 0, 0]], "players": []})");
+    m_Friends->Bars()[0]->SetReferralInfo(steps[0], 1, none, m_Manager);
+    EXPECT_TRUE(claim(0)->GetNode().ActiveSelf());
+    EXPECT_FALSE(claim(0)->m_Active);
+    EXPECT_FALSE(m_Friends->Bars()[0]->CanClaim());
+
+    auto some = progress(R"({"steps": [[0, 1, 0, 0], [0, 0, 0, 2]], "players": []})");
+    m_Friends->Bars()[0]->SetReferralInfo(steps[0], 1, some, m_Manager);
+    EXPECT_TRUE(claim(0)->m_Active);
+    EXPECT_TRUE(m_Friends->Bars()[0]->CanClaim());
+    m_Friends->Bars()[1]->SetReferralInfo(steps[1], 2, some, m_Manager);
+    EXPECT_FALSE(claim(1)->GetNode().ActiveSelf()) << "both claims of the second step are used";
 }
 
 TEST_F(AccountWindows, EveryTextOfTheWindowsIsThereInAllFourLanguagesAndTheyFitBothLayouts)

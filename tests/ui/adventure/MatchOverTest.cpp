@@ -24,6 +24,7 @@
 #include "ui/framework/ComplexButton_New.h"
 #include "ui/framework/GUIButtonWithPrice.h"
 #include "ui/framework/GUIProgressBar.h"
+#include "ui/framework/WinMessageAndQuestion.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/widgets/GUIMonsterCell.h"
 
@@ -322,6 +323,25 @@ TEST_F(MatchOver, AStoryWinAnnouncesTheMonsterAndGoesBackByItself)
     Step(2);
     EXPECT_FALSE(m_Drop->isCanvasVisible());
     EXPECT_FALSE(Open());
+    EXPECT_EQ(m_Results.m_GoBacks, 1);
+}
+
+// A drop that the full storage refused: after the tap the message says so in place of the chest, and the story
+// level goes back by itself.
+TEST_F(MatchOver, ARefusedDropSaysTheStorageIsFullInsteadOfOpeningTheChest)
+{
+    MakeDungeon(DungeonType::Story);
+    m_Loot.m_CancelledDrop = true;
+    Show(MatchResult::Victory, Level(0));
+    PlayToTheTap();
+    Tap();
+    Step(2);
+    auto* box = dynamic_cast<WinMessageAndQuestion*>(m_Manager->GetWindowByType(WinType::WinMessageAndQuestion));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isCanvasVisible());
+    EXPECT_EQ(box->Description()->GetText(), ContentTexts("EN").at("InventoryFull"));
+    EXPECT_FALSE(Shown(m_Window->Chest()));
+    EXPECT_FALSE(m_Drop->isCanvasVisible());
     EXPECT_EQ(m_Results.m_GoBacks, 1);
 }
 

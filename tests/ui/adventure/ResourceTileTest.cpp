@@ -1,8 +1,13 @@
 #include "battle/BattleFixture.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "foundation/events/EventManager.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "player/PlayerInfo.h"
+#include "player/balance/Item.h"
+#include "player/balance/ItemRunes.h"
+#include "player/dungeons/Dungeon.h"
 #include "player/monsters/GradesMeta.h"
 #include "player/monsters/Monster.h"
 #include "player/monsters/MonsterMeta.h"
@@ -10,6 +15,7 @@
 #include "player/profile/IPlayerHost.h"
 #include "player/profile/ResourceType.h"
 #include "ui/adventure/GUIResources.h"
+#include "ui/events/WinOneEvent.h"
 #include "ui/framework/ContentFixture.h"
 #include "ui/framework/GUIColors.h"
 
@@ -73,6 +79,31 @@ TEST_F(ResourceTile, AMonsterRewardShowsItsGradeNameAndCount)
     EXPECT_EQ(m_Text->GetText(), "4★ " + name + " x2");
 }
 
+TEST_F(ResourceTile, ARewardItemShowsWhatItGives)
+{
+    ItemRunes runes;
+    runes.m_RuneType = 4;
+    runes.m_Count = 2;
+    GUIResources::ApplyItemInfo(runes, nullptr, m_Text);
+    EXPECT_EQ(m_Text->GetText(), Game::LocalizeHelper::LocalizeString("Rune") + " \"" +
+                                     Game::LocalizeHelper::GetRuneNameLocalization(4) + "\" x2");
+
+    ItemEvent event;
+    event.m_EventName = "DoubleMagic";
+    GUIResources::ApplyItemInfo(event, nullptr, m_Text);
+    EXPECT_EQ(m_Text->GetText(), Game::LocalizeHelper::LocalizeString("DoubleMagic"));
+
+    DungeonMonster monster;
+    monster.m_Name = "Imp_Fire";
+    monster.m_Grade = 3;
+    GUIResources::ApplyItemInfo(monster, nullptr, m_Text);
+    EXPECT_EQ(m_Text->GetText(), "3★ " + Game::LocalizeHelper::GetLocalizedMonsterName("Imp_Fire"));
+
+    // A plain item shows nothing of its own.
+    GUIResources::ApplyItemInfo(Item{}, nullptr, m_Text);
+    EXPECT_EQ(m_Text->GetText(), "3★ " + Game::LocalizeHelper::GetLocalizedMonsterName("Imp_Fire"));
+}
+
 TEST_F(ResourceTile, APooledTileComparesAPriceWithThePlayersPurse)
 {
     auto info = std::dynamic_pointer_cast<PrefabManagerUI::PrefabInfoUIWithComponent<GUIResources>>(
@@ -89,6 +120,15 @@ TEST_F(ResourceTile, APooledTileComparesAPriceWithThePlayersPurse)
     EXPECT_EQ(tile->Amount()->Color(), GUIColors::NOT_ENOUGHT_RESOURCES);
     tile->SetResources(ResourceType::Gems, 1000, nullptr, true);
     EXPECT_EQ(tile->Amount()->Color(), GUIColors::DEFAULT);
+
+    // Event points wear the point icon of the scores event on show; other kinds keep their own.
+    auto points = std::make_shared<Engine::Sprite>();
+    WinOneEvent::m_EventIconSprite = points;
+    tile->SetResources(ResourceType::Gems, 5, nullptr, false);
+    EXPECT_NE(tile->Image()->GetSprite(), points);
+    tile->SetResources(ResourceType::EventPoint, 30, nullptr, false);
+    EXPECT_EQ(tile->Image()->GetSprite(), points);
+    WinOneEvent::m_EventIconSprite.reset();
     info->ReturnPrefab(this);
 }
 
