@@ -529,6 +529,21 @@ IUnitBar* GameManager::MakeUnitBar()
     return Screens().MakeUnitBar();
 }
 
+bool GameManager::HasScreens()
+{
+    return Screens().HasScreens();
+}
+
+IUnitBar* GameManager::GetBossHPBar()
+{
+    return Screens().GetBossHPBar();
+}
+
+void GameManager::ResetBossIndex()
+{
+    Screens().ResetBossIndex();
+}
+
 bool GameManager::IsMonsterMine(const MonsterOnTheField* monster) const
 {
     return monster && monster->GetTeamNumber() == MyTeamNumber;

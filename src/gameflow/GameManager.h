@@ -310,6 +310,9 @@ public:
     void PlayCameraShake(MonsterOnTheField& monster, MonsterOnTheField& target) override;
     IBattleStage* GetStage() override;
     IUnitBar* MakeUnitBar() override;
+    bool HasScreens() override;
+    IUnitBar* GetBossHPBar() override;
+    void ResetBossIndex() override;
     void PlayHeroAppearEffect(Engine::Node* parent) override;
     void PlayDeathEffect(Engine::Node* parent) override;
     void PlayResurrectionEffect(Engine::Node* parent) override;

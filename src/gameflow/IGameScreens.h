@@ -64,6 +64,12 @@ public:
     virtual std::string GetMonsterForSummon() const { return {}; }
     /// A pooled bar for a monster's head, or null without screens.
     virtual IUnitBar* MakeUnitBar() { return nullptr; }
+    /// There are screens: bosses fight with the battle display's large bars.
+    virtual bool HasScreens() const { return false; }
+    /// The battle display's next boss bar, or null.
+    virtual IUnitBar* GetBossHPBar() { return nullptr; }
+    /// The next boss takes the first boss bar again.
+    virtual void ResetBossIndex() {}
 };
 
 } // namespace Game

@@ -493,6 +493,48 @@ TEST(Playtest, TwoDefeatsInARowOfferTheWayToTheMapAndTheHandLeadsThere)
     ASSERT_EQ(r.exit, 0) << r.output;
 }
 
+// The arena's search shows its waiting panel, and its Cancel leaves the player on the idle planet with no fight.
+TEST(Playtest, TheArenaSearchShowsItsPanelAndACancelledSearchStartsNothing)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/arena-cancel.txt")),
+                 "--profile " + std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string(), "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_EQ(LastState(r.output)["mode"], "Preparations");
+}
+
+/// The number of wide health sliders (the battle display's boss bars) in the control listings before and after the
+/// first state line of a run.
+std::pair<int, int> BossBarsAroundState(const std::string& output)
+{
+    std::pair<int, int> counts{0, 0};
+    bool after = false;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.rfind("{\"scenes\"", 0) == 0)
+            after = true;
+        int x = 0, y = 0, width = 0, height = 0;
+        if (std::sscanf(line.c_str(), "HP \"\" %d %d %d %d", &x, &y, &width, &height) == 4 && width > 300)
+            ++(after ? counts.second : counts.first);
+    }
+    return counts;
+}
+
+// A story boss fights with the battle display's boss bar; the ordinary waves before it have none.
+TEST(Playtest, AStoryBossShowsItsBarsOnTheBattleDisplay)
+{
+    Orv::Test::TempFolder folder;
+    const Result r =
+        Playtest(folder, ReadFile(Source("tests/journeys/boss-bar.txt")),
+                 "--size 500x900 --profile " +
+                     std::filesystem::absolute(Source("tests/journeys/profiles/boss-fighter.json")).string(),
+                 "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    EXPECT_EQ(BossBarsAroundState(r.output), std::make_pair(0, 1)) << r.output;
+}
+
 /// The "player" figures of the last state line a run printed.
 nlohmann::json PlayerFigures(const std::string& output)
 {

@@ -14,9 +14,11 @@
 #include "gameflow/IGameScreens.h"
 #include "player/PlayerInfo.h"
 #include "player/profile/ResourceType.h"
+#include "support/FakeUnitBar.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -74,6 +76,9 @@ public:
     void ShowError(VeskErrors error) override { m_Errors.push_back(error); }
     void SetGestureInput(bool on) override { m_GestureInput = on; }
     void ShowSplash(bool main) override { m_Splash = main ? "start" : "travel"; }
+    bool HasScreens() const override { return m_HasScreens; }
+    IUnitBar* GetBossHPBar() override { return &m_BossBars[std::min(m_BossIndex++, 1)]; }
+    void ResetBossIndex() override { m_BossIndex = 0; }
     void HideSplash() override { m_Splash.clear(); }
     void ShowTalks(const std::vector<Talk>& talks, std::function<void()> done) override
     {
@@ -91,6 +96,10 @@ public:
     int m_TalkLines = 0;
     /// The splash picture shown, or empty.
     std::string m_Splash;
+    /// Screens with the battle display's two boss bars.
+    bool m_HasScreens = false;
+    Orv::Test::FakeUnitBar m_BossBars[2];
+    int m_BossIndex = 0;
 };
 
 class HubFixture : public WorldFixture

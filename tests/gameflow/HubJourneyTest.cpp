@@ -1,4 +1,5 @@
 #include "HubFixture.h"
+#include "battle/field/MonsterOnTheField.h"
 #include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
@@ -294,6 +295,31 @@ TEST_F(HubJourneyTest, TheBattleSpeedAppliesOnlyWhileTheHomePageShows)
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), speed) << "back on the home page during the fight";
     CameraTracker::m_RealCameraTrm.Reset();
     CameraTracker::m_CameraTrm.Reset();
+}
+
+TEST_F(HubJourneyTest, ABossOfAWaveTakesTheBattleDisplaysBossBarWhereThereAreScreens)
+{
+    DungeonMonster boss;
+    boss.m_Name = "Boss_Fire";
+    boss.m_Grade = 4;
+    boss.m_Level = 1;
+    DungeonWave wave;
+    wave.m_DungeonMonsters = {boss};
+    // Headless: an ordinary field monster.
+    Battle().PlaceEnemyWave(wave);
+    ASSERT_TRUE(Battle().GetMyEnemyTeamMonsters().front());
+    EXPECT_FALSE(Battle().GetMyEnemyTeamMonsters().front()->IsBossType());
+
+    m_Screens.m_HasScreens = true;
+    m_Screens.m_BossIndex = 1;
+    Battle().PlaceEnemyWave(wave);
+    MonsterOnTheField* placed = Battle().GetMyEnemyTeamMonsters().front();
+    ASSERT_TRUE(placed);
+    EXPECT_TRUE(placed->IsBossType());
+    EXPECT_EQ(placed->GetHPBar(), &m_Screens.m_BossBars[0]) << "a new wave starts again at the first bar";
+    EXPECT_TRUE(m_Screens.m_BossBars[0].m_Shown);
+    Battle().ClearTeam(Game::GameManager::EnemyTeamNumber);
+    EXPECT_FALSE(m_Screens.m_BossBars[0].m_Shown) << "given back with its monster";
 }
 
 TEST_F(HubJourneyTest, TalksBeforeAWaveArePlayedOnlyUntilTheLevelIsWon)

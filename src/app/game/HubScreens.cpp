@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Links.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/assets/PrefabManagerUI.h"
 #include "foundation/assets/RoutineHost.h"
 #include "foundation/types/MatchResult.h"
@@ -21,6 +22,7 @@
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISmallMessage.h"
 #include "ui/framework/GUISplash.h"
+#include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/tutorial/GUITutorial.h"
 #include "ui/tutorial/Tutorial.h"
 
@@ -129,6 +131,23 @@ IUnitBar* HubScreens::MakeUnitBar()
     if (auto* canvas = bar->GetComponent<Engine::Canvas>(); canvas && CameraTracker::m_Camera)
         canvas->SetWorldCamera(CameraTracker::m_Camera.Get());
     return bar;
+}
+
+IUnitBar* HubScreens::GetBossHPBar()
+{
+    const RUI::BossBar bar = m_Windows.GetBossHPBar();
+    return bar.m_Rect ? bar.m_Rect->GetComponent<RUI::HPBar>() : nullptr;
+}
+
+void HubScreens::ResetBossIndex()
+{
+    m_Windows.ResetBossIndex();
+}
+
+void HubScreens::SetWaitingArena(bool waiting)
+{
+    if (RUI::GUIInvisibleLocker* locker = RUI::GUIInvisibleLocker::m_Instance())
+        locker->SetWaitingArena(waiting);
 }
 
 void HubScreens::ShowPlanetsTutorial()

@@ -57,6 +57,8 @@ public:
     void ShowArenaOver(MatchResult result, LevelDrop* drop) override;
     void ShowStageName(DungeonLevel* level, int wave) override;
     void ShowBattleTextOnTheScreen(const std::string& text) override;
+    /// The locker's arena panel, with its Cancel, while an opponent is looked for.
+    void SetWaitingArena(bool waiting) override;
     void ShowQuestion(const std::string& key, std::function<void()> yes, std::function<void()> no) override;
     /// The hand points at the planet button, the way to an easier planet.
     void ShowPlanetsTutorial() override;
@@ -64,6 +66,9 @@ public:
     void SetGestureInput(bool on) override;
     void LocalizeEverything() override;
     IUnitBar* MakeUnitBar() override;
+    bool HasScreens() const override { return true; }
+    IUnitBar* GetBossHPBar() override;
+    void ResetBossIndex() override;
     void ShowError(VeskErrors error) override;
     /// The hub's talk scene: two seconds of pause, the talks in the story dialog, then done.
     void ShowTalks(const std::vector<Talk>& talks, std::function<void()> done) override;
