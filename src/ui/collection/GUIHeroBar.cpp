@@ -82,6 +82,7 @@ void GUIHeroBar::VisitFields(Engine::FieldVisitor& v)
     v.Ref("m_AwakeBar", m_AwakeBar);
     v.Ref("m_RuneView", m_RuneView);
     v.Ref("m_HeroModelView", m_HeroModelView);
+    v.Ref("m_ModelStage", m_ModelStage);
     v.Ref("m_MyMonstersCount", m_MyMonstersCount);
     v.Refs("m_RuneSets", m_RuneSets);
 }
@@ -172,6 +173,9 @@ void GUIHeroBar::CheckForCamera()
     const bool on = m_ShowHero && m_Parent && m_Parent->Shown();
     if (IGuiHost* host = IGuiHost::Current())
         host->SetPageCamera(PageType::Monsters, on);
+    // The runes tab takes the model's room: nothing to film there.
+    if (m_ModelStage)
+        m_ModelStage->SetFilming(on && (!m_HeroModelView || m_HeroModelView->ActiveSelf()));
 }
 
 void GUIHeroBar::ReturnModel()
@@ -181,11 +185,20 @@ void GUIHeroBar::ReturnModel()
     ActiveMonster* model = m_ActiveMonster;
     m_ActiveMonster = nullptr;
     model->ReturnClass();
+    ShowPortrait(true);
+}
+
+void GUIHeroBar::ShowPortrait(bool show)
+{
+    if (Engine::UiImage* portrait = m_MonsterInfo ? m_MonsterInfo->m_Image.Get() : nullptr)
+        portrait->SetEnabled(show);
 }
 
 void GUIHeroBar::UpdateHeroBar(float /*deltaTime*/)
 {
-    if (!m_ActiveMonster || !m_ActiveMonster->HasVisualAssets())
+    const bool filmed = m_ActiveMonster && m_ActiveMonster->HasVisualAssets();
+    ShowPortrait(!filmed || !m_ModelStage || !m_ModelStage->IsFilming());
+    if (!filmed)
         return;
     const double now = RealTime();
     if (m_AnimationTime >= now)
@@ -251,7 +264,9 @@ void GUIHeroBar::SetSelectedMonster(GUIMonsterButton* button)
     if (m_ActiveMonster && m_ActiveMonster->GetMyMonster() == monster)
         return;
     ReturnModel();
-    Engine::Node* anchor = CameraTrackerUI::m_Instance ? CameraTrackerUI::m_Instance->m_ActiveMonster.Get() : nullptr;
+    Engine::Node* anchor = m_ModelStage ? m_ModelStage->Anchor() : nullptr;
+    if (!anchor && CameraTrackerUI::m_Instance)
+        anchor = CameraTrackerUI::m_Instance->m_ActiveMonster.Get();
     m_ActiveMonster = ActiveMonster::MakeActiveMonsterForUI(monster, anchor);
     m_AnimationTime = RealTime() + FIRST_FLOURISH_DELAY;
     if (m_ActiveMonster)
@@ -396,6 +411,7 @@ void GUIHeroBar::BarChange(ComplexToggle_New* toggle)
     SwitchPage(true);
     if (m_HeroModelView)
         m_HeroModelView->SetActive(m_HeroBarType != HeroBarType::HBar_Runes);
+    CheckForCamera();
 }
 
 void GUIHeroBar::SwitchPage(bool active)

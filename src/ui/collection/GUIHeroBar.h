@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "ui/collection/HeroModelStage.h"
 #include "ui/framework/WindowInterfaces.h"
 #include "ui/runes/IRuneHeroBar.h"
 
@@ -54,7 +55,7 @@ public:
     };
     static constexpr int TAB_COUNT = 4;
     /// The render layer of the models the monsters page's camera sees.
-    static constexpr int MODEL_LAYER = 9;
+    static constexpr int MODEL_LAYER = HeroModelStage::MODEL_LAYER;
 
     Engine::Handle<Engine::Node> m_GUIMonsterStats;
     Engine::Handle<GUIMonsterInfo> m_MonsterInfo;
@@ -67,6 +68,8 @@ public:
     Engine::Handle<Engine::Node> m_AwakeBar;
     Engine::Handle<GUIRunesView> m_RuneView;
     Engine::Handle<Engine::Node> m_HeroModelView;
+    /// The monsters page's camera and the turntable the model stands on.
+    Engine::Handle<HeroModelStage> m_ModelStage;
     Engine::Handle<Engine::Text> m_MyMonstersCount;
     std::vector<Engine::Handle<Engine::UiImage>> m_RuneSets;
 
@@ -120,6 +123,8 @@ private:
     void AddTogglesToList();
     void LocalizeToggles();
     void ReturnModel();
+    /// The info tile's portrait stands in for the model until the model is there to be filmed.
+    void ShowPortrait(bool show);
     IHeroBarView* View(const Engine::Handle<Engine::Node>& node) const;
     std::array<IHeroBarView*, 2> Views() const;
 

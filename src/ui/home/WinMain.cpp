@@ -6,11 +6,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "gamedata/localization/LocalizeHelper.h"
+#include "presentation/camera/CameraTrackerUI.h"
 #include "ui/collection/GUIHeroBar.h"
 #include "ui/collection/GUIPageMonsters.h"
+#include "ui/collection/HeroModelStage.h"
 #include "ui/collection/ScreenLocker.h"
 #include "ui/framework/ComplexToggle_New.h"
 #include "ui/framework/GUIMan.h"
+#include "ui/framework/RotationFrame.h"
 #include "ui/framework/TextToggle.h"
 #include "ui/home/GUIPageContainer.h"
 #include "ui/home/GUIPageWindow.h"
@@ -60,6 +63,8 @@ void WinMain::VisitFields(Engine::FieldVisitor& v)
     v.Ref("m_Profile", m_Profile);
     v.Ref("m_VerticalModeBackImage", m_VerticalModeBackImage);
     v.Ref("m_ScreenLocker", m_ScreenLocker);
+    v.Ref("m_ModelFrame", m_ModelFrame);
+    v.Ref("m_MainFrame", m_MainFrame);
 }
 
 std::shared_ptr<Engine::Sprite> WinMain::IconOf(int page) const
@@ -132,6 +137,26 @@ void WinMain::InInitWindow()
         m_Profile->InitGUIPlayerInfo(this);
         m_Profile->Show(true);
     }
+    WireRotationFrames();
+}
+
+// The model frame turns the monster on show: the screens' camera rig's model mover when the scene has that rig,
+// else the turntable of the hero bar's own stage. The main frame turns the rig's main rotation, when there is one.
+void WinMain::WireRotationFrames()
+{
+    CameraTrackerUI* rig = CameraTrackerUI::m_Instance.Get();
+    auto transformOf = [](const Engine::Handle<Engine::Node>& node)
+    { return node ? &node->GetTransform() : static_cast<Engine::Transform*>(nullptr); };
+    if (m_ModelFrame)
+    {
+        Engine::Transform* mover = rig ? transformOf(rig->m_CameraMoverForModel) : nullptr;
+        if (!mover)
+            if (auto* page = GetPageByType<GUIPageMonsters>(); page && page->HeroBar() && page->HeroBar()->m_ModelStage)
+                mover = page->HeroBar()->m_ModelStage->Mover();
+        m_ModelFrame->SetRotatingTransform(mover);
+    }
+    if (m_MainFrame)
+        m_MainFrame->SetRotatingTransform(rig ? transformOf(rig->m_MainTransformForRotation) : nullptr);
 }
 
 void WinMain::InFitToGameMode(GUIGameMode mode)

@@ -23,6 +23,7 @@ class GUIPageContainer;
 class GUIPageWindow;
 class ScreenLocker;
 class GUIPlayerInfo;
+class RotationFrame;
 class TextToggle;
 
 /// The window at the bottom of the stack: the player bar over the five pages of the home screens. The wide layout
@@ -46,6 +47,9 @@ public:
     Engine::Handle<Engine::UiImage> m_VerticalModeBackImage;
     /// The team-slot picker's overlay, above every page and tab bar.
     Engine::Handle<ScreenLocker> m_ScreenLocker;
+    /// Drag areas that turn the monster model on show and the main scene.
+    Engine::Handle<RotationFrame> m_ModelFrame;
+    Engine::Handle<RotationFrame> m_MainFrame;
 
     /// A control hook: keeps the window invisible whatever the manager asks.
     static void ChangeForceHide() { s_ForceHideWindow = !s_ForceHideWindow; }
@@ -95,6 +99,7 @@ public:
 
 private:
     void BuildPages();
+    void WireRotationFrames();
     void CollectToggles(const std::vector<Engine::Handle<GUIPageContainer>>& set, std::vector<TextToggle*>& toggles);
     std::shared_ptr<Engine::Sprite> IconOf(int page) const;
     bool HomePageVisible() const;

@@ -1,9 +1,14 @@
+#include "battle/field/ActiveMonster.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "support/HeadlessGl.h"
 #include "ui/collection/CollectionScene.h"
 #include "ui/collection/GUIArrowHelper.h"
 #include "ui/collection/GUIScrollInfo.h"
+#include "ui/collection/HeroModelStage.h"
 #include "ui/framework/GUIToggleSwitcher.h"
 #include "ui/framework/TextButton.h"
 #include "ui/framework/WinMessageAndQuestion.h"
@@ -149,6 +154,57 @@ TEST_F(MonstersPage, TheModesSwapListAndPanelAndTheCountCaptionFollowsTheMode)
     EXPECT_EQ(Bar()->m_MonsterInfo->m_Level->GetText(),
               "Уровень " + std::to_string(m_Player->GetSortedMonsters().front()->GetLevel()))
         << "so does the monster on show";
+}
+
+TEST_F(MonstersPage, TheMonsterOnShowStandsOnTheBarsStageFilmedOnlyWhileOnScreenAndADragTurnsIt)
+{
+    HeroModelStage* stage = Bar()->m_ModelStage.Get();
+    ASSERT_NE(stage, nullptr);
+    Engine::Camera* camera = stage->StageCamera();
+    ASSERT_NE(camera, nullptr);
+    auto* picture = Part<Engine::RawImage>("Column/Content/Monsters/HeroBar/Model/Stage");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(camera->TargetTexture(), nullptr);
+    EXPECT_EQ(picture->GetTexture(), camera->TargetTexture()->ColorTexture()) << "the picture is what it films";
+    EXPECT_TRUE(camera->SeesLayer(GUIHeroBar::MODEL_LAYER));
+    EXPECT_FALSE(camera->SeesLayer(0)) << "not the world";
+    EXPECT_FALSE(stage->IsFilming()) << "the home page is on screen";
+
+    OpenMonstersPage();
+    ASSERT_NE(Bar()->Model(), nullptr);
+    EXPECT_EQ(Bar()->Model()->GetParent(), stage->Anchor()) << "the model stands on the stage";
+    EXPECT_TRUE(stage->IsFilming());
+    EXPECT_TRUE(camera->Enabled());
+    EXPECT_TRUE(picture->Enabled());
+
+    // A drag over the picture turns the turntable under the model; let go, it eases back.
+    Engine::Transform* mover = stage->Mover();
+    const glm::vec2 at = CentreOf(*picture->GetNode().GetComponent<Engine::RectTransform>());
+    Engine::Input::FeedMouseMove(at);
+    Step();
+    Engine::Input::FeedMouseButton(0, true);
+    Step();
+    for (int i = 1; i <= 6; ++i)
+    {
+        Engine::Input::FeedMouseMove(at + glm::vec2(10.0f * static_cast<float>(i), 0.0f));
+        Step();
+    }
+    EXPECT_LT(std::abs(glm::dot(mover->LocalRotation(), glm::quat(1, 0, 0, 0))), 0.99f) << "the drag turned it";
+    Engine::Input::FeedMouseButton(0, false);
+    Step(30);
+    EXPECT_NEAR(std::abs(glm::dot(mover->LocalRotation(), glm::quat(1, 0, 0, 0))), 1.0f, 1e-4f);
+
+    Tap("Column/Content/Monsters/HeroBar/TabBar/Runes");
+    Step(2);
+    EXPECT_FALSE(stage->IsFilming()) << "the runes tab takes the model's room";
+    Tap("Column/Content/Monsters/HeroBar/TabBar/Stats");
+    Step(2);
+    EXPECT_TRUE(stage->IsFilming());
+
+    Tap("Column/Tabs/Store");
+    Step(5);
+    EXPECT_FALSE(stage->IsFilming()) << "another page is on screen";
+    EXPECT_FALSE(camera->Enabled());
 }
 
 TEST_F(MonstersPage, ScrollTilesCountTheirScrollsAndFollowEveryChangeWhileOnScreen)

@@ -2,13 +2,17 @@
 #include "battle/field/IMonsterModel.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "player/monsters/MonstersManager.h"
 #include "ui/collection/GUIHeroBar.h"
 #include "ui/framework/GUIButtonWithPrice.h"
+#include "ui/framework/GUIProgressBar.h"
 #include "ui/framework/TextButton.h"
 #include "ui/summon/SummonScene.h"
 #include "ui/widgets/GUIAbilitiesView.h"
 #include "ui/widgets/GUIMonsterButton.h"
+#include "ui/widgets/GUIMonsterCell.h"
 #include "ui/widgets/GUIPowerUpNumbers.h"
 #include "ui/widgets/GUISpellButton.h"
 
@@ -200,6 +204,64 @@ TEST_F(SummonWindow, ANewResultOrAClosingCancelsTheRunningShow)
     Step(8 * 30);
     EXPECT_EQ(ShownModels(), 0) << "nothing of the cancelled show comes back";
     EXPECT_FALSE(m_Summon->isCanvasVisible());
+}
+
+// A power-up's result fills the experience cell; only a gained level shows the table's "after" column, and a power-up
+// that reaches the grade's top stops the bar full and counts as a level-up.
+TEST_F(SummonWindow, APowerUpShowsTheAfterColumnOnlyWhenItGainsALevelAndStopsFullAtTheTop)
+{
+    struct Case
+    {
+        const char* what;
+        int grade;
+        int level;
+        int materials;
+        int materialGrade;
+        bool levelUp;
+        bool top;
+    };
+    const int top1 = MonstersManager::GetMaxLevelForGrade(1);
+    for (const Case& c :
+         {Case{"no level gained", 5, 20, 1, 1, false, false}, Case{"a level gained", 1, 1, 5, 3, true, false},
+          Case{"the grade's top reached", 1, top1 - 1, 5, 3, true, true}})
+    {
+        SCOPED_TRACE(c.what);
+        m_Player->SetResources(ResourceType::Magic, 10000000);
+        MyMonster* main = Give("Imp_Fire", c.grade, c.level);
+        PlayerInfo::MonsterList materials;
+        int gained = 0;
+        for (int i = 0; i < c.materials; ++i)
+        {
+            materials.push_back(Give("Imp_Fire", c.materialGrade, 1));
+            gained += MonstersManager::GetExpForMonsterAsMaterial(*materials.back());
+        }
+        const int need = MonstersManager::GetExpForTheNextLevel(c.grade, c.level) - main->GetExperience();
+        ASSERT_EQ(gained > need, c.levelUp) << "the fixture's numbers suit the case: " << gained << " of " << need;
+
+        ASSERT_EQ(m_Player->PowerUpHero(main, materials), VeskErrors::NoError);
+        Step(2);
+        ASSERT_TRUE(m_Summon->isCanvasVisible());
+        GUIPowerUpNumbers* table = m_Summon->PowerUpNumbers();
+        EXPECT_FALSE(table->m_BonusBar->ActiveSelf()) << "the after column waits for the experience";
+        StepUntil([this] { return !m_Summon->IsSequenceRunning(); }, 12.0f);
+        ASSERT_FALSE(m_Summon->IsSequenceRunning());
+
+        GUIMonsterCell* cell = m_Summon->ProgressCell();
+        EXPECT_EQ(cell->m_WasLevelUp, c.levelUp);
+        EXPECT_EQ(cell->m_AnimationCompleted, c.top);
+        EXPECT_EQ(table->m_BonusBar->ActiveSelf(), c.levelUp);
+        if (c.levelUp)
+        {
+            EXPECT_EQ(table->m_UpgradeLevel->GetText(), "▶ " + std::to_string(main->GetLevel()));
+        }
+        if (c.top)
+        {
+            EXPECT_EQ(main->GetLevel(), top1);
+            EXPECT_FLOAT_EQ(cell->m_ProgressBar->m_Slider->Value(), 1.0f) << "the bar stops full";
+        }
+        Tap(m_Summon->OkButton());
+        Step(2);
+    }
 }
 
 TEST_F(SummonWindow, AFailedSummonStillStopsListening)
