@@ -1,3 +1,5 @@
+#include "gamedata/localization/LocalizeHelper.h"
+#include "gamedata/localization/TextFormat.h"
 #include "ui/runes/RuneScreensFixture.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,65 @@ TEST_F(RuneScreens, TheWornPanelClosesOnceItsRuneIsReplacedOrAnotherMonsterIsCho
     m_Player->PutOnRune(Store(3), m_Monster);
     Step();
     EXPECT_FALSE(m_Runes->Panel(1)->IsShown());
+}
+
+// The name line has one form below level 1 and another from it; substats of one kind make one line with their sum, in
+// kind order, and a kind that sums to nothing makes none.
+TEST_F(RuneScreens, ThePanelNamesTheRuneByItsLevelAndSumsSubstatsOfOneKindIntoOneLine)
+{
+    using Game::Main::RuneStat;
+    const RuneCharacteristicExtraBonusRange fourToFive(4.0f, 19.0f); // a roll of 0 is 4, each step adds 1
+    const RuneCharacteristicExtraBonusRange nothing(0.0f, 0.0f);
+    auto rune = std::make_shared<Rune>(
+        3, GeneralQuality::Rare, 3, 0, RuneType::Power, RuneStat(RuneCharacteristic::ATKPlus, 12.0f), std::nullopt,
+        std::vector<RuneStat>{RuneStat(RuneCharacteristic::CritRatePercent, &fourToFive, 1),
+                              RuneStat(RuneCharacteristic::HPPercent, &nothing, 0),
+                              RuneStat(RuneCharacteristic::SPDPlus, &fourToFive, 0),
+                              RuneStat(RuneCharacteristic::CritRatePercent, &fourToFive, 0)});
+    ASSERT_EQ(m_Player->AddRuneFromOutside(rune), VeskErrors::NoError);
+    const std::string set = Game::LocalizeHelper::GetRuneNameLocalization(static_cast<int>(RuneType::Power));
+    const auto stat = [](std::string_view name) { return Game::LocalizeHelper::LocalizeCharacteristics(name); };
+
+    m_Manager->ShowRuneInfo(rune, nullptr);
+    GUIRuneInfo* panel = m_Runes->Panel(0);
+    ASSERT_TRUE(panel->IsShown());
+    EXPECT_EQ(panel->RuneName()->GetText(), set + " (3)");
+    EXPECT_EQ(panel->MainProperty()->GetText(), stat("Attack") + " +12");
+    EXPECT_FALSE(panel->PrefixProperty()->GetNode().ActiveSelf()) << "no prefix, no line";
+    EXPECT_EQ(panel->ShownSubstats(),
+              (std::vector<std::string>{stat("Speed") + " +4", stat("CriticalRating") + " +9%"}))
+        << "speed before critical rate, the two critical rolls summed, the empty health line left out";
+
+    for (int i = 0; i < 5; ++i)
+        rune->LevelUpRuneConfirmed();
+    panel->UpdateInfoWhichMightChangeAfterUpgrade(false);
+    EXPECT_EQ(panel->RuneName()->GetText(), "+5 " + set + " (3)");
+}
+
+// Engraving over a worn rune asks a second time, since the worn one is destroyed; No there keeps both.
+TEST_F(RuneScreens, EngravingOverAWornRuneAsksTwiceAndNoKeepsBothRunes)
+{
+    const std::shared_ptr<Rune> worn = Store(4);
+    m_Player->PutOnRune(worn, m_Monster);
+    const std::shared_ptr<Rune> stored = Store(4);
+    m_Manager->ShowRuneInfo(stored, nullptr);
+    Step();
+    Tap(m_Runes->GetEngraveButton());
+    ASSERT_TRUE(MessageBox()->isCanvasVisible());
+    EXPECT_EQ(MessageBox()->Description()->GetText(), Game::LocalizeHelper::LocalizeString("EngraveConfirm"));
+    Yes();
+    ASSERT_TRUE(MessageBox()->isCanvasVisible()) << "the slot is taken: a second question";
+    EXPECT_EQ(MessageBox()->Description()->GetText(), Game::LocalizeHelper::LocalizeString("EngraveConfirm2"));
+    Tap(MessageBox()->ButtonNo());
+    EXPECT_EQ(m_Monster->GetRune(4), worn);
+    EXPECT_EQ(m_Player->GetAllRunes().size(), 1u) << "the stored rune stays in the storage";
+
+    Tap(m_Runes->GetEngraveButton());
+    Yes();
+    Yes();
+    EXPECT_EQ(m_Monster->GetRune(4), stored);
+    EXPECT_TRUE(m_Player->GetAllRunes().empty()) << "the worn rune is gone, as the question said";
+    EXPECT_FALSE(m_Runes->isCanvasVisible());
 }
 
 struct RunCase
