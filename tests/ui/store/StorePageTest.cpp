@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/assets/PrefabManagerUI.h"
+#include "foundation/util/EnumNames.h"
+#include "gamedata/localization/LocalizeHelper.h"
 #include "player/balance/BasicParams.h"
 #include "player/balance/BasicParamsMeta.h"
 #include "player/events/GameEventInfo.h"
@@ -180,6 +182,49 @@ TEST_F(StorePage, TheBundleWindowListsOnlyProductsThatWriteALineAndCongratulates
     // The store congratulates over the page; the window closed.
     EXPECT_FALSE(m_Buy->isCanvasVisible());
     EXPECT_EQ(Top()->TypeName(), std::string("WinMessageAndQuestion"));
+}
+
+// A bundle tied to an event lists, after its products, what the event's children give: a line per multiplied
+// resource with its bonus in percent, and an everyday line per log-in gift; other children and unknown events nothing.
+TEST_F(StorePage, TheBundleWindowAddsTheLinesOfItsEventsChildrenAfterItsProducts)
+{
+    auto multiplier = std::make_shared<Game::Events::MultiplierEventInfo>();
+    multiplier->m_Multipliers = {{static_cast<int>(ResourceType::Magic), 1.5f},
+                                 {static_cast<int>(ResourceType::Gems), 2.0f}};
+    auto gift = std::make_shared<Game::Events::OnLoginResourcesEventInfo>();
+    gift->Resources = Price(ResourceType::Energy, 20);
+    auto parent = std::make_shared<Game::Events::OpenedDungeonEventInfo>();
+    parent->EventName = "boost_week";
+    parent->SetChildren(Game::Events::GameEventInfo::Children{multiplier, gift});
+    Game::Events::GameEventsManager catalogue;
+    catalogue.LoadEvents(std::make_shared<const Game::Events::GameEventsManager::Events>(
+        Game::Events::GameEventsManager::Events{parent}));
+    m_PlayerHost.m_Events = &catalogue;
+
+    const auto text = [](ResourceType type)
+    { return Game::LocalizeHelper::LocalizeResources(Game::Utils::ToStringCached(type)); };
+    const auto lineText = [this](int i)
+    { return m_Buy->Lines()[static_cast<std::size_t>(i)]->Description()->GetText(); };
+    auto boosted = Bundle("boost", 11, {Resource(ResourceType::Magic, 1000)}, 20, {}, "boost_week");
+    m_Manager->ShowPurchaseConfirmation(*boosted);
+    Step(2);
+    ASSERT_EQ(Top(), m_Buy);
+    ASSERT_GE(m_Buy->Lines().size(), 4u) << "the layout has room for the product and three event lines";
+    EXPECT_EQ(m_Buy->LinesShown(), 4);
+    EXPECT_EQ(lineText(1), text(ResourceType::Magic) + " +50%");
+    EXPECT_EQ(lineText(2), text(ResourceType::Gems) + " +100%");
+    EXPECT_EQ(lineText(3), "<color=#FFE800>" + Game::LocalizeHelper::LocalizeString("EveryDay") +
+                               "</color>: " + text(ResourceType::Energy) + " x20");
+    m_Buy->CloseWindow();
+    Step(2);
+
+    auto unknown = Bundle("lost", 12, {Resource(ResourceType::Magic, 1000)}, 20, {}, "no_such_event");
+    m_Manager->ShowPurchaseConfirmation(*unknown);
+    Step(2);
+    EXPECT_EQ(m_Buy->LinesShown(), 1) << "an event the catalogue lacks adds nothing";
+    m_Buy->CloseWindow();
+    Step(2);
+    m_PlayerHost.m_Events = nullptr;
 }
 
 TEST_F(StorePage, ANewShopListRebuildsTheTab)
