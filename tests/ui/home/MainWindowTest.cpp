@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayers.h"
 #include "engine/ui/Text.h"
 #include "foundation/util/VeskErrors.h"
@@ -210,6 +211,32 @@ TEST_F(MainWindow, ConcealedTabBarsAreNeitherDrawnNorPressedInEitherLayoutUntilR
         EXPECT_GT(tabsOnScreen(tabs), 0) << tabs;
     Tap("Left/Tabs/Store");
     EXPECT_EQ(VisiblePages(), (std::vector<PageType>{PageType::Store, PageType::Game, PageType::Quests}));
+}
+
+// A page's hooks run once per change of state; a hide of a hidden page still takes its canvas away. With the window
+// forced hidden, no activation draws it.
+TEST_F(MainWindow, PageHooksRunOncePerChangeAndAForcedHiddenWindowStaysInvisible)
+{
+    GUIPageWindow* home = Page(PageType::Game);
+    const std::size_t calls = m_Home.m_PlanetShown.size();
+    home->Show();
+    EXPECT_EQ(m_Home.m_PlanetShown.size(), calls) << "shown already: no show hook";
+    home->Hide();
+    home->SetVisible(true);
+    home->Hide();
+    EXPECT_EQ(m_Home.m_PlanetShown.size(), calls + 1) << "one hide hook";
+    EXPECT_FALSE(home->isVisible()) << "the second hide still disabled the canvas";
+    home->Show();
+    EXPECT_EQ(m_Home.m_PlanetShown.back(), true);
+
+    auto* canvas = m_Win->GetComponent<Engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    WinMain::ChangeForceHide();
+    m_Win->SetWindowActive(true);
+    EXPECT_FALSE(canvas->Enabled());
+    WinMain::ChangeForceHide();
+    m_Win->SetWindowActive(true);
+    EXPECT_TRUE(canvas->Enabled());
 }
 
 TEST_F(MainWindow, BackReturnsToTheHomePageThenAsksBeforeSavingAndQuitting)
