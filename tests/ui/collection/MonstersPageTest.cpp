@@ -4,7 +4,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "support/HeadlessGl.h"
+#include "ui/StageModel.h"
 #include "ui/collection/CollectionScene.h"
 #include "ui/collection/GUIArrowHelper.h"
 #include "ui/collection/GUIScrollInfo.h"
@@ -170,12 +172,18 @@ TEST_F(MonstersPage, TheMonsterOnShowStandsOnTheBarsStageFilmedOnlyWhileOnScreen
     EXPECT_FALSE(camera->SeesLayer(0)) << "not the world";
     EXPECT_FALSE(stage->IsFilming()) << "the home page is on screen";
 
+    StageLoader loader;
+    ActiveMonster::SetModelLoader(&loader);
     OpenMonstersPage();
     ASSERT_NE(Bar()->Model(), nullptr);
     EXPECT_EQ(Bar()->Model()->GetParent(), stage->Anchor()) << "the model stands on the stage";
+    ASSERT_EQ(loader.m_Models.size(), 1u);
+    EXPECT_EQ(loader.m_Models[0]->m_Layer, GUIHeroBar::MODEL_LAYER);
     EXPECT_TRUE(stage->IsFilming());
     EXPECT_TRUE(camera->Enabled());
     EXPECT_TRUE(picture->Enabled());
+    Engine::UiImage* portrait = Bar()->m_MonsterInfo->m_Image.Get();
+    EXPECT_FALSE(portrait->Enabled()) << "the model stands in the portrait's place";
 
     // A drag over the picture turns the turntable under the model; let go, it eases back.
     Engine::Transform* mover = stage->Mover();
@@ -205,6 +213,15 @@ TEST_F(MonstersPage, TheMonsterOnShowStandsOnTheBarsStageFilmedOnlyWhileOnScreen
     Step(5);
     EXPECT_FALSE(stage->IsFilming()) << "another page is on screen";
     EXPECT_FALSE(camera->Enabled());
+
+    // Without its model the tile's portrait shows again.
+    Tap("Column/Tabs/Monsters");
+    Step(5);
+    ClickOn(*Page()->m_ToggleSwitcher->m_Toggles[1]->GetComponent<Engine::RectTransform>());
+    Step(2);
+    EXPECT_EQ(Bar()->Model(), nullptr) << "the summon mode hides the bar, which gives its model back";
+    EXPECT_TRUE(portrait->Enabled());
+    ActiveMonster::SetModelLoader(nullptr);
 }
 
 TEST_F(MonstersPage, ScrollTilesCountTheirScrollsAndFollowEveryChangeWhileOnScreen)
