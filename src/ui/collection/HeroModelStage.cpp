@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 
 #include <algorithm>
@@ -64,6 +65,29 @@ void HeroModelStage::Awake()
     }
 }
 
+bool HeroModelStage::IsDrawn() const
+{
+    const auto* picture = GetComponent<Engine::RawImage>();
+    if (!picture || !picture->IsActiveAndEnabled())
+        return false;
+    for (const Engine::Node* node = &GetNode(); node; node = node->Parent())
+        if (const auto* canvas = node->GetComponent<Engine::Canvas>(); canvas && !canvas->Enabled())
+            return false;
+    return true;
+}
+
+void HeroModelStage::LateUpdate()
+{
+    if (m_Camera)
+        m_Camera->SetEnabled(m_Filming && IsDrawn());
+}
+
+void HeroModelStage::OnDisable()
+{
+    if (m_Camera)
+        m_Camera->SetEnabled(false);
+}
+
 void HeroModelStage::OnDestroy()
 {
     if (m_Stage)
@@ -79,7 +103,7 @@ void HeroModelStage::SetFilming(bool on)
 {
     m_Filming = on;
     if (m_Camera)
-        m_Camera->SetEnabled(on);
+        m_Camera->SetEnabled(on && IsDrawn());
     if (auto* picture = GetComponent<Engine::RawImage>())
         picture->SetEnabled(on);
 }

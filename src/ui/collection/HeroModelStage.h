@@ -18,7 +18,8 @@ namespace RUI
 
 /// The hero bar's own small stage: the chosen monster's model stands far below the world on a turntable, filmed by
 /// a camera of its own into the picture on this node (a RawImage), so that it shows inside the panel above the
-/// page's opaque background. The camera films only while the bar and its page are on screen.
+/// page's opaque background. The camera films only while the bar and its page are on screen, and only frames in
+/// which the picture is drawn: a fight hides the main window, not the page.
 class HeroModelStage final : public Engine::Component
 {
 public:
@@ -41,9 +42,14 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    /// The picture is enabled and no canvas above it is switched off.
+    bool IsDrawn() const;
+
     Engine::Handle<Engine::Node> m_Stage;
     Engine::Handle<Engine::Node> m_Mover;
     Engine::Handle<Engine::Node> m_Anchor;

@@ -202,6 +202,15 @@ TEST_F(MonstersPage, TheMonsterOnShowStandsOnTheBarsStageFilmedOnlyWhileOnScreen
     Step(30);
     EXPECT_NEAR(std::abs(glm::dot(mover->LocalRotation(), glm::quat(1, 0, 0, 0))), 1.0f, 1e-4f);
 
+    // A fight hides the main window but not the page: nothing is filmed behind it.
+    m_Win->SetWindowActive(false);
+    Step();
+    EXPECT_TRUE(stage->IsFilming());
+    EXPECT_FALSE(camera->Enabled());
+    m_Win->SetWindowActive(true);
+    Step();
+    EXPECT_TRUE(camera->Enabled());
+
     Tap("Column/Content/Monsters/HeroBar/TabBar/Runes");
     Step(2);
     EXPECT_FALSE(stage->IsFilming()) << "the runes tab takes the model's room";
