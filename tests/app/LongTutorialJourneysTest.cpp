@@ -11,10 +11,13 @@
 #include "player/PlayerInfo.h"
 #include "player/balance/BasicParams.h"
 #include "player/monsters/MyMonster.h"
+#include "ui/framework/GUIButtonWithPrice.h"
+#include "ui/tutorial/Tutorial.h"
 #include "ui/tutorial/TutorialNew.h"
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -58,12 +61,18 @@ protected:
     }
     /// Plays as a guided player until the tutorial has ended: where the hand points, through talk and results, and a
     /// ready super attack when the fight waits for one; the battle of `losePhase` is given up once.
+    /// `act` is the script's own part of the player, a tap that the hand does not lead to; true when it tapped.
     template <class Done>
-    void PlayThrough(Done done, int losePhase = -1)
+    void PlayThrough(Done done, int losePhase = -1, const std::function<bool()>& act = {})
     {
         for (int round = 0; round < 600 && !done(); ++round)
         {
             if (Hub().GetGameMode() == GameMode::Tutorial && ReleaseReadySuperAttack())
+            {
+                Try("wait 1");
+                continue;
+            }
+            if (act && act())
             {
                 Try("wait 1");
                 continue;
@@ -101,9 +110,122 @@ protected:
         }
         return found;
     }
+    /// The tutorial's own analytics events of the run, in order, without their common prefix.
+    std::vector<std::string> TutorialEvents()
+    {
+        std::vector<std::string> names;
+        std::ifstream file(m_Folder / "game" / "state" / "analytics.jsonl");
+        for (std::string line; std::getline(file, line);)
+        {
+            const nlohmann::json entry = nlohmann::json::parse(line);
+            const std::string name = entry["name"];
+            if (entry["backend"] == "analytics" && name.rfind("Tut2_", 0) == 0)
+                names.push_back(name.substr(5));
+        }
+        return names;
+    }
+    /// The two forced summons came from real summons of the tutorial's monsters, and one power-up of its monster
+    /// followed.
+    void ExpectTheForcedSummonsAndOnePowerUp()
+    {
+        const TutorialData& data = BasicParams::Tutorial();
+        std::vector<std::string> summoned;
+        for (const nlohmann::json& event : Events("Summon"))
+            summoned.push_back(event["monsterName"]);
+        EXPECT_EQ(summoned, (std::vector<std::string>{data.m_SummonedMonster, data.m_SummonedMonster2}));
+        const std::vector<nlohmann::json> powerUps = Events("PowerUp");
+        ASSERT_EQ(powerUps.size(), 1u);
+        EXPECT_EQ(powerUps[0]["creatureName"], data.GetPowerUpMonster());
+        EXPECT_EQ(powerUps[0]["creaturesCount"], 1);
+    }
 
     int m_Releases = 0;
 };
+
+TEST_F(LongTutorialJourneys, TheFirstScriptPlaysItsWavesMeetsZuzuTwiceAndStartsTheStory)
+{
+    using Phase = RUI::Tutorial::TutorialPhase;
+    auto run = std::make_shared<Orv::Test::FirstScriptRun>();
+    WriteSettings("{}");
+    StartGame("", {500, 900}, run);
+    Do({"wait 1"});
+    ASSERT_TRUE(run->Script());
+    EXPECT_EQ(Profile().GetPlayerLevel(), 0);
+    // The player's own part: the boss button, which only a tap hand points at, and the elements window's exit.
+    std::vector<int> phasesAtZuzu;
+    const auto act = [&]
+    {
+        const RUI::GUIButtonWithPrice* boss = run->Script()->BossButton();
+        const RUI::GUIWindow* top = Windows().GetCurrentCommonWindow();
+        if (boss && boss->GetNode().ActiveInHierarchy() && top == Windows().GetWindowByType(RUI::WinType::Main))
+        {
+            phasesAtZuzu.push_back(Profile().GetLastTutorialPhase());
+            return Try("tap BtnBoss");
+        }
+        if (top == Windows().GetWindowByType(RUI::WinType::WinElements))
+            return Try("key Escape");
+        return false;
+    };
+    PlayThrough([&] { return Profile().GetLastTutorialPhase() == static_cast<int>(Phase::PowerUpTutorial); }, -1, act);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::size_t monstersBeforePowerUp = Profile().GetAllMonsters().size();
+    PlayThrough([&] { return !run->IsRunning(); }, -1, act);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(run->IsRunning()) << "phase " << Profile().GetLastTutorialPhase();
+    Do({"wait 3"});
+
+    // The phases that report themselves did so in order, and the two fights against Zuzu raised the player twice:
+    // the first from the boss button, the second from the main page's Battle, where the hand pointed.
+    std::vector<std::string> tutorial = TutorialEvents();
+    // Each wave of the first levelling phase reports that phase.
+    tutorial.erase(std::unique(tutorial.begin(), tutorial.end()), tutorial.end());
+    EXPECT_EQ(tutorial, (std::vector<std::string>{"Greetings", "BattleStarts1", "DrawFirstGesture", "LevelingToLevel2",
+                                                  "TutorialEnded"}));
+    for (const char* phase : {"FightingWave1", "FightingWave2", "SummonTutorial", "ActivateTutorial"})
+        EXPECT_EQ(Events(phase).size(), 1u) << phase;
+    EXPECT_EQ(phasesAtZuzu, std::vector<int>{static_cast<int>(Phase::LevelingToLevel2)});
+    EXPECT_EQ(Profile().GetPlayerLevel(), 2);
+    EXPECT_GE(run->WavesWon(), 12) << "waves 1 and 2, three in each levelling phase, one in each other fighting phase";
+    EXPECT_GE(m_Releases, 2) << "the first super attack and one under the arrow";
+
+    // The power-up ate the second summon as its material.
+    ExpectTheForcedSummonsAndOnePowerUp();
+    EXPECT_EQ(Profile().GetAllMonsters().size(), monstersBeforePowerUp - 1);
+    // Three level fights, all won: Zuzu twice in the tutorial dungeon, then the story's first level. The waves
+    // between them belong to no level.
+    std::vector<std::string> levels;
+    int waves = 0;
+    for (const nlohmann::json& event : Events("LevelComplete"))
+    {
+        const std::string story = event["StoryName"];
+        waves += story.empty() ? 1 : 0;
+        if (story.empty())
+            continue;
+        levels.push_back(story + " " + event["StoryLevel"].dump());
+        EXPECT_EQ(event["result"], 1);
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"Location 00 1", "Location 00 1", "Location 01 1"}));
+    EXPECT_EQ(waves, run->WavesWon() + run->WavesLost());
+    EXPECT_EQ(Profile().GetLastTutorialPhase(), RUI::Tutorial::TutorialEnded);
+    EXPECT_FALSE(Profile().isTutorial());
+
+    // Nothing is left behind: every gesture is free, no widget stays, and a ready super attack, a level-up or a
+    // finished match moves nothing.
+    EXPECT_EQ(BattleManager::GetAvailableGestures().size(), 5u);
+    EXPECT_TRUE(run->Script()->WithheldGestures().empty());
+    EXPECT_FALSE(run->Script()->ListensForSuperAttacks());
+    EXPECT_FALSE(run->Script()->HasGestureHint());
+    EXPECT_FALSE(run->Script()->BossButton());
+    EXPECT_FALSE(run->Script()->ExperienceBar());
+    const int won = run->WavesWon();
+    Hub().GetEventManager()->MonsterSuperAttackIsReady(nullptr);
+    Hub().GetEventManager()->PlayerReadyToLevelUp(&Profile());
+    Do({"wait 2"});
+    EXPECT_NE(Hub().GetGameMode(), GameMode::Tutorial);
+    EXPECT_NE(Windows().GetCurrentCommonWindow(), Windows().GetWindowByType(RUI::WinType::WinStoryMessage));
+    EXPECT_EQ(run->WavesWon(), won);
+    EXPECT_EQ(Profile().GetLastTutorialPhase(), RUI::Tutorial::TutorialEnded);
+}
 
 TEST_F(LongTutorialJourneys, TheSecondScriptPlaysEightBattlesWithRealSummonsAndAPowerUpToTheFirstPlanet)
 {
@@ -141,15 +263,8 @@ TEST_F(LongTutorialJourneys, TheSecondScriptPlaysEightBattlesWithRealSummonsAndA
     EXPECT_GE(m_Releases, 4) << "the first super attack, two in the third battle and one in the replay of level 4";
 
     // The two forced summons came from real summons, joined the team, and the power-up ate the given material.
+    ExpectTheForcedSummonsAndOnePowerUp();
     const TutorialData& data = BasicParams::Tutorial();
-    std::vector<std::string> summoned;
-    for (const nlohmann::json& event : Events("Summon"))
-        summoned.push_back(event["monsterName"]);
-    EXPECT_EQ(summoned, (std::vector<std::string>{data.m_SummonedMonster, data.m_SummonedMonster2}));
-    const std::vector<nlohmann::json> powerUps = Events("PowerUp");
-    ASSERT_EQ(powerUps.size(), 1u);
-    EXPECT_EQ(powerUps[0]["creatureName"], data.GetPowerUpMonster());
-    EXPECT_EQ(powerUps[0]["creaturesCount"], 1);
     std::vector<std::string> team;
     for (const MyMonster* monster : Profile().GetTeam())
         if (monster)
@@ -160,15 +275,7 @@ TEST_F(LongTutorialJourneys, TheSecondScriptPlaysEightBattlesWithRealSummonsAndA
     EXPECT_EQ(Profile().GetAllMonsters().size(), monstersBeforePowerUp - 1);
 
     // The phases' events, the first gesture's, none for hiding the interface; the player stands on planet 1.
-    std::vector<std::string> tutorial;
-    std::ifstream file(m_Folder / "game" / "state" / "analytics.jsonl");
-    for (std::string line; std::getline(file, line);)
-    {
-        const nlohmann::json entry = nlohmann::json::parse(line);
-        const std::string name = entry["name"];
-        if (entry["backend"] == "analytics" && name.rfind("Tut2_", 0) == 0)
-            tutorial.push_back(name.substr(5));
-    }
+    const std::vector<std::string> tutorial = TutorialEvents();
     EXPECT_NE(std::find(tutorial.begin(), tutorial.end(), "DrawFirstGesture"), tutorial.end());
     EXPECT_EQ(std::find(tutorial.begin(), tutorial.end(), "HideUI"), tutorial.end());
     EXPECT_EQ(std::count(tutorial.begin(), tutorial.end(), "GoToWave5"), 2);
