@@ -15,6 +15,8 @@
 #include "platform/analytics/AnalyticsEvents.h"
 #include "player/dungeons/Dungeon.h"
 #include "presentation/camera/CameraTracker.h"
+#include "presentation/camera/CameraTrackerUI.h"
+#include "presentation/sound/SoundManager.h"
 #include "services/ServicesManager.h"
 #include "services/sync/ProfileSync.h"
 #include "social/web/VeskNet.h"
@@ -22,6 +24,7 @@
 #include "ui/framework/GUIMan.h"
 #include "ui/framework/GUISmallMessage.h"
 #include "ui/framework/GUISplash.h"
+#include "ui/framework/UiSound.h"
 #include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/tutorial/GUITutorial.h"
 #include "ui/tutorial/Tutorial.h"
@@ -32,6 +35,8 @@ namespace App
 HubScreens::HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISplash* splash, Links links)
     : m_Hub(hub), m_Windows(windows), m_Splash(splash), m_Links(std::move(links)), m_Tutorial(hub, windows)
 {
+    // The buttons and toggles click through the scene's sound manager; silent while it has none.
+    RUI::UiSound::SetClickPlayer(&SoundManager::PlayButtonClick);
     // Where the web view cannot run (no web engine or no display), opening it says so instead.
     VeskNet::VeskNetBase::m_OnWebViewUnavailable = [windows = Engine::Handle<RUI::GUIMan>(&windows)]
     {
@@ -43,6 +48,7 @@ HubScreens::HubScreens(Game::GameManager& hub, RUI::GUIMan& windows, RUI::GUISpl
 
 HubScreens::~HubScreens()
 {
+    RUI::UiSound::SetClickPlayer(nullptr);
     VeskNet::VeskNetBase::m_OnWebViewUnavailable = nullptr;
 }
 
@@ -237,6 +243,27 @@ void HubScreens::StartTutorialPractice()
 void HubScreens::HideHPBars(bool hide)
 {
     m_Hub.HideHPBars(hide);
+}
+
+void HubScreens::SetPageCamera(RUI::PageType page, bool active)
+{
+    if (CameraTrackerUI* cameras = CameraTrackerUI::m_Instance.Get())
+        cameras->SetPageCamera(static_cast<int>(page), active);
+}
+
+void HubScreens::PlayMessageSound()
+{
+    SoundManager::PlayMessageSound();
+}
+
+void HubScreens::PlayRuneUpgradeFailed()
+{
+    SoundManager::PlayRuneUpgradeFailed();
+}
+
+void HubScreens::PlayRuneUpgradeSuccess()
+{
+    SoundManager::PlayRuneUpgradeSuccess();
 }
 
 VeskErrors HubScreens::TryToLaunchStoryBattle()

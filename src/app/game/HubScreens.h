@@ -88,7 +88,11 @@ public:
     void StartTutorialPractice() override;
     void PrepareForHorizontalMode() override;
     void PrepareForVerticalMode() override;
+    void SetPageCamera(RUI::PageType page, bool active) override;
     void HideHPBars(bool hide) override;
+    void PlayMessageSound() override;
+    void PlayRuneUpgradeFailed() override;
+    void PlayRuneUpgradeSuccess() override;
 
     // The home page asks the hub
     VeskErrors TryToLaunchStoryBattle() override;
