@@ -1,6 +1,9 @@
 // Every reference of the starter content leads somewhere: skills, monsters, dungeons, quests, events, icons and the
 // text keys with their format arguments in all four languages. A failure names the file and the entry.
 #include "ContentFiles.h"
+#include "gamedata/localization/LocalizeHelper.h"
+#include "player/quests/TaskBase.h"
+#include "player/quests/TasksConverter.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -149,6 +152,54 @@ TEST_F(ContentReferencesTest, EveryLanguageHasEveryKeyWithTheSameFormatArguments
             if (!english.m_Texts.count(key))
                 m_Problems.Add("texts/" + code + "/" + table.m_Files.at(key) + ": " + key, "not in English");
     }
+}
+
+// Every quest line of the lists, as the quest bars fill it in, reads whole in every language: every place filled,
+// every key there; English, Portuguese and Spanish name one thing in the singular, and a task on any set or any
+// grade leaves them out instead of naming them.
+TEST_F(ContentReferencesTest, EveryQuestLineReadsWholeInEveryLanguage)
+{
+    const std::map<std::pair<std::string, std::string>, std::string> expected = {
+        {{"EN", "104"}, "Summon 1 monster"},
+        {{"ES", "104"}, "Invoca 1 monstruo"},
+        {{"PT", "104"}, "Invoque 1 monstro"},
+        {{"ES", "107"}, "Mejora runas 1 vez"},
+        {{"PT", "107"}, "Melhore runas 1 vez"},
+        {{"ES", "106"}, "Libra 1 combate en la arena"},
+        {{"PT", "106"}, "Participe de 1 batalha na arena"},
+        {{"ES", "101"}, "Derrota a 30 monstruos"},
+        {{"EN", "206"}, "Find 10 runes"},
+        {{"ES", "206"}, "Encuentra 10 runas"},
+        {{"PT", "206"}, "Encontre 10 runas"},
+        {{"EN", "208"}, "Equip 3 runes of grade 2 in slots 2, 4 and 6"},
+        {{"ES", "208"}, "Equipa 3 runas de grado 2 en las ranuras 2, 4 y 6"},
+        {{"PT", "208"}, "Equipe 3 runas de grau 2 nos espaços 2, 4 e 6"},
+        {{"RU", "208"}, "Наденьте руны 2 ранга в гнёзда 2, 4 и 6: 3"},
+    };
+    std::size_t seen = 0;
+    for (const auto& code : Languages())
+    {
+        Game::LocalizeHelper::Prepare(
+            std::make_shared<const Game::LocalTable>(m_Texts[code].m_Texts.begin(), m_Texts[code].m_Texts.end()));
+        for (const auto& [list, quests] : m_Quests.items())
+            for (const auto& [id, quest] : quests.items())
+                for (const JsonValue& json : quest["tasks"])
+                {
+                    const std::string line =
+                        QuestsManager::TasksConverter::ReadTask(json)->GetLocalizedTaskDescription();
+                    const std::string where = "texts/" + code + ": quest " + id;
+                    if (line.find('{') != std::string::npos || line.find("!!!") != std::string::npos)
+                        m_Problems.Add(where, "\"" + line + "\" is not filled in");
+                    if (const auto it = expected.find({code, id}); it != expected.end())
+                    {
+                        ++seen;
+                        if (line != it->second)
+                            m_Problems.Add(where, "\"" + line + "\" instead of \"" + it->second + "\"");
+                    }
+                }
+    }
+    Game::LocalizeHelper::Reset();
+    EXPECT_EQ(seen, expected.size());
 }
 
 TEST_F(ContentReferencesTest, MonstersNameTheirSkillsTextsAndEveryCoefficient)

@@ -20,11 +20,18 @@ TEST(TextFormatTest, PlacesFormatsAndSurvivesBadPlaces)
     EXPECT_EQ(FormatText("{0:F1}", {2.26}), "2.3");
     EXPECT_EQ(FormatText("{0}", {0.5}), "0.5");
     EXPECT_EQ(FormatText("{{0}} {0}", {7}), "{0} 7");
+    // The word follows the count: singular for one, plural for none and for many.
+    for (const auto& [count, text] :
+         {std::pair{1, "Invoca 1 monstruo"}, {0, "Invoca 0 monstruos"}, {5, "Invoca 5 monstruos"}})
+        EXPECT_EQ(FormatText("Invoca {0} {0:P:monstruo|monstruos}", {count}), text) << count;
+    EXPECT_EQ(FormatText("{0} {0:P:|vezes}", {1}), "1 ");
 
     LogCapture log;
     EXPECT_EQ(FormatText("{0} and {1}", {"one"}), "one and {1}");
     EXPECT_EQ(FormatText("{x} {0:D2}", {"text"}), "{x} {0:D2}");
     EXPECT_EQ(FormatText("open {0", {1}), "open {0");
+    EXPECT_EQ(FormatText("{0:P:rune}", {2}), "{0:P:rune}");
+    EXPECT_EQ(FormatText("{0:P:rune|runes}", {"two"}), "{0:P:rune|runes}");
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "{1}"));
 }
 

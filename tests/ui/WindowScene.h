@@ -67,6 +67,11 @@ public:
     void ConcealElements() override {}
     void RevealElements() override {}
 
+    /// Flying rewards land on the action button, whatever their kind.
+    Engine::RectTransform* GetSlotTransform(int /*slot*/) override
+    {
+        return m_Action ? m_Action->m_RectTransform() : nullptr;
+    }
     std::vector<RUI::BossBar> GetBossHPBars() override { return m_BossBars; }
     void ShowNewLevel(const DungeonLevel&, int) override {}
     void ShowText(const std::string&) override {}
@@ -146,6 +151,13 @@ protected:
         T* window = node->GetComponent<T>();
         m_Manager->SetWindow(type, window);
         return window;
+    }
+    /// The game's overlay of the flying rewards, given to the manager as the game gives it; before Start.
+    RUI::GUIWindow* AddOverlay()
+    {
+        auto* overlay = m_Loader->Instantiate("ui/windows/Overlay.xml")->GetComponent<RUI::GUIWindow>();
+        m_Manager->SetEmptyWindow(overlay);
+        return overlay;
     }
     /// Installs the English texts with some more lines.
     void UseTexts(const std::map<std::string, std::string>& more);

@@ -133,6 +133,7 @@ RUI::GUISplash* PlaceWindows(Engine::SceneLoader& loader, RUI::GUIMan& windows)
                       Place<RUI::WinPlayerProfile>(loader, "ui/windows/PlayerProfile.xml"));
     windows.SetWindow(RUI::WinType::Friends, Place<RUI::GUIFriendsWIndow>(loader, "ui/windows/Friends.xml"));
     windows.SetSmallMessage(Place<RUI::GUISmallMessage>(loader, "ui/windows/Toast.xml"));
+    windows.SetEmptyWindow(Place<RUI::GUIWindow>(loader, "ui/windows/Overlay.xml"));
     return Place<RUI::GUISplash>(loader, "ui/windows/Splash.xml");
 }
 

@@ -31,6 +31,18 @@ std::int64_t RoundAway(double value)
     return static_cast<std::int64_t>(std::llround(value));
 }
 
+/// "one|other": the first word for a count of one, the second for any other count, as English, Spanish and
+/// Portuguese choose their nouns. A text that needs no word for one may leave it empty.
+std::optional<std::string> PluralWord(const std::variant<std::int64_t, double, std::string>& value,
+                                      std::string_view words)
+{
+    const std::size_t bar = words.find('|');
+    const auto* count = std::get_if<std::int64_t>(&value);
+    if (bar == std::string_view::npos || !count)
+        return std::nullopt;
+    return std::string(*count == 1 || *count == -1 ? words.substr(0, bar) : words.substr(bar + 1));
+}
+
 /// One place's text, or none when the format does not fit the argument.
 std::optional<std::string> Place(const FormatArg& arg, std::string_view style)
 {
@@ -44,6 +56,8 @@ std::optional<std::string> Place(const FormatArg& arg, std::string_view style)
         return std::get<std::string>(value);
     }
     const char kind = style[0];
+    if (kind == 'P' && style.size() > 1 && style[1] == ':')
+        return PluralWord(value, style.substr(2));
     int count = 0;
     if (style.size() > 1)
     {

@@ -29,7 +29,8 @@ private:
 };
 
 /// The one formatter of localised texts: places "{0}", "{1:D2}" (at least two digits), "{0:n0}" (group
-/// separators, no decimals), "{0:F1}" (fixed decimals); "{{" and "}}" stand for braces. A place whose index has no
+/// separators, no decimals), "{0:F1}" (fixed decimals), "{0:P:monster|monsters}" (the word that fits a whole
+/// number: the first for one, the second for any other); "{{" and "}}" stand for braces. A place whose index has no
 /// argument, or whose format does not fit, stays as written, so a faulty text shows instead of failing.
 std::string FormatText(std::string_view format, std::initializer_list<FormatArg> args);
 

@@ -90,7 +90,16 @@ void Q::EquipRunes::OnRuneUpgraded(PlayerInfo* player, MyMonster* monster, const
 
 std::string Q::TaskGetRunes::GetLocalizedTaskDescription() const
 {
-    return Describe({}, {m_Count, m_Grade, LocalizeHelper::GetRuneNameLocalization(static_cast<int>(m_RuneType))});
+    // Any set and any grade are left out of the line rather than named.
+    const bool hasType = m_RuneType != RuneType::None;
+    const std::string set = hasType ? LocalizeHelper::GetRuneNameLocalization(static_cast<int>(m_RuneType)) : "";
+    if (hasType && m_Grade != 0)
+        return Describe({}, {m_Count, m_Grade, set});
+    if (m_Grade != 0)
+        return Describe("_grade", {m_Count, m_Grade});
+    if (hasType)
+        return Describe("_set", {m_Count, set});
+    return Describe("_any", {m_Count});
 }
 
 void Q::TaskGetRunes::AddListeners(EventManager& ev)

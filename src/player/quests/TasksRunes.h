@@ -39,12 +39,11 @@ protected:
     }
 };
 
-/// As EquipRunes, over slots 2, 4 and 6 only.
+/// As EquipRunes, over slots 2, 4 and 6 only; it is described as EquipRunes is, from its own texts.
 class QuestsManager::EquipRunes246 : public EquipRunes
 {
 public:
     std::unique_ptr<TaskBase> Clone() const override { return std::make_unique<EquipRunes246>(*this); }
-    std::string GetLocalizedTaskDescription() const override { return Describe({}, {m_Level}); }
 
 protected:
     bool SlotCounts(int slot) const override { return slot % 2 == 0; }

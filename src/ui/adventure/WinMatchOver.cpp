@@ -368,6 +368,23 @@ void WinMatchOver::SetResources()
     SetRating();
 }
 
+void WinMatchOver::FlyRewards()
+{
+    GUIMan* manager = m_MyManager();
+    if (!m_Loot || !manager || !m_NormalRewards || !m_NormalRewards->ActiveInHierarchy())
+        return;
+    // Tiles 0 to 2 show Magic, Gems and Energy, the resource types of the same numbers.
+    for (int index = 0; index < c_ArenaResource_Index; ++index)
+    {
+        GUIResources* tile = ResourceTile(index);
+        const int amount = m_Loot->m_Resources[static_cast<std::size_t>(index)];
+        Engine::UiImage* icon = tile ? tile->Image() : nullptr;
+        if (amount >= 1 && icon && tile->GetNode().ActiveInHierarchy())
+            manager->ShowDefaultResourcesCollection(static_cast<ResourceType>(index), amount,
+                                                    icon->GetNode().GetComponent<Engine::RectTransform>());
+    }
+}
+
 void WinMatchOver::SetRating()
 {
     const PlayerInfo* player = GetPlayerInfo();
@@ -484,6 +501,9 @@ void WinMatchOver::PressButton(VeskErrors (IMatchOverHost::*action)())
     if (error == VeskErrors::NoError)
     {
         StopRoutine(m_Sequence);
+        // On the way out the rewards are collected: they fly from their tiles to the player bar.
+        if (m_Results == MatchResult::Victory && m_AnimationMode != AnimationMode::Arena)
+            FlyRewards();
         CloseWindow();
     }
     else

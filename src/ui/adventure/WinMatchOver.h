@@ -121,6 +121,8 @@ private:
     void TryShowRuneTutorial(const DungeonLevel* level);
     void MakeShortWindow(Callback afterClose);
     void SetResources();
+    /// The rewards shown on the tiles fly from there to the player bar.
+    void FlyRewards();
     void SetRating();
     void SetMatchResultLabel();
     void ShowLabelArea(bool show);

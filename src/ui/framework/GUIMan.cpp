@@ -120,7 +120,11 @@ void GUIMan::InitWindows()
         if (window)
             window->InitWindow(this);
     if (m_EmptyWindow && std::find(m_AllWindows.begin(), m_AllWindows.end(), m_EmptyWindow) == m_AllWindows.end())
+    {
         m_EmptyWindow->InitWindow(this);
+        // The overlay of the flying rewards is never stacked, so nothing else would ever switch it on.
+        m_EmptyWindow->SetWindowActive(true);
+    }
 }
 
 void GUIMan::ShowMain()

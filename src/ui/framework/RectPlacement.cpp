@@ -8,6 +8,9 @@ namespace RUI
 
 void PlaceAtWorld(Engine::RectTransform& rect, const glm::vec3& world)
 {
+    // A node moved to another parent keeps its world position but not its anchored one: the local position is
+    // first brought back in line with the anchors, or the move below would be measured from the wrong place.
+    rect.Apply();
     const glm::vec3 before = rect.GetTransform().LocalPosition();
     rect.GetTransform().SetPosition(world);
     const glm::vec3 moved = rect.GetTransform().LocalPosition() - before;

@@ -103,6 +103,7 @@ void GUIPageStore::InInitPage()
     {
         bus->AddProductWasBought2Listener(this, &GUIPageStore::BundleWasBought);
         bus->AddResourcesChangedListener(this, &GUIPageStore::HandleOnResourcesChanged);
+        bus->AddDayChangedListener(this, &GUIPageStore::DayChanged);
     }
     m_AllToggles.clear();
     if (m_ToggleSwitcher)
@@ -117,9 +118,19 @@ void GUIPageStore::InShow()
     Init();
     if (Game::Main::EventManager* bus = Parent() ? Parent()->GetEventManager() : nullptr)
         bus->OnOpenShop(Player());
-    // The store always opens on the resources tab.
+    // The store always opens on the resources tab. Buttons kept from the last visit are filled again, since
+    // prices, amounts and limit counts may have changed meanwhile (a new day restarts the daily counts).
+    const bool kept = m_PageMode == PageMode::Page_Resources && !m_AllPurchases.empty();
     if (m_ToggleSwitcher)
         m_ToggleSwitcher->Show(static_cast<int>(PageMode::Page_Resources));
+    if (kept)
+        UpdateContent();
+}
+
+void GUIPageStore::DayChanged(int /*day*/)
+{
+    if (!m_AllPurchases.empty())
+        UpdateContent();
 }
 
 void GUIPageStore::InHide()

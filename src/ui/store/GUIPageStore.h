@@ -62,6 +62,8 @@ public:
     void HandleOnResourcesChanged(ResourceType type, PlayerInfo* player, int delta);
     void UpdateArenaPoints();
     void UpdateContent();
+    /// A new day: the limit counts on the buttons start again.
+    void DayChanged(int day);
     void CalcScroll();
     void ScrollChange(ComplexScroll* scroll);
     void ModeChange(ComplexToggle_New* toggle);

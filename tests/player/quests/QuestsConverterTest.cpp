@@ -100,10 +100,13 @@ protected:
     QuestDescriptionsTest()
     {
         Game::LocalTable table;
-        for (const char* key : {"qs_KillMonsters0", "qs_KillMonsters1", "qs_SummonMonsters_name",
-                                "qs_SummonMonsters_grade", "qs_SummonMonsters", "qs_LevelUp", "qs_EquipRunes_pp2",
-                                "qs_EquipRunes_pp", "qs_EquipRunes_pp3", "qs_EquipRunes3", "qs_EquipRunes",
-                                "qs_EquipRunes2", "qs_CompleteDungeon_level", "qs_CompleteTutorial", "qs_EnterArena"})
+        for (const char* key : {"qs_KillMonsters0",        "qs_KillMonsters1",  "qs_SummonMonsters_name",
+                                "qs_SummonMonsters_grade", "qs_SummonMonsters", "qs_LevelUp",
+                                "qs_EquipRunes_pp2",       "qs_EquipRunes_pp",  "qs_EquipRunes_pp3",
+                                "qs_EquipRunes3",          "qs_EquipRunes",     "qs_EquipRunes2",
+                                "qs_EquipRunes2463",       "qs_GetRune",        "qs_GetRune_grade",
+                                "qs_GetRune_set",          "qs_GetRune_any",    "qs_CompleteDungeon_level",
+                                "qs_CompleteTutorial",     "qs_EnterArena"})
             table[key] = std::string(key + 3) + ":{0}|{1}|{2}|{3}";
         table["Imp_Fire"] = "Imp";
         table["KeeperOf"] = "Keeper of {0}";
@@ -132,6 +135,11 @@ TEST_F(QuestDescriptionsTest, EachKindDescribesItselfWithItsKeyAndArguments)
         {R"({"taskType": "EquipRunes", "count": 2, "runeType": "Speed"})", "EquipRunes:2|" + speed + "|{2}|{3}"},
         {R"({"taskType": "EquipRunes", "count": 2, "runeType": "Speed", "grade": 4})",
          "EquipRunes2:2|" + speed + "|4|{3}"},
+        {R"({"taskType": "EquipRunes246", "count": 3, "grade": 2})", "EquipRunes2463:3|2|{2}|{3}"},
+        {R"({"taskType": "GetRune", "count": 2, "runeType": "Speed", "grade": 4})", "GetRune:2|4|" + speed + "|{3}"},
+        {R"({"taskType": "GetRune", "count": 2, "grade": 4})", "GetRune_grade:2|4|{2}|{3}"},
+        {R"({"taskType": "GetRune", "count": 2, "runeType": "Speed"})", "GetRune_set:2|" + speed + "|{2}|{3}"},
+        {R"({"taskType": "GetRune", "count": 2})", "GetRune_any:2|{1}|{2}|{3}"},
         {R"({"taskType": "CompleteDungeon", "dungeonName": "Vault", "level": 2})",
          "CompleteDungeon_level:Keeper of the Vault|2|{2}|{3}"},
         {R"({"taskType": "CompleteTutorial"})", "CompleteTutorial:{0}|{1}|{2}|{3}"},

@@ -15,6 +15,7 @@
 #include "ui/BattleLists.h"
 #include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
+#include "ui/adventure/GUIFlyingResources.h"
 #include "ui/adventure/GUILevelUp.h"
 #include "ui/adventure/GUIResources.h"
 #include "ui/adventure/IBattleScreenHost.h"
@@ -28,6 +29,7 @@
 #include "ui/tutorial/GUIInvisibleLocker.h"
 #include "ui/widgets/GUIMonsterCell.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -92,6 +94,7 @@ protected:
         m_Window = AddContentWindow<WinMatchOver>(WinType::MatchOver, "ui/windows/MatchOver.xml");
         m_Drop = AddContentWindow<WinDropMessage>(WinType::WinDropMessage, "ui/windows/DropMessage.xml");
         MakeDungeon(DungeonType::Dungeon);
+        m_Overlay = AddOverlay();
         Start();
     }
     void TearDown() override
@@ -162,10 +165,11 @@ protected:
     LevelDrop m_Loot;
     WinMatchOver* m_Window = nullptr;
     WinDropMessage* m_Drop = nullptr;
+    GUIWindow* m_Overlay = nullptr;
 };
 
 // A won bonus level: the flash, the label's rise, the panel, the filled cells, a tap, the chest, then Replay, Next
-// and Back. Back does nothing; a refused Replay keeps the window; an accepted one closes it.
+// and Back. Back does nothing; a refused Replay keeps the window; an accepted one closes it and the rewards fly.
 TEST_F(MatchOver, ABonusVictoryEndsOnItsThreeButtons)
 {
     m_Loot.m_Resources[static_cast<std::size_t>(ResourceType::Magic)] = 820;
@@ -212,10 +216,18 @@ TEST_F(MatchOver, ABonusVictoryEndsOnItsThreeButtons)
     EXPECT_TRUE(Open());
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Error = NotEnoughEnergy"), 1);
     m_Results.m_Answer = VeskErrors::NoError;
+    EXPECT_EQ(m_Overlay->GetNode().GetComponentInChildren<GUIFlyingResources>(), nullptr) << "nothing flew yet";
+    const glm::vec3 magicTile = m_Window->ResourceTile(0)->Image()->GetTransform().Position();
     TapButton(m_Window->ReplayButton());
     EXPECT_FALSE(Open());
     EXPECT_EQ(m_Results.m_Replays, 2);
     EXPECT_EQ(m_Results.m_GoBacks, 0);
+    // Leaving collects the rewards: the Magic and the Energy fly from their tiles to the player bar.
+    const auto flights = m_Overlay->GetNode().GetComponentsInChildren<GUIFlyingResources>();
+    ASSERT_EQ(flights.size(), 2u);
+    EXPECT_EQ(flights[0]->AmountText()->GetText(), "+820");
+    EXPECT_EQ(flights[1]->AmountText()->GetText(), "+3");
+    EXPECT_LT(glm::distance(flights[0]->AmountText()->GetTransform().Position(), magicTile), 0.5f);
 }
 
 // A tap in the flash jumps to the final veil and the label's end, and the panel still fades in; a tap in the fill

@@ -1,5 +1,7 @@
+#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "foundation/assets/PrefabManagerUI.h"
+#include "foundation/time/VeskTime.h"
 #include "foundation/util/EnumNames.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "player/balance/BasicParams.h"
@@ -8,6 +10,7 @@
 #include "player/shop/ShopParameters.h"
 #include "support/LogCapture.h"
 #include "ui/HomeScene.h"
+#include "ui/adventure/GUIFlyingResources.h"
 #include "ui/adventure/GUIResources.h"
 #include "ui/framework/ComplexScroll.h"
 #include "ui/framework/ComplexToggle_New.h"
@@ -17,6 +20,8 @@
 #include "ui/store/GUIPurchaseButton.h"
 #include "ui/store/WinBuyWindow.h"
 
+#include <chrono>
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 // The store page on the real main window, its bundle window and the slot offer, with a small shop of our own.
@@ -25,6 +30,14 @@ using namespace RUI;
 
 namespace
 {
+
+/// Seconds since 1970 of a local date and time.
+std::int64_t LocalTime(int year, unsigned month, unsigned day, int hour, int minute)
+{
+    using namespace std::chrono;
+    const sys_days date = year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day));
+    return date.time_since_epoch().count() * 86400LL + hour * 3600 + minute * 60;
+}
 
 using Products = ShopBundle::Products;
 
@@ -73,6 +86,7 @@ protected:
         m_Buy = AddContentWindow<WinBuyWindow>(WinType::WinPurchase, "ui/windows/BuyWindow.xml");
         m_Slots = AddContentWindow<WinPurchaseSelection>(WinType::PurchaseSelection, "ui/windows/SlotOffer.xml");
         m_Player->SetResourcesPrivate(ResourceType::Gems, 1000);
+        m_Overlay = AddOverlay();
         StartHome();
         m_Store = dynamic_cast<GUIPageStore*>(m_Win->AllPages()[static_cast<std::size_t>(PageType::Store)]);
         ASSERT_NE(m_Store, nullptr);
@@ -101,7 +115,13 @@ protected:
     GUIPageStore* m_Store = nullptr;
     WinBuyWindow* m_Buy = nullptr;
     WinPurchaseSelection* m_Slots = nullptr;
+    GUIWindow* m_Overlay = nullptr;
 };
+
+glm::vec2 WorldOf(const Engine::Node& node)
+{
+    return glm::vec2(node.GetTransform().Position());
+}
 
 TEST(StoreGrid, BundlesStandOnThreeColumnsByTheirSlot)
 {
@@ -138,6 +158,33 @@ TEST_F(StorePage, OpensOnTheResourcesTabAndSizesTheContentToTheHighestRow)
     EXPECT_EQ(m_Store->Buttons().size(), 3u);
 }
 
+// The goods of a purchase fly over every window from the bundle's picture to their counter on the player bar, in
+// both layouts, and the effect goes back to its pool when the last icon has landed.
+TEST_F(StorePage, BoughtGoodsFlyFromTheBundlesPictureToTheirCounter)
+{
+    EXPECT_TRUE(m_Overlay->isCanvasVisible()) << "the overlay is drawn without ever being opened";
+    for (const int width : {500, 1500})
+    {
+        Resize(width, 900);
+        ShowPage(PageType::Store);
+        GUIPurchaseButton* pouch = m_Store->Buttons()[0];
+        TapBundle(0);
+        Answer(true);
+        auto* flight = m_Overlay->GetNode().GetComponentInChildren<GUIFlyingResources>();
+        ASSERT_NE(flight, nullptr) << width;
+        EXPECT_EQ(flight->AmountText()->GetText(), "+1000");
+        const glm::vec2 counter = WorldOf(m_Win->GetSlotTransform(0)->GetNode());
+        const glm::vec2 picture = WorldOf(pouch->PurchaseImage()->GetNode());
+        EXPECT_LT(glm::length(WorldOf(flight->GetNode()) - counter), 0.5f) << width;
+        // The amount stands where the reward was shown; the icons burst from there.
+        EXPECT_LT(glm::length(WorldOf(flight->AmountText()->GetNode()) - picture), 0.5f) << width;
+        EXPECT_LT(glm::length(WorldOf(*flight->GetChild(0).m_Object) - picture), 2.0f * flight->m_InitialPos) << width;
+        for (int frame = 0; frame < 300 && flight->IsAnimating(); ++frame)
+            Step();
+        EXPECT_FALSE(flight->IsAnimating()) << width;
+    }
+}
+
 TEST_F(StorePage, ASingleProductIsConfirmedInTheMessageBoxAndPaid)
 {
     TapBundle(0);
@@ -166,6 +213,50 @@ TEST_F(StorePage, ALimitedBundleCountsUpIsRefusedAtItsLimitAndKeepsItsLimitLineI
 
     m_Store->Localize();
     EXPECT_EQ(stones->PurchaseName()->GetText(), title);
+}
+
+// Bought to its limit late in the day: as soon as the day changes the button counts from zero again, while the
+// store stays open and when it is opened anew, before any purchase.
+TEST_F(StorePage, ALimitedBundleShowsTheNewDaysCountAtOnce)
+{
+    struct ClockBack
+    {
+        ~ClockBack()
+        {
+            Engine::Time::SetClock(Engine::MakeSystemClock());
+            VeskTime::Reset();
+        }
+    } back;
+    auto clock = std::make_shared<Engine::ManualClock>(LocalTime(2026, 3, 1, 23, 50));
+    Engine::Time::SetClock(clock);
+    VeskTime::Reset();
+    VeskTime::InitTime(&m_Home.m_Bus);
+    GUIPurchaseButton* stones = m_Store->Buttons()[2];
+    m_Store->UpdateContent();
+    for (int i = 0; i < 2; ++i)
+    {
+        TapBundle(2);
+        Answer(true);
+        Step(60);
+    }
+    ASSERT_EQ(stones->AmountText()->GetText(), "2/2");
+
+    clock->SetUtc(LocalTime(2026, 3, 2, 0, 1));
+    VeskTime::UpdateTime(&m_Home.m_Bus, 20.0f);
+    EXPECT_EQ(stones->AmountText()->GetText(), "0/2") << "the open store";
+
+    for (int i = 0; i < 2; ++i)
+    {
+        TapBundle(2);
+        Answer(true);
+        Step(60);
+    }
+    ASSERT_EQ(stones->AmountText()->GetText(), "2/2");
+    ShowPage(PageType::Game);
+    // Midnight passes while the player is elsewhere and no day event reaches the page.
+    clock->SetUtc(LocalTime(2026, 3, 3, 0, 1));
+    ShowPage(PageType::Store);
+    EXPECT_EQ(m_Store->Buttons()[2]->AmountText()->GetText(), "0/2") << "the store opened again";
 }
 
 TEST_F(StorePage, TheBundleWindowListsOnlyProductsThatWriteALineAndCongratulates)
