@@ -5,6 +5,7 @@
 #include "app/game/GameStart.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/net/HttpClient.h"
@@ -863,6 +864,7 @@ bool PlaytestDriver::State(const Args& args, std::string& /*error*/)
         for (Engine::Node* root : scene->Roots())
             nodes += CountNodes(*root);
     state["nodes"] = nodes;
+    state["listeners"] = Engine::SignalEntriesHeld();
     state["memoryKiB"] = ResidentKiB();
     // The game's own state; another scene has only the above.
     const GameStart* game = m_Host.Game();

@@ -48,4 +48,36 @@ TEST(Signal, RemoveTakesTheLastMatchOfDuplicates)
     EXPECT_EQ(log, "ab");
 }
 
+TEST(Signal, EveryEntryHeldIsCountedUntilItIsSweptOrItsSignalGoes)
+{
+    const std::int64_t before = Engine::SignalEntriesHeld();
+    const auto held = [before] { return Engine::SignalEntriesHeld() - before; };
+    std::string log;
+    Listener a{&log, 'a'};
+    {
+        Engine::Signal<int> signal;
+        signal.Add(&a, &Listener::OnRaise);
+        signal.Add(&log, [](int) {});
+        signal.Add(&log, [](int) {});
+        EXPECT_EQ(held(), 3);
+        signal.Remove(&a, &Listener::OnRaise);
+        EXPECT_EQ(held(), 2);
+
+        // A removal during a raise is swept when the raise ends.
+        signal.Add(nullptr, [&signal, &log](int) { signal.RemoveAll(&log); });
+        signal.Raise(1);
+        EXPECT_EQ(held(), 1);
+
+        Engine::Signal<int> copy = signal;
+        EXPECT_EQ(held(), 2);
+        Engine::Signal<int> moved = std::move(copy);
+        EXPECT_EQ(held(), 2);
+        moved = signal;
+        EXPECT_EQ(held(), 2);
+        moved.Clear();
+        EXPECT_EQ(held(), 1);
+    }
+    EXPECT_EQ(held(), 0);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "ServicesFixture.h"
+#include "gamedata/json/JsonNesting.h"
 #include "services/orvandel/OrvandelResponses.h"
 #include "services/vesknet/VesknetResponses.h"
 #include "support/LogCapture.h"
@@ -28,6 +29,8 @@ protected:
     /// A reply the client cannot read as an envelope: the operation may end without a result, as documented.
     static bool Unreadable(const std::string& reply)
     {
+        if (Game::Utils::Json::NestsDeeperThan(reply))
+            return true;
         const JsonValue json = JsonValue::parse(reply, nullptr, false);
         if (!json.is_object())
             return true;

@@ -173,6 +173,20 @@ TEST_F(DeltaSaverTest, AStoredJournalThatDoesNotReadStartsEmpty)
     EXPECT_EQ(log.Count(Engine::LogLevel::Error, "Init2: "), 1);
 }
 
+TEST_F(DeltaSaverTest, AJournalNestedTooDeepToCopyStartsEmpty)
+{
+    // Well-formed, but every copy, write or comparison of it would recurse a hundred thousand deep.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    PlayerPrefsHelper::SetOldBlocksToSave(
+        JsonFileSaver::EncStr(R"({"data": {"stat": {"data": {"upsert": )" + deep + "}}}}"));
+    LogCapture log;
+    DeltaSaver journal(m_Bus);
+    EXPECT_FALSE(journal.HasOldDelta());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "nested too deep"), 1);
+    m_Bus.OnStatChanged("wins", 1);
+    EXPECT_EQ(journal.GetDelta()["data"]["stat"]["data"]["upsert"]["wins"], 1);
+}
+
 TEST_F(DeltaSaverTest, ADamagedJournalNeverStopsTheGameNorTouchesTheOtherOneAndNewChangesAreKept)
 {
     // Two good journals, as a run leaves them: one taken for sending, one collecting since.

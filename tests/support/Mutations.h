@@ -131,7 +131,7 @@ private:
         Collect(document, values);
         Json& victim = *values[random() % values.size()];
         if (kind == 0)
-            return ReplaceDump(document, victim, nest(20000));
+            return ReplaceDump(document, victim, nest(100000));
         if (kind == 1)
             victim = std::string(1 << 20, 'w');
         else

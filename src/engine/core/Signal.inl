@@ -4,6 +4,29 @@ namespace Engine
 {
 
 template <class... Args>
+Signal<Args...>& Signal<Args...>::operator=(const Signal& other)
+{
+    if (this != &other)
+    {
+        Held(static_cast<std::int64_t>(other.m_Entries.size()) - static_cast<std::int64_t>(m_Entries.size()));
+        m_Entries = other.m_Entries;
+    }
+    return *this;
+}
+
+template <class... Args>
+Signal<Args...>& Signal<Args...>::operator=(Signal&& other) noexcept
+{
+    if (this != &other)
+    {
+        Held(-static_cast<std::int64_t>(m_Entries.size()));
+        m_Entries = std::move(other.m_Entries);
+        other.m_Entries.clear();
+    }
+    return *this;
+}
+
+template <class... Args>
 void Signal<Args...>::Raise(Args... args) const
 {
     const std::uint64_t serial = ++m_Serial;
@@ -36,7 +59,10 @@ void Signal<Args...>::RemoveLast(const void* object, const Key& method)
         if (e.removedAt != UINT64_MAX || e.object != object || e.method != method)
             continue;
         if (m_Depth == 0)
+        {
             m_Entries.erase(m_Entries.begin() + static_cast<std::ptrdiff_t>(i));
+            Held(-1);
+        }
         else
             e.removedAt = m_Serial;
         return;
@@ -85,7 +111,8 @@ int Signal<Args...>::Count() const
 template <class... Args>
 void Signal<Args...>::Compact() const
 {
-    std::erase_if(m_Entries, [](const Entry& e) { return e.removedAt != UINT64_MAX || (e.alive && !*e.alive); });
+    Held(-static_cast<std::int64_t>(
+        std::erase_if(m_Entries, [](const Entry& e) { return e.removedAt != UINT64_MAX || (e.alive && !*e.alive); })));
 }
 
 } // namespace Engine

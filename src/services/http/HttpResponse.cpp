@@ -1,6 +1,7 @@
 #include "services/http/HttpResponse.h"
 
 #include "engine/core/Log.h"
+#include "gamedata/json/JsonNesting.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,11 @@ const JsonValue* HttpResponse::AsJson()
     m_Read = true;
     if (m_Body.empty())
         return nullptr;
+    if (Game::Utils::Json::NestsDeeperThan(m_Body))
+    {
+        Engine::Log::Error("AsJson: nested too deep");
+        return nullptr;
+    }
     try
     {
         m_Result = std::make_unique<JsonValue>(JsonValue::parse(m_Body));

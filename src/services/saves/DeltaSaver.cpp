@@ -4,6 +4,7 @@
 #include "foundation/events/EventManager.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
 #include "gamedata/json/JsonFileSaver.h"
+#include "gamedata/json/JsonNesting.h"
 #include "player/PlayerInfo.h"
 #include "player/events/PlayerEvents.h"
 #include "player/events/PlayerEventsConverter.h"
@@ -43,6 +44,8 @@ std::unique_ptr<JsonValue> LoadJournal(const std::optional<std::string>& stored,
         const std::optional<std::string> text = JsonFileSaver::DecStr(*stored);
         if (!text)
             return nullptr;
+        if (Game::Utils::Json::NestsDeeperThan(*text))
+            throw std::invalid_argument("nested too deep");
         auto journal = std::make_unique<JsonValue>(JsonValue::parse(*text));
         if (!journal->is_object() || !journal->contains("data") || !(*journal)["data"].is_object())
             throw std::invalid_argument("no journal");

@@ -3,6 +3,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/SecureRandom.h"
 #include "foundation/prefs/PlayerPrefsHelper.h"
+#include "gamedata/json/JsonNesting.h"
 #include "social/chat/ChatConstants.h"
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,8 @@ ChatMessage::ChatMessage(const JsonValue& data, Jid from, std::int64_t time, Mes
 
 std::shared_ptr<ChatMessage> ChatMessage::Parse(const Jid& from, std::string_view msg, std::int64_t time, bool newMsg)
 {
+    if (Game::Utils::Json::NestsDeeperThan(msg))
+        return nullptr;
     const JsonValue body = JsonValue::parse(msg, nullptr, false);
     if (!body.is_object())
         return nullptr;

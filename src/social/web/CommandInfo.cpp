@@ -1,5 +1,6 @@
 #include "social/web/CommandInfo.h"
 
+#include "gamedata/json/JsonNesting.h"
 #include "social/web/RequestsManager.h"
 
 #include <nlohmann/json.hpp>
@@ -67,7 +68,8 @@ void CommandInfo::EvaluateDelayedCallback(const ResponseData& data) const
 
 std::optional<ResponseData> ResponseData::FromJson(std::string_view text, std::string* problem)
 {
-    const Json json = Json::parse(text, nullptr, false);
+    const Json json =
+        Game::Utils::Json::NestsDeeperThan(text) ? Json(Json::value_t::discarded) : Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
     {
         if (problem)
@@ -106,7 +108,8 @@ std::string CommandsInfo::ToJson() const
 
 std::optional<CommandsInfo> CommandsInfo::FromJson(std::string_view text, std::string* problem)
 {
-    const Json json = Json::parse(text, nullptr, false);
+    const Json json =
+        Game::Utils::Json::NestsDeeperThan(text) ? Json(Json::value_t::discarded) : Json::parse(text, nullptr, false);
     const auto list = json.is_object() ? json.find(KEY_COMMANDS) : json.end();
     if (json.is_discarded() || !json.is_object() || list == json.end() || !list->is_array())
     {

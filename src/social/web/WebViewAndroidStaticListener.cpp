@@ -1,6 +1,7 @@
 #include "social/web/WebViewAndroidStaticListener.h"
 
 #include "engine/core/Log.h"
+#include "gamedata/json/JsonNesting.h"
 #include "social/web/WebViewListener.h"
 
 #include <map>
@@ -44,6 +45,8 @@ std::string RecordToJson(const WebViewResult& record)
 
 std::optional<WebViewResult> RecordFromJson(std::string_view text)
 {
+    if (Game::Utils::Json::NestsDeeperThan(text))
+        return std::nullopt;
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
@@ -53,6 +56,8 @@ std::optional<WebViewResult> RecordFromJson(std::string_view text)
 
 Message Message::fromString(std::string_view text)
 {
+    if (Game::Utils::Json::NestsDeeperThan(text))
+        throw std::invalid_argument("nested too deep");
     Json json;
     try
     {
