@@ -2,9 +2,9 @@
 // buttons and the player bar wait. A step there should allocate nothing. Run alone, offscreen or under Xvfb:
 // --benchmark_filter=Frame/Idle.
 
-#include "AllocationCount.h"
 #include "WindowedBench.h"
 #include "gameflow/GameManager.h"
+#include "support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "AllocationCount.h"
+#include "support/AllocationCount.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -33,6 +33,8 @@ std::uint64_t AllocationCount()
     return g_Allocations.load(std::memory_order_relaxed);
 }
 
+// The address sanitizer keeps its own allocator, which checks each delete against its new.
+#ifndef __SANITIZE_ADDRESS__
 void* operator new(std::size_t size)
 {
     return Allocate(size);
@@ -97,3 +99,4 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept
 {
     std::free(p);
 }
+#endif
