@@ -795,6 +795,28 @@ TEST(Playtest, AChosenLanguageRewritesTheHelpAndTheStoryMapAtOnceAndStays)
     EXPECT_EQ(back.exit, 0) << back.output;
 }
 
+// The volumes dragged and both switches flipped by real input are shown and kept by the next start.
+TEST(Playtest, VolumesAndSwitchesSetInTheSettingsSurviveARestart)
+{
+    Orv::Test::TempFolder folder;
+    const std::string narrow = "--size 500x900";
+    const Result r = Playtest(folder, ReadFile(Source("tests/journeys/settings-volumes.txt")),
+                              narrow + " --profile " +
+                                  std::filesystem::absolute(Source("tests/journeys/profiles/veteran.json")).string(),
+                              "");
+    ASSERT_EQ(r.exit, 0) << r.output;
+    const Result back = Playtest(folder,
+                                 "wait 2\ntap Settings\nwait 1\nexpect text \"0%\"\nexpect text \"100%\"\n"
+                                 "expect not text \"30%\"\n",
+                                 narrow, "");
+    ASSERT_EQ(back.exit, 0) << back.output;
+    const nlohmann::json kept = nlohmann::json::parse(ReadFile(folder / "data" / "config" / "preferences.json"));
+    EXPECT_EQ(kept["SoundsVolume"], 0.0);
+    EXPECT_EQ(kept["MusicVolume"], 1.0);
+    EXPECT_EQ(kept["AnimateEffects"], 0) << "camera motion was on";
+    EXPECT_EQ(kept["HighQuality"], 1) << "high quality was off";
+}
+
 // A daily quest completed by play, claimed once and, past midnight by the game's own clock, started again.
 TEST(Playtest, ADailyQuestIsClaimedOnceAndStartsAgainAfterMidnight)
 {
