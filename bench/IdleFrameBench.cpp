@@ -7,6 +7,7 @@
 #include "support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -33,9 +34,12 @@ void BM_FrameIdle(benchmark::State& state)
     // Ten seconds for the start's windows, loads and first animations to settle.
     for (int i = 0; i < 300; ++i)
         bench.Step();
+    const bool trace = std::getenv("ORV_TRACE_ALLOCATIONS") != nullptr;
     const std::uint64_t before = AllocationCount();
+    TraceAllocations(trace);
     for (auto _ : state)
         bench.Step();
+    TraceAllocations(false);
     state.counters["allocations per step"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }

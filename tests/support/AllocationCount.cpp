@@ -1,16 +1,38 @@
 #include "support/AllocationCount.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <execinfo.h>
 #include <new>
+#include <unistd.h>
 
 namespace
 {
 std::atomic<std::uint64_t> g_Allocations{0};
+std::atomic<bool> g_Tracing{false};
+thread_local bool t_InTrace = false;
+
+/// Writes the caller's stack to standard error, unsymbolised frames resolved by addr2line or gdb afterwards.
+void TraceAllocation(std::size_t size)
+{
+    if (!g_Tracing.load(std::memory_order_relaxed) || t_InTrace)
+        return;
+    t_InTrace = true;
+    void* frames[32];
+    const int count = backtrace(frames, 32);
+    char header[64];
+    const int length = std::snprintf(header, sizeof header, "allocation of %zu bytes:\n", size);
+    if (write(STDERR_FILENO, header, static_cast<std::size_t>(length)) < 0)
+        std::abort();
+    backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    t_InTrace = false;
+}
 
 void* Allocate(std::size_t size)
 {
     g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    TraceAllocation(size);
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -19,6 +41,7 @@ void* Allocate(std::size_t size)
 void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {
     g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    TraceAllocation(size);
     const auto align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (size + align - 1) / align * align;
@@ -31,6 +54,17 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 std::uint64_t AllocationCount()
 {
     return g_Allocations.load(std::memory_order_relaxed);
+}
+
+void TraceAllocations(bool on)
+{
+    if (on)
+    {
+        // The first backtrace loads the unwinder, which allocates: do it before tracing starts.
+        void* frame[1];
+        backtrace(frame, 1);
+    }
+    g_Tracing.store(on, std::memory_order_relaxed);
 }
 
 // The address sanitizer keeps its own allocator, which checks each delete against its new.

@@ -8,6 +8,10 @@
 /// whose allocator stays in place, the count stays at zero: see CountsAllocations().
 std::uint64_t AllocationCount();
 
+/// While on, every counted allocation writes its stack to standard error: how a bench finds what still allocates
+/// (ORV_TRACE_ALLOCATIONS=1 in the benches that support it).
+void TraceAllocations(bool on);
+
 /// Whether AllocationCount() means anything in this build.
 constexpr bool CountsAllocations()
 {

@@ -280,6 +280,7 @@ void Lifecycle::MarkSubtree(Node& node)
 void Lifecycle::DestroyNode(Node& node)
 {
     MarkSubtree(node);
+    Node::HierarchyChanged();
     LifecycleState& state = State();
     std::unique_ptr<Node> owned;
     if (node.m_Parent)
@@ -294,6 +295,7 @@ void Lifecycle::DestroyNode(Node& node)
 void Lifecycle::DestroyComponent(Component& component)
 {
     component.MarkDestroyed();
+    Node::HierarchyChanged();
     StopRoutines(component);
     LifecycleState& state = State();
     if (auto owned = TakeOut(component.m_Node->m_Components, &component))

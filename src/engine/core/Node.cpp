@@ -28,6 +28,7 @@ Node* Node::Create(std::string name, Node* parent)
     Scene* scene = parent ? parent->m_Scene : &World::Get().ActiveScene();
     std::unique_ptr<Node> owned(new Node(std::move(name), scene));
     Node* node = owned.get();
+    HierarchyChanged();
     if (parent)
     {
         node->m_Parent = parent;
@@ -60,6 +61,7 @@ void Node::SetActive(bool active)
     if (m_ActiveSelf == active)
         return;
     m_ActiveSelf = active;
+    HierarchyChanged();
     if (IsAlive())
         Lifecycle::RefreshActivity(*this);
 }
@@ -98,6 +100,7 @@ void Node::SetParent(Node* parent, bool keepWorld)
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<Node> owned = std::move(*it);
     from.erase(it);
+    HierarchyChanged();
     m_Parent = parent;
     if (parent)
     {
@@ -146,6 +149,8 @@ void Node::SetSiblingIndex(int index)
     if (siblings.empty() || siblings[from].get() != this)
         return;
     const int to = Clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    if (from != to)
+        HierarchyChanged();
     if (from < to)
         std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
     else if (to < from)
@@ -194,6 +199,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component)
     Component& added = *component;
     added.m_Node = this;
     m_Components.push_back(std::move(component));
+    HierarchyChanged();
     Lifecycle::Attached(added);
 }
 

@@ -60,6 +60,11 @@ void LayoutRebuilder::SettleFor(const RectTransform& rect)
         Rebuild(top);
 }
 
+bool LayoutRebuilder::IsDirty(const RectTransform& root)
+{
+    return TopOf(root).m_LayoutDirty;
+}
+
 void LayoutRebuilder::Rebuild(RectTransform& root)
 {
     if (s_Rebuilding)

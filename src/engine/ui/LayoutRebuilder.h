@@ -15,6 +15,8 @@ public:
     static void MarkDirty(const RectTransform& rect);
     /// Lays out rect's tree now when it has pending changes (nothing while a layout runs).
     static void SettleFor(const RectTransform& rect);
+    /// Whether the tree topped by root has changes its layout has not settled yet.
+    static bool IsDirty(const RectTransform& root);
     /// Lays out the tree below root now.
     static void Rebuild(RectTransform& root);
     /// The rectangle at the top of rect's tree.

@@ -27,6 +27,8 @@ struct Hooks
     int canvases = 0;
     int layoutSystem = 0;
     bool overlay = false;
+    /// The node tree's version at the last layout: a moved, reordered or switched node redoes every canvas.
+    std::uint64_t hierarchyVersion = ~std::uint64_t(0);
 };
 
 Hooks& GetHooks()
@@ -59,6 +61,9 @@ void UiSystems::CanvasGone()
 
 void UiSystems::RunLayout()
 {
+    Hooks& hooks = GetHooks();
+    const bool treeChanged = hooks.hierarchyVersion != Node::HierarchyVersion();
+    hooks.hierarchyVersion = Node::HierarchyVersion();
     for (Canvas* canvas : Canvas::All())
     {
         if (!canvas->IsRootCanvas() || !canvas->GetNode().ActiveInHierarchy())
@@ -68,7 +73,11 @@ void UiSystems::RunLayout()
         RectTransform* rect = canvas->GetComponent<RectTransform>();
         if (!rect)
             continue;
+        // A new screen size reaches the rectangle here and marks its tree.
         canvas->DriveRootRect();
+        // An idle canvas keeps the layout it has: every change that can move it marks its tree.
+        if (!treeChanged && !LayoutRebuilder::IsDirty(*rect))
+            continue;
         LayoutRebuilder::Rebuild(*rect);
         rect->ApplyTree();
     }

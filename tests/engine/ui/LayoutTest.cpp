@@ -5,6 +5,7 @@
 #include "engine/ui/LinearLayoutGroup.h"
 #include "support/UiFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -27,6 +28,14 @@ struct WrappedBlock : Component, ILayoutElement
         area = newArea;
         LayoutRebuilder::MarkDirty(*GetComponent<RectTransform>());
     }
+};
+
+/// Counts the layout passes that reach its node.
+struct PassCounter : Component, ILayoutController
+{
+    int passes = 0;
+    void SetLayoutHorizontal() override { ++passes; }
+    void SetLayoutVertical() override {}
 };
 
 class Layout : public UiFixture
@@ -142,6 +151,61 @@ TEST_F(Layout, AFitterSizesFromAnyLayoutElementAndSettlesWhenRead)
     // A child that ignores layout is not counted.
     Child(list, {50, 30})->GetComponent<LayoutElement>()->SetIgnoreLayout(true);
     EXPECT_FLOAT_EQ(list->GetComponent<RectTransform>()->Size().y, 64.0f);
+}
+
+TEST_F(Layout, AnIdleCanvasIsNotLaidOutAgainButEveryChangeLaysItOut)
+{
+    Node* row = MakeRect("row", m_Canvas, {0, 0}, {400, 100});
+    row->AddComponent<HorizontalLayoutGroup>();
+    Node* a = Child(row, {50, 30});
+    Node* b = Child(row, {100, 30});
+    Node* spare = MakeRect("spare", m_Canvas, {0, 0}, {10, 10});
+    auto* counter = m_Canvas->AddComponent<PassCounter>();
+    Step();
+    const int settled = counter->passes;
+    Step();
+    Step();
+    EXPECT_EQ(counter->passes, settled) << "nothing changed";
+
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a size",
+         [&] {
+             a->GetComponent<RectTransform>()->SetSizeDelta({20, 20});
+         }},
+        {"a position",
+         [&] {
+             spare->GetComponent<RectTransform>()->SetAnchoredPosition({5, 5});
+         }},
+        {"a preferred size", [&] { a->GetComponent<LayoutElement>()->SetPreferredSize(70, 30); }},
+        {"a group setting", [&] { row->GetComponent<HorizontalLayoutGroup>()->SetSpacing(6); }},
+        {"a node switched off", [&] { b->SetActive(false); }},
+        {"a node switched on", [&] { b->SetActive(true); }},
+        {"a node reordered", [&] { b->SetAsFirstSibling(); }},
+        {"a node moved", [&] { spare->SetParent(row, false); }},
+        {"a node added",
+         [&] {
+             Child(row, {10, 10});
+         }},
+        {"a node destroyed", [&] { Node::Destroy(spare); }},
+        {"the screen size", [&] { Screen::SetSize(1200, 900); }},
+    };
+    for (const auto& change : changes)
+    {
+        const int before = counter->passes;
+        change.make();
+        Step();
+        EXPECT_GT(counter->passes, before) << change.change;
+        const int after = counter->passes;
+        Step();
+        EXPECT_EQ(counter->passes, after) << change.change << " settles in one frame";
+    }
+    // The layout that ran is right: b went first, then a at its new preferred width.
+    EXPECT_EQ(Placed(b).x, 0.0f);
+    EXPECT_EQ(Placed(a).x, Placed(b).z + 6.0f);
 }
 
 } // namespace
