@@ -1,5 +1,6 @@
 #include "engine/core/Lifecycle.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/RoutineRunner.h"
@@ -280,7 +281,7 @@ void Lifecycle::MarkSubtree(Node& node)
 void Lifecycle::DestroyNode(Node& node)
 {
     MarkSubtree(node);
-    Node::HierarchyChanged();
+    HierarchyVersion::Changed();
     LifecycleState& state = State();
     std::unique_ptr<Node> owned;
     if (node.m_Parent)
@@ -295,7 +296,7 @@ void Lifecycle::DestroyNode(Node& node)
 void Lifecycle::DestroyComponent(Component& component)
 {
     component.MarkDestroyed();
-    Node::HierarchyChanged();
+    HierarchyVersion::Changed();
     StopRoutines(component);
     LifecycleState& state = State();
     if (auto owned = TakeOut(component.m_Node->m_Components, &component))

@@ -1,5 +1,6 @@
 #include "engine/core/Node.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
@@ -28,7 +29,7 @@ Node* Node::Create(std::string name, Node* parent)
     Scene* scene = parent ? parent->m_Scene : &World::Get().ActiveScene();
     std::unique_ptr<Node> owned(new Node(std::move(name), scene));
     Node* node = owned.get();
-    HierarchyChanged();
+    HierarchyVersion::Changed();
     if (parent)
     {
         node->m_Parent = parent;
@@ -61,7 +62,7 @@ void Node::SetActive(bool active)
     if (m_ActiveSelf == active)
         return;
     m_ActiveSelf = active;
-    HierarchyChanged();
+    HierarchyVersion::Changed();
     if (IsAlive())
         Lifecycle::RefreshActivity(*this);
 }
@@ -100,7 +101,7 @@ void Node::SetParent(Node* parent, bool keepWorld)
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<Node> owned = std::move(*it);
     from.erase(it);
-    HierarchyChanged();
+    HierarchyVersion::Changed();
     m_Parent = parent;
     if (parent)
     {
@@ -150,7 +151,7 @@ void Node::SetSiblingIndex(int index)
         return;
     const int to = Clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     if (from != to)
-        HierarchyChanged();
+        HierarchyVersion::Changed();
     if (from < to)
         std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
     else if (to < from)
@@ -199,7 +200,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component)
     Component& added = *component;
     added.m_Node = this;
     m_Components.push_back(std::move(component));
-    HierarchyChanged();
+    HierarchyVersion::Changed();
     Lifecycle::Attached(added);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -122,11 +121,6 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
 
-    /// Grows whenever a node is made, moved, reordered, switched on or off or destroyed, or gains or loses a
-    /// component: what is derived from the shape of the tree (the UI layout) is redone only when it moved.
-    static std::uint64_t HierarchyVersion() { return s_HierarchyVersion; }
-    static void HierarchyChanged() { ++s_HierarchyVersion; }
-
 private:
     friend class Scene;
     friend class Component;
@@ -145,8 +139,6 @@ private:
             child->CollectInChildren(found, includeInactive);
     }
     void AttachComponent(std::unique_ptr<Component> component);
-
-    static inline std::uint64_t s_HierarchyVersion = 0;
 
     std::string m_Name;
     int m_Layer = 0;

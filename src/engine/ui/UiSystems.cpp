@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystems.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -62,8 +63,8 @@ void UiSystems::CanvasGone()
 void UiSystems::RunLayout()
 {
     Hooks& hooks = GetHooks();
-    const bool treeChanged = hooks.hierarchyVersion != Node::HierarchyVersion();
-    hooks.hierarchyVersion = Node::HierarchyVersion();
+    const bool treeChanged = hooks.hierarchyVersion != HierarchyVersion::Current();
+    hooks.hierarchyVersion = HierarchyVersion::Current();
     for (Canvas* canvas : Canvas::All())
     {
         if (!canvas->IsRootCanvas() || !canvas->GetNode().ActiveInHierarchy())
