@@ -21,6 +21,7 @@
 #include "player/profile/IPlayerHost.h"
 #include "presentation/icons/IconTablesFile.h"
 #include "support/HeadlessGl.h"
+#include "ui/ContentTexts.h"
 #include "ui/WindowScene.h"
 #include "ui/dungeons/IAdventureHost.h"
 #include "ui/framework/TextButton.h"
@@ -42,22 +43,6 @@ inline Game::JsonValue ContentList(const std::string& name)
     const char* source = std::getenv("ORV_SOURCE_DIR");
     std::ifstream file(std::filesystem::path(source ? source : ".") / "content/lists" / name);
     return Game::JsonValue::parse(file);
-}
-
-/// Every text of a language as the build writes it.
-inline std::map<std::string, std::string> LanguageTexts(const std::string& language)
-{
-    std::map<std::string, std::string> table;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(ORV_CONTENT_ROOT) + "/texts/" + language))
-    {
-        if (entry.path().extension() != ".json")
-            continue;
-        std::ifstream file(entry.path());
-        const nlohmann::json texts = nlohmann::json::parse(file);
-        for (const auto& [key, text] : texts.items())
-            table[key] = text.get<std::string>();
-    }
-    return table;
 }
 
 /// Seconds since 1970 of a local date and time.
@@ -137,7 +122,7 @@ protected:
         m_Host.m_Player = m_Player.get();
         RUI::IGuiHost::SetCurrent(&m_Host);
         RUI::IAdventureHost::SetCurrent(&m_Adventure);
-        UseTexts(LanguageTexts("EN"));
+        UseTexts(ContentTexts("EN"));
         std::ifstream icons(std::string(ORV_CONTENT_ROOT) + "/icons/tables.json");
         const std::string text((std::istreambuf_iterator<char>(icons)), std::istreambuf_iterator<char>());
         std::string error;
@@ -180,7 +165,7 @@ protected:
     /// Puts another language's texts in and has every window write its texts again.
     void UseLanguage(const std::string& language)
     {
-        UseTexts(LanguageTexts(language));
+        UseTexts(ContentTexts(language));
         m_Manager->LocalizeEverything();
         Step();
     }

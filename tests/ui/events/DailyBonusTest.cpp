@@ -126,7 +126,7 @@ TEST_F(DailyBonus, AboveLevelThreeTheLogInGiftListsItsResourcesAfterTheCalendarA
     StepSeconds(2.5f);
     ASSERT_TRUE(m_Loot->isCanvasVisible());
     EXPECT_GE(m_Loot->ShownLines(), 1);
-    EXPECT_EQ(m_Loot->m_Header->GetText(), AdventureTest::LanguageTexts("EN")["login_gift"]);
+    EXPECT_EQ(m_Loot->m_Header->GetText(), ContentTexts("EN").at("login_gift"));
     for (int width : {500, 1500})
         Shoot(width, "gift-EN");
     ClickOn(*m_Loot->ExitButton()->m_RectTransform());
