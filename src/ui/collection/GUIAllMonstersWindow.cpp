@@ -128,9 +128,13 @@ float GUIAllMonstersWindow::CreateButtons(int grade)
             continue;
         m_TileInfos.push_back(info);
         GUIMonsterButton* tile = info->m_Component;
+        // Five columns centred on the header; a row of fewer species is centred too, rather than left standing
+        // alone at the far left under a wide empty row.
+        const int inRow = std::min(MonsterInARow, n - k / MonsterInARow * MonsterInARow);
+        const float column = static_cast<float>(k % MonsterInARow) - static_cast<float>(inRow - 1) * 0.5f;
         if (info->m_RectTransform)
-            info->m_RectTransform->SetAnchoredPosition({static_cast<float>(k % MonsterInARow - 2) * Distance,
-                                                        -static_cast<float>(k / MonsterInARow) * Distance});
+            info->m_RectTransform->SetAnchoredPosition(
+                {column * Distance, -static_cast<float>(k / MonsterInARow) * Distance});
         tile->SetShortMonsterInfo(*species[static_cast<std::size_t>(k)]);
         tile->m_OnBtnClickClbck.Add(this, &GUIAllMonstersWindow::HeroSelected);
         m_Tiles.push_back(tile);

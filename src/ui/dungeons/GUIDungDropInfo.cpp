@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Node.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -122,8 +123,16 @@ void GUIDungDropInfo::SetDropInfo(const Dungeon& dungeon)
             info->m_Component->ApplyMonsterInfo(monster->m_MonsterName, 0);
         else
             info->m_Component->SetResources(resource->m_ResourceType, resource->m_Max, nullptr, false);
-        if (info->m_RectTransform)
-            info->m_RectTransform->SetAnchoredPosition({0.0f, y});
+        if (Engine::RectTransform* rect = info->m_RectTransform)
+        {
+            // The tiles come from the pool that the reward rows' layouts also size and anchor: set all of it,
+            // so that every tile stands at full size in the one centred column.
+            rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+            rect->SetPivot({0.5f, 0.5f});
+            rect->SetSizeDelta({TILE_SIZE, TILE_SIZE});
+            rect->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+            rect->SetAnchoredPosition({0.0f, y});
+        }
         y -= TILE_STEP;
     }
     y -= SWITCHES_GAP;

@@ -29,6 +29,7 @@ class GUIDungDropInfo : public PrefabObjectUI
 public:
     static constexpr float FIRST_TILE_Y = -50.0f;
     /// The height of a reward tile, so that tiles never overlap.
+    static constexpr float TILE_SIZE = 96.0f;
     static constexpr float TILE_STEP = 100.0f;
     static constexpr float SWITCHES_GAP = 8.0f;
 

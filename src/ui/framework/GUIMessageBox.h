@@ -21,7 +21,9 @@ class TextButton;
 class GUIMessageBox final : public Engine::Component
 {
 public:
-    static constexpr int c_Pos_Top = 300;
+    /// High enough to leave the fight's middle free, low enough that the box and its portrait clear the fight's
+    /// top row of buttons in the 900-unit column.
+    static constexpr int c_Pos_Top = 140;
     static constexpr int c_Pos_Center = 0;
     static constexpr int c_Pos_Bottom = -320;
 

@@ -43,6 +43,9 @@ void TextButton::MakeActive(bool active)
     const glm::vec4 colour = active ? GUIColors::DEFAULT : GUIColors::NON_INTER;
     GUIColors::Paint(m_Background.Get(), colour);
     GUIColors::Paint(m_Header.Get(), colour);
+    // A darkened gold still reads as a live button: an inactive one loses its colour too.
+    if (m_Background)
+        m_Background->SetGreyscale(!active);
 }
 
 void TextButton::BlockElement(bool block)

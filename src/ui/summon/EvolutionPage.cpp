@@ -499,9 +499,10 @@ void EvolutionPage::SetSelectedScroll(GUIMonsterButton* button, Summon* summon)
     m_SelectedSummon = summon;
     if (!summon)
     {
+        // No scroll, no price: a pill reading "0" would promise a free summon.
         for (GUIButtonWithPrice* button : {m_BtnSummon.Get(), m_BtnSummon10x.Get()})
             if (button)
-                button->SetPrice(Price::ZeroPrice(), nullptr, 1);
+                button->TurnOffPrice();
         return;
     }
     if (button)

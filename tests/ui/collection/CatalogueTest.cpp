@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "player/monsters/Monster.h"
@@ -9,8 +10,10 @@
 #include "ui/collection/GUIStarFaces.h"
 #include "ui/framework/GUIStarsController.h"
 #include "ui/framework/TextButton.h"
+#include "ui/widgets/GUIMonsterButton.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace RUI;
 
@@ -103,6 +106,22 @@ TEST_F(Catalogue, GradeHeadersStandBelowTheRowsOfTheGradeAbove)
     EXPECT_FLOAT_EQ(m_All->m_Scroll->Content()->SizeDelta().y, -700.0f - (tops.back() - 200.0f));
     for (std::size_t g = 0; g < tops.size(); ++g)
         EXPECT_EQ(m_All->m_AllGroups[g]->m_Stars->LastGrade(), static_cast<int>(g) + 1);
+}
+
+TEST_F(Catalogue, EachGradesRowOfSpeciesIsCentredUnderItsStars)
+{
+    std::map<const Engine::Node*, std::vector<float>> rows;
+    for (GUIMonsterButton* tile : m_All->Tiles())
+        if (tile->m_RectTransform()->AnchoredPosition().y == 0.0f)
+            rows[tile->GetNode().Parent()].push_back(tile->m_RectTransform()->AnchoredPosition().x);
+    ASSERT_FALSE(rows.empty());
+    for (const auto& [faces, xs] : rows)
+    {
+        float sum = 0.0f;
+        for (const float x : xs)
+            sum += x;
+        EXPECT_NEAR(sum / static_cast<float>(xs.size()), 0.0f, 0.01f) << xs.size() << " species in the first row";
+    }
 }
 
 TEST_F(Catalogue, LooksRightInBothLanguages)

@@ -178,6 +178,38 @@ TEST_F(DungeonWindow, TheDropPanelOfABareDungeonClearsThePreviousEntriesAndHides
     EXPECT_TRUE(switches[2]->GetNode().ActiveSelf());
 }
 
+TEST_F(DungeonWindow, TheDropTilesStandInOneEvenColumnEvenWhenTheyComeFromARewardRow)
+{
+    Open(DungeonType::Story);
+    GUIDungDropInfo& panel = *m_Window->m_DropInfo;
+    const Engine::Node& column = panel.m_ChanceDropTrm->GetNode();
+    // Spoil every tile as a reward row's layout would, then show a dungeon again from the same pool.
+    for (int i = 0; i < column.ChildCount(); ++i)
+        if (auto* rect = column.Child(i)->GetComponent<Engine::RectTransform>();
+            rect && column.Child(i)->Name() != "Switches")
+        {
+            rect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+            rect->SetPivot({0.0f, 0.5f});
+            rect->SetSizeDelta({60.0f, 70.0f});
+        }
+    panel.SetDropInfo(Story(1));
+    ASSERT_GE(panel.TileCount(), 2u);
+    std::vector<Engine::RectTransform*> tiles;
+    for (int i = 0; i < column.ChildCount(); ++i)
+        if (column.Child(i)->ActiveSelf() && column.Child(i)->Name() != "Switches")
+            tiles.push_back(column.Child(i)->GetComponent<Engine::RectTransform>());
+    ASSERT_EQ(tiles.size(), panel.TileCount());
+    for (Engine::RectTransform* tile : tiles)
+    {
+        glm::vec3 first[4], corners[4];
+        tiles.front()->GetWorldCorners(first);
+        tile->GetWorldCorners(corners);
+        EXPECT_FLOAT_EQ(corners[0].x, first[0].x) << "one column";
+        EXPECT_FLOAT_EQ(corners[2].x - corners[0].x, first[2].x - first[0].x) << "one size";
+        EXPECT_EQ(tile->SizeDelta(), glm::vec2(GUIDungDropInfo::TILE_SIZE));
+    }
+}
+
 // A kind with no dungeon to list leaves no level bar of the previous showing, which would still launch.
 TEST_F(DungeonWindow, AKindWithoutDungeonsShowsNoLevelBars)
 {

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
 #include "foundation/assets/PrefabManager.h"
 #include "gamedata/localization/LocalizeHelper.h"
 #include "ui/framework/CommonText.h"
@@ -39,7 +40,9 @@ TEST_F(SmallControls, TextButtonsGreyBlockAndPulseAndTheirBadgeCounts)
     button->MakeActive(false);
     EXPECT_EQ(PaintOf(button->m_Background.Get()), GUIColors::NON_INTER);
     EXPECT_EQ(PaintOf(button->m_Header.Get()), GUIColors::NON_INTER);
+    EXPECT_TRUE(button->m_Background->Greyscale()) << "an inactive button is grey, not a darker gold";
     button->MakeActive(true);
+    EXPECT_FALSE(button->m_Background->Greyscale());
 
     button->BlockElement(true);
     const std::vector<const Engine::Graphic*> parts{button->m_Background.Get(), button->m_Header.Get(),

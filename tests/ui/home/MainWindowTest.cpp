@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasLayers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/util/VeskErrors.h"
 #include "gamedata/localization/LocalizeHelper.h"
@@ -278,6 +279,21 @@ TEST_F(MainWindow, ThePlayerBarFollowsThePlayerAndShowsTheNewMaximumEnergyOnLeve
     Tap("PlayerBar/Pills/Energy");
     ASSERT_EQ(Stack(), (std::vector<GUIWindow*>{m_Win, Box()}));
     EXPECT_EQ(Box()->Description()->GetText(), Texts("EN").at("EnergyRestore"));
+}
+
+TEST_F(MainWindow, ALongNameStaysOnOneLineBesideTheBadge)
+{
+    // A name as long as names may be, in the tall layout where the bar is tightest.
+    auto* name = Part<Engine::Text>("PlayerBar/Profile/Name");
+    name->SetText("Wandering Wizard");
+    Step(2);
+    const Engine::TextLayoutResult& layout = name->Layout();
+    EXPECT_EQ(layout.lines.size(), 1u);
+    EXPECT_LE(layout.width, name->GetRectTransform()->GetRect().width + 0.5f);
+    glm::vec3 nameCorners[4], pillCorners[4];
+    name->GetRectTransform()->GetWorldCorners(nameCorners);
+    Part<Engine::RectTransform>("PlayerBar/Pills")->GetWorldCorners(pillCorners);
+    EXPECT_LT(nameCorners[2].x, pillCorners[0].x) << "the name ends before the pills";
 }
 
 TEST_F(MainWindow, BattleLaunchesTheStoryLevelAndTheArenaWaitsForItsLevel)

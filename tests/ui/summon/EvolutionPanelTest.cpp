@@ -230,6 +230,8 @@ TEST_F(EvolutionPanel, ActionsWithoutAChoiceAskForOne)
     m_Page->OpenSummonWindow(*m_Player);
     EXPECT_FALSE(IsShown(m_Page->m_BtnPower.Get()));
     EXPECT_TRUE(IsShown(m_Page->m_BtnSummon10x.Get()));
+    for (GUIButtonWithPrice* button : {m_Page->m_BtnSummon.Get(), m_Page->m_BtnSummon10x.Get()})
+        EXPECT_FALSE(button->m_PriceObject->ActiveSelf()) << "no price shows before a scroll is chosen";
     Tap(m_Page->m_BtnSummon.Get());
     ASSERT_TRUE(BoxOpen());
     EXPECT_EQ(Box()->Description()->GetText(), Game::LocalizeHelper::LocalizeString("SelectSummon"));

@@ -1,3 +1,4 @@
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/dungeons/Dungeon.h"
 #include "ui/WindowScene.h"
@@ -81,7 +82,21 @@ TEST_F(StoryDialog, TheGestureMessageIgnoresTapsAndBackAndClosesWhenASuperAttack
     ASSERT_TRUE(Open());
     EXPECT_EQ(Name(), "Vize");
     EXPECT_FALSE(m_Dialog->MessageBox()->NextButton()->GetNode().ActiveSelf());
-    EXPECT_EQ(m_Dialog->MessageBox()->Rect()->AnchoredPosition().y, 300.0f);
+    EXPECT_EQ(m_Dialog->MessageBox()->Rect()->AnchoredPosition().y, GUIMessageBox::c_Pos_Top);
+    {
+        // The fight's top row (Settings, the clock, speed and Auto) ends 144 units below the top of the 900-unit
+        // column: the box, portrait included, stays under it.
+        glm::vec3 screen[4], portrait[4];
+        m_Dialog->GetNode().GetComponent<Engine::RectTransform>()->GetWorldCorners(screen);
+        m_Dialog->MessageBox()
+            ->Rect()
+            ->GetNode()
+            .Find("Card/Portrait")
+            ->GetComponent<Engine::RectTransform>()
+            ->GetWorldCorners(portrait);
+        const float unit = (screen[1].y - screen[0].y) / 900.0f;
+        EXPECT_LE(portrait[1].y, screen[1].y - 144.0f * unit);
+    }
     Step(40);
     Tap();
     Key(Engine::Key::Escape);
