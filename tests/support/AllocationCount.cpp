@@ -29,7 +29,8 @@ void TraceAllocation(std::size_t size)
     t_InTrace = false;
 }
 
-void* Allocate(std::size_t size)
+// Both stand unused under the address sanitizer, whose allocator stays in place.
+[[maybe_unused]] void* Allocate(std::size_t size)
 {
     g_Allocations.fetch_add(1, std::memory_order_relaxed);
     TraceAllocation(size);
@@ -38,7 +39,7 @@ void* Allocate(std::size_t size)
     throw std::bad_alloc();
 }
 
-void* AllocateAligned(std::size_t size, std::align_val_t alignment)
+[[maybe_unused]] void* AllocateAligned(std::size_t size, std::align_val_t alignment)
 {
     g_Allocations.fetch_add(1, std::memory_order_relaxed);
     TraceAllocation(size);

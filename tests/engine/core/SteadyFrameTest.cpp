@@ -63,6 +63,10 @@ TEST_F(SteadyFrame, ASettledSceneStepsWithoutAllocating)
     Step(60);
     EXPECT_EQ(AllocationCount() - before, 0u);
     EXPECT_EQ(systemRuns, 70);
+    // A new node allocates: the counter sees it in this build.
+    const std::uint64_t settled = AllocationCount();
+    Node::Create("late");
+    EXPECT_GT(AllocationCount(), settled);
 }
 
 } // namespace
